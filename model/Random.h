@@ -1,0 +1,14 @@
+// The program's one source of pseudo-random integers: a 32-bit linear congruential generator
+// whose state is 0 when the program starts and is never reseeded, so every start replays the
+// same draws.
+#pragma once
+
+#include <cstdint>
+
+// The whole state of the source. Only Random changes it while the program runs; tests set it
+// to replay a sequence from a known point.
+extern std::uint32_t RandomState;
+
+// Advances the state one step and returns the upper half of state * n (as unsigned 32-bit
+// numbers): a value in 0 .. n - 1 for n > 0, and 0 for n = 0.
+std::int32_t Random(std::int32_t n);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, everything the build, the tests and the program need, and
+# skips what is already there. Safe to run again and again.
+set -euo pipefail
+
+PACKAGES=(
+  g++ make cmake                      # the toolchain
+  libgtest-dev libbenchmark-dev       # tests and benchmarks of the model
+  qt6-base-dev                        # the windows
+  xvfb xauth openbox                  # a real X server and window manager for the window tests
+  fonts-liberation fonts-dejavu-core  # the windows' fonts
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

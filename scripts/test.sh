@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: in the plain build, then under AddressSanitizer (with its
+# leak checker) and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/bootstrap.sh
+jobs=$(nproc)
+
+for preset in default sanitize; do
+  echo "=== ${preset} build ==="
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done

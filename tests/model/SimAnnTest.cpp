@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Cenario.h"
+#include "Progresso.h"
+#include "Recozimento.h"
+#include "SolucaoEspia.h"
+#include "SorteiosDeTeste.h"
+
+namespace {
+
+// Collects the progress text the search hands over, and removes the receiver afterwards.
+class LegendasColetadas {
+public:
+    LegendasColetadas()
+    {
+        InstalarLegendaProgresso([this](const std::string& legenda) { legendas.push_back(legenda); });
+    }
+    ~LegendasColetadas() { InstalarLegendaProgresso({}); }
+    std::vector<std::string> legendas;
+};
+
+class SimAnnTest : public ::testing::Test {
+protected:
+    void SetUp() override { TSolucaoEspia::diario = {}; }
+    FonteReiniciada fonte;
+    Cenario c;
+    LegendasColetadas progresso;
+};
+
+TEST_F(SimAnnTest, ButtonRunOnFirstScenarioMakesNinetyTrialsAndKeepsTheSolution)
+{
+    TSolucao* antes = c.solucao.get();
+    c.Buscar();
+    EXPECT_EQ(c.solucao.get(), antes) << "nothing better exists, so the caller keeps its object";
+    EXPECT_EQ(c.solucao->Custo, 3250);
+    EXPECT_EQ(c.Diferentes(), (std::vector<std::int32_t>{12, 9, 10, 10, 12, 12}))
+        << "the caller's houses keep their nights";
+    EXPECT_EQ(progresso.legendas, std::vector<std::string>(90, "3250"));
+    EXPECT_EQ(RandomState, EstadoAposSorteios(72 + 465)) << "90 trials of 5 draws plus 15 repeated draws of b";
+}
+
+TEST_F(SimAnnTest, FirstTrialDrawsAndEveryExchangeIsKept)
+{
+    auto espia = TSolucaoEspia::De(*c.solucao, false);
+    ExecutarRecozimento(10, espia, 10000000.0, 0.01, 0.0975, *c.entrada, c.pesos);
+
+    const auto& trocas = TSolucaoEspia::diario.trocas;
+    ASSERT_EQ(trocas.size(), 90u) << "one exchange per trial and never an undo";
+    EXPECT_EQ(trocas[0], (std::array<std::int32_t, 4>{4, 1, 1, 10}));
+    for (const auto& t : trocas)
+        EXPECT_NE(t[0], t[1]);
+
+    // Draws 73 to 78 of the program: a = 4, b = 4, b = 1, nA = 1, nB = 10, then r = 78419555.
+    RandomState = EstadoAposSorteios(72);
+    EXPECT_EQ(Random(6), 4);
+    EXPECT_EQ(Random(6), 4);
+    EXPECT_EQ(Random(6), 1);
+    EXPECT_EQ(Random(12), 1);
+    EXPECT_EQ(Random(12), 10);
+    EXPECT_EQ(Random(100000000), 78419555);
+}
+
+TEST_F(SimAnnTest, SecondScenarioAfterOneRunContinuesTheSequence)
+{
+    c.Buscar();
+    Cenario segundo;
+    segundo.solucao->Avaliar(*segundo.entrada, segundo.pesos);
+    EXPECT_EQ(segundo.Diferentes(), (std::vector<std::int32_t>{11, 11, 11, 11, 11, 12}));
+    EXPECT_EQ(segundo.solucao->Custo, 3350);
+}
+
+TEST_F(SimAnnTest, CoolingScheduleOfTheButtonHasNineLevels)
+{
+    const std::vector<const char*> esperadas{"10000000",  "975000",    "95062.5",     "9268.59375",  "903.687891",
+                                             "88.1095693", "8.59068301", "0.837591593", "0.0816651804"};
+    std::vector<std::string> temperaturas;
+    TEsfriamento e(10000000.0, 0.01, 0.0975);
+    for (; e.HaNivel(); e.Esfriar()) {
+        char texto[64];
+        std::snprintf(texto, sizeof texto, "%.9Lg", e.Temperatura());
+        temperaturas.emplace_back(texto);
+    }
+    EXPECT_EQ(temperaturas, std::vector<std::string>(esperadas.begin(), esperadas.end()));
+    EXPECT_NEAR(static_cast<double>(e.Temperatura()), 0.00796, 0.00001);
+}
+
+struct SemTentativa {
+    const char* nome;
+    std::int32_t iteracoes;
+    double tempInicial, tempFinal, alfa;
+    friend void PrintTo(const SemTentativa& p, std::ostream* os) { *os << p.nome; }
+};
+
+class SimAnnSemTentativa : public SimAnnTest, public ::testing::WithParamInterface<SemTentativa> {};
+
+TEST_P(SimAnnSemTentativa, OnlyEvaluatesAndDrawsNothing)
+{
+    const SemTentativa p = GetParam();
+    TSolucao* antes = c.solucao.get();
+    const std::uint32_t estado = RandomState;
+    c.solucao->Custo = -1;
+    TSimAnn().Executar(p.iteracoes, c.solucao, p.tempInicial, p.tempFinal, p.alfa, *c.entrada, c.pesos);
+    EXPECT_EQ(c.solucao.get(), antes);
+    EXPECT_EQ(c.solucao->Custo, 3250) << "the caller's solution is evaluated all the same";
+    EXPECT_EQ(RandomState, estado);
+    EXPECT_TRUE(progresso.legendas.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimAnnSemTentativa,
+    ::testing::Values(SemTentativa{"StartEqualsEnd", 10, 0.01, 0.01, 0.0975},
+                      SemTentativa{"StartBelowEnd", 10, 1.0, 2.0, 0.0975},
+                      // With no level to run the other arguments are never used, so they end today.
+                      SemTentativa{"NoLevelBadAlfa", 10, 1.0, 2.0, 5.0},
+                      SemTentativa{"NaNStart", 10, std::numeric_limits<double>::quiet_NaN(), 0.01, 0.5},
+                      SemTentativa{"ZeroIterations", 0, 10000000.0, 0.01, 0.0975},
+                      SemTentativa{"NegativeIterations", -5, 10000000.0, 0.01, 0.0975}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+struct Parado {
+    const char* nome;
+    std::int32_t iteracoes;
+    double tempInicial, tempFinal, alfa;
+    std::int32_t casas;
+    const char* argumento; // named by the error's message
+    friend void PrintTo(const Parado& p, std::ostream* os) { *os << p.nome; }
+};
+
+class SimAnnQueNaoTerminaria : public SimAnnTest, public ::testing::WithParamInterface<Parado> {};
+
+TEST_P(SimAnnQueNaoTerminaria, IsRefusedBeforeAnythingIsDrawnOrChanged)
+{
+    const Parado p = GetParam();
+    while (c.solucao->Casas.Count() > p.casas)
+        c.solucao->Casas.Remove(c.solucao->Casas[c.solucao->Casas.Count() - 1]);
+    TSolucao* antes = c.solucao.get();
+    c.solucao->Custo = -7;
+    const std::uint32_t estado = RandomState;
+    try {
+        TSimAnn().Executar(p.iteracoes, c.solucao, p.tempInicial, p.tempFinal, p.alfa, *c.entrada, c.pesos);
+        FAIL() << "no error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find(p.argumento), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(c.solucao.get(), antes);
+    EXPECT_EQ(c.solucao->Custo, -7) << "not even evaluated";
+    EXPECT_EQ(RandomState, estado);
+    EXPECT_TRUE(progresso.legendas.empty());
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimAnnQueNaoTerminaria,
+    ::testing::Values(Parado{"OneHouse", 10, 10000000.0, 0.01, 0.0975, 1, "Solucao"},
+                      Parado{"NoHouse", 1, 10000000.0, 0.01, 0.0975, 0, "Solucao"},
+                      Parado{"AlfaOne", 10, 10000000.0, 0.01, 1.0, 6, "Alfa"},
+                      Parado{"AlfaAboveOne", 10, 10000000.0, 0.01, 1.5, 6, "Alfa"},
+                      Parado{"AlfaZero", 10, 10000000.0, 0.01, 0.0, 6, "Alfa"},
+                      Parado{"AlfaNegative", 10, 10000000.0, 0.01, -0.5, 6, "Alfa"},
+                      Parado{"AlfaNaN", 10, 10000000.0, 0.01, kNaN, 6, "Alfa"},
+                      Parado{"NegativeEnd", 10, 10000000.0, -1.0, 0.0975, 6, "TempFinal"},
+                      Parado{"InfiniteStart", 10, kInf, 0.01, 0.0975, 6, "TempInicial"},
+                      // Without trials the loop over levels still has to end.
+                      Parado{"NoTrialsAlfaOne", 0, 10000000.0, 0.01, 1.0, 6, "Alfa"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST_F(SimAnnTest, FewerThanTwoHousesWithoutTrialsStillEnds)
+{
+    while (c.solucao->Casas.Count() > 1)
+        c.solucao->Casas.Remove(c.solucao->Casas[c.solucao->Casas.Count() - 1]);
+    EXPECT_NO_THROW(TSimAnn().Executar(0, c.solucao, 10000000.0, 0.01, 0.0975, *c.entrada, c.pesos));
+}
+
+TEST_F(SimAnnTest, AHouseWithoutNightsFailsWithTheListError)
+{
+    TSolucao vazia(c.entrada->Casas);
+    auto solucao = vazia.Clonar();
+    try {
+        TSimAnn().Executar(10, solucao, 10000000.0, 0.01, 0.0975, *c.entrada, c.pesos);
+        FAIL() << "no error";
+    } catch (const EListError& e) {
+        EXPECT_STREQ(e.what(), "List index out of bounds (0)");
+    }
+    EXPECT_EQ(progresso.legendas.size(), 1u);
+}
+
+TEST_F(SimAnnTest, EmptyCallerVariableIsRefused)
+{
+    std::unique_ptr<TSolucao> nada;
+    EXPECT_THROW(TSimAnn().Executar(10, nada, 10000000.0, 0.01, 0.0975, *c.entrada, c.pesos), std::invalid_argument);
+}
+
+} // namespace
