@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev       # tests and benchmarks of the model
   qt6-base-dev                        # the windows
   xvfb xauth openbox                  # a real X server and window manager for the window tests
+  x11-utils wmctrl xdotool            # to read frames and close and click windows on it
   fonts-liberation fonts-dejavu-core  # the windows' fonts
 )
 

@@ -1,0 +1,161 @@
+// The string grid: cells addressed as (column, row), a fixed first row and column that do not
+// scroll, no editing, block selection, columns resized by dragging, and every cell readable by
+// assistive technology.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <stdexcept>
+
+#include "MainDeTeste.h"
+#include "TStringGrid.h"
+
+class GradeTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TStringGrid> grade_;
+
+private slots:
+    void init()
+    {
+        grade_ = std::make_unique<TStringGrid>();
+        grade_->setColCount(5);
+        grade_->setRowCount(500);
+        grade_->setColWidths("100,78,266,99,100");
+        grade_->resize(673, 337);
+        grade_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grade_.get()));
+    }
+    void cleanup() { grade_.reset(); }
+
+    void cellsAreAddressedByColumnThenRow()
+    {
+        grade_->SetCells(0, 0, "corner");
+        grade_->SetCells(3, 0, "header 3");
+        grade_->SetCells(0, 7, "fixed 7");
+        grade_->SetCells(2, 7, "cell 2,7");
+        QCOMPARE(grade_->Cells(2, 7), QString("cell 2,7"));
+        QCOMPARE(grade_->Cells(7 % 5, 2), QString()); // (2, 7) is not (7, 2)
+        // Row 0 is the column header, column 0 the row header, the rest the view's items.
+        QCOMPARE(grade_->model()->headerData(2, Qt::Horizontal).toString(), QString("header 3"));
+        QCOMPARE(grade_->model()->headerData(6, Qt::Vertical).toString(), QString("fixed 7"));
+        QCOMPARE(grade_->model()->index(6, 1).data().toString(), QString("cell 2,7"));
+        QCOMPARE(grade_->findChild<QAbstractButton*>()->accessibleName(), QString("corner"));
+    }
+
+    void cellsOutsideTheGridAreRefused_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<int>("linha");
+        QTest::newRow("column 5") << 5 << 0;
+        QTest::newRow("row 500") << 0 << 500;
+        QTest::newRow("negative column") << -1 << 3;
+        QTest::newRow("negative row") << 2 << -1;
+    }
+
+    void cellsOutsideTheGridAreRefused()
+    {
+        QFETCH(int, coluna);
+        QFETCH(int, linha);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, grade_->SetCells(coluna, linha, "x"));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, grade_->Cells(coluna, linha));
+    }
+
+    void columnWidthsAndRowHeight()
+    {
+        QCOMPARE(grade_->ColWidths(0), 100);
+        QCOMPARE(grade_->verticalHeader()->width(), 100);
+        QCOMPARE(grade_->columnWidth(1), 266); // column 2 of the grid
+        QCOMPARE(grade_->verticalHeader()->sectionSize(10), 24);
+        QCOMPARE(grade_->horizontalHeader()->height(), 24);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, grade_->setColWidths("100,wide"));
+    }
+
+    void cellsCannotBeEdited()
+    {
+        grade_->SetCells(1, 1, "fixo");
+        const QModelIndex celula = grade_->model()->index(0, 0);
+        const QPoint ponto = grade_->visualRect(celula).center();
+        QTest::mouseDClick(grade_->viewport(), Qt::LeftButton, {}, ponto);
+        QTest::keyClick(grade_.get(), Qt::Key_F2);
+        QTest::keyClicks(grade_.get(), "novo");
+        QCOMPARE(grade_->viewport()->findChild<QLineEdit*>(), nullptr); // no editor ever opened
+        QCOMPARE(grade_->Cells(1, 1), QString("fixo"));
+    }
+
+    void aBlockOfCellsCanBeSelected()
+    {
+        const QPoint de = grade_->visualRect(grade_->model()->index(0, 0)).center();
+        const QPoint ate = grade_->visualRect(grade_->model()->index(2, 1)).center();
+        QTest::mouseClick(grade_->viewport(), Qt::LeftButton, {}, de);
+        QTest::mouseClick(grade_->viewport(), Qt::LeftButton, Qt::ShiftModifier, ate);
+        QCOMPARE(grade_->selectionModel()->selectedIndexes().size(), 6); // 3 rows x 2 columns
+    }
+
+    void fixedRowAndColumnDoNotScroll()
+    {
+        grade_->SetCells(1, 0, "NOME");
+        grade_->SetCells(0, 400, "Casa 399");
+        grade_->resize(400, 337); // narrower than its columns, so it scrolls both ways
+        const QPoint cabecalho = grade_->horizontalHeader()->pos();
+        const QPoint coluna = grade_->verticalHeader()->pos();
+        grade_->scrollTo(grade_->model()->index(398, 3));
+        QVERIFY(grade_->verticalScrollBar()->value() > 0);
+        QVERIFY(grade_->horizontalScrollBar()->value() > 0);
+        QCOMPARE(grade_->horizontalHeader()->pos(), cabecalho);
+        QCOMPARE(grade_->verticalHeader()->pos(), coluna);
+        QVERIFY(grade_->horizontalHeader()->isVisible());
+        QVERIFY(grade_->verticalHeader()->isVisible());
+        // The row header follows the rows: row 400's header cell is now on screen.
+        const int y = grade_->verticalHeader()->sectionViewportPosition(399);
+        QVERIFY(y >= 0 && y < grade_->viewport()->height());
+    }
+
+    void columnsAreResizedByDragging()
+    {
+        QHeaderView* cabecalho = grade_->horizontalHeader();
+        const int borda = cabecalho->sectionViewportPosition(0) + cabecalho->sectionSize(0) - 1;
+        const int y = cabecalho->height() / 2;
+        QTest::mousePress(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(borda, y));
+        QMouseEvent arrasto(QEvent::MouseMove, QPointF(borda + 40, y), cabecalho->viewport()->mapToGlobal(QPointF(borda + 40, y)),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(cabecalho->viewport(), &arrasto);
+        QTest::mouseRelease(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(borda + 40, y));
+        QCOMPARE(grade_->ColWidths(1), 78 + 40);
+    }
+
+    void everyCellIsReadableByAssistiveTechnology()
+    {
+        grade_->SetCells(0, 0, "CASAS");
+        grade_->SetCells(2, 0, "N° de artista com estilo diferente da casa");
+        grade_->SetCells(0, 3, "Casa 2");
+        grade_->SetCells(4, 3, "500");
+        QAccessibleInterface* tabela = QAccessible::queryAccessibleInterface(grade_.get());
+        QVERIFY(tabela != nullptr);
+        QAccessibleTableInterface* interface = tabela->tableInterface();
+        QVERIFY(interface != nullptr);
+        QCOMPARE(interface->rowCount(), 499);
+        QCOMPARE(interface->columnCount(), 4);
+        QAccessibleInterface* celula = interface->cellAt(2, 3);
+        QVERIFY(celula != nullptr);
+        QCOMPARE(celula->text(QAccessible::Name), QString("500"));
+        QCOMPARE(celula->role(), QAccessible::Cell);
+
+        // The header cells are children of the table too, with their texts.
+        QStringList cabecalhos;
+        for (int i = 0; i < tabela->childCount(); ++i) {
+            QAccessibleInterface* filho = tabela->child(i);
+            if (filho != nullptr && (filho->role() == QAccessible::ColumnHeader || filho->role() == QAccessible::RowHeader))
+                cabecalhos << filho->text(QAccessible::Name);
+        }
+        QVERIFY(cabecalhos.contains("N° de artista com estilo diferente da casa"));
+        QVERIFY(cabecalhos.contains("Casa 2"));
+    }
+};
+
+CASAS_QTEST_MAIN(GradeTest)
+#include "GradeTest.moc"

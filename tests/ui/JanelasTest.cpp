@@ -1,0 +1,153 @@
+// The program right after start, and both windows' layouts as stored.
+#include <QApplication>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "Janelas.h"
+#include "MainDeTeste.h"
+
+namespace {
+
+QList<QWidget*> JanelasVisiveis()
+{
+    QList<QWidget*> visiveis;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            visiveis << w;
+    return visiveis;
+}
+
+// The width a push button leaves for its caption, inside its bevel and margins.
+int LarguraDoConteudo(const QPushButton* botao)
+{
+    QStyleOptionButton opcao;
+    opcao.initFrom(botao);
+    opcao.text = botao->text();
+    return botao->style()->subElementRect(QStyle::SE_PushButtonContents, &opcao, botao).width();
+}
+
+// The first widget after `w` in the focus chain that Tab stops at.
+QWidget* ProximoNaTabulacao(QWidget* w)
+{
+    QWidget* proximo = w->nextInFocusChain();
+    while (proximo != w && !(proximo->focusPolicy() & Qt::TabFocus))
+        proximo = proximo->nextInFocusChain();
+    return proximo;
+}
+
+} // namespace
+
+class JanelasTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramaIniciado> programa_;
+
+private slots:
+    void init() { programa_ = std::make_unique<ProgramaIniciado>(); }
+    void cleanup() { programa_.reset(); }
+
+    void onlyTheMainWindowIsShownAtStart()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(JanelasVisiveis(), QList<QWidget*>{Form1});
+        QCOMPARE(Form1->windowTitle(), QString("Form1"));
+        QCOMPARE(Form1->Button1->text(), QString("Solução Inicial"));
+        // The start-up's results window exists, is hidden, and was never given a scenario.
+        QVERIFY(FrmCasas != nullptr);
+        QVERIFY(!FrmCasas->isVisible());
+        QCOMPARE(FrmCasas->Label1->text(), QString("Label1"));
+        QVERIFY(!FrmCasas->Solucao);
+        QCOMPARE(LinhasDeCasas(FrmCasas->StrgGCasas), QStringList{});
+    }
+
+    void mainWindowLayout()
+    {
+        // The frame goes where the layout says and measures the stored outer size, once the
+        // platform has told the window how large its frame is.
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QTRY_COMPARE(Form1->frameGeometry(), QRect(192, 133, 696, 480));
+        QCOMPARE(Form1->Button1->geometry(), QRect(240, 16, 75, 25));
+        QCOMPARE(Form1->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(Form1->font().pointSize(), 8);
+        QCOMPARE(Form1->Button1->font(), Form1->font());
+        QVERIFY(!Form1->Button1->isDefault());
+        QVERIFY(Form1->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    }
+
+    void resultsWindowLayout()
+    {
+        TFrmCasas* janela = FrmCasas;
+        QCOMPARE(janela->windowTitle(), QString("FrmCasas"));
+        QCOMPARE(janela->frameGeometry(), QRect(33, 32, 696, 480)); // never shown, so no frame yet
+        QCOMPARE(janela->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(janela->font().pointSize(), 8);
+        QVERIFY(janela->windowFlags() & Qt::WindowMinMaxButtonsHint);
+        QVERIFY(janela->windowFlags() & Qt::WindowSystemMenuHint);
+
+        QCOMPARE(janela->Label1->pos(), QPoint(184, 408));
+        QCOMPARE(janela->Label1->font().pointSize(), 14);
+        QVERIFY(janela->Label1->font().bold());
+        janela->Label1->ensurePolished();
+        QCOMPARE(janela->Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+        QCOMPARE(janela->StrgGCasas->geometry(), QRect(8, 48, 673, 337));
+        QCOMPARE(janela->BitBtn1->geometry(), QRect(312, 16, 147, 25));
+        QCOMPARE(janela->BitBtn1->text(), QString("Simulate Annealing"));
+        QVERIFY(!janela->BitBtn1->autoDefault());
+
+        TStringGrid* grade = janela->StrgGCasas;
+        QCOMPARE(grade->ColCount(), 5);
+        QCOMPARE(grade->RowCount(), 500);
+        QCOMPARE(grade->DefaultColWidth(), 100);
+        QCOMPARE(grade->DefaultRowHeight(), 24);
+        QCOMPARE(grade->ColWidthsText(), QString("100,78,266,99,100"));
+
+        QCOMPARE(ProximoNaTabulacao(grade), janela->BitBtn1);
+        QCOMPARE(ProximoNaTabulacao(janela->BitBtn1), grade);
+    }
+
+    void labelSizesItselfToItsText()
+    {
+        FrmCasas->DefinirLegenda("3250");
+        const QSize curta = FrmCasas->Label1->size();
+        FrmCasas->DefinirLegenda("-2147483648");
+        QVERIFY(FrmCasas->Label1->width() > curta.width());
+        QCOMPARE(FrmCasas->Label1->size(), FrmCasas->Label1->sizeHint());
+    }
+
+    void standInFontFitsEveryCaption_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("Solução Inicial") << "Form1";
+        QTest::newRow("Simulate Annealing") << "FrmCasas";
+    }
+
+    void standInFontFitsEveryCaption()
+    {
+        QFETCH(QString, janela);
+        QPushButton* botao = janela == "Form1" ? Form1->Button1 : FrmCasas->BitBtn1;
+        // The layout names a font this machine lacks; the substitute is a real font, not
+        // whatever fontconfig falls back to.
+        QCOMPARE(QFontInfo(botao->font()).family(), QString("Liberation Sans"));
+        const int texto = botao->fontMetrics().horizontalAdvance(botao->text());
+        QVERIFY2(texto <= LarguraDoConteudo(botao),
+                 qPrintable(QString("caption %1 px, room %2 px").arg(texto).arg(LarguraDoConteudo(botao))));
+    }
+
+    void gridHeadersFitTheirColumns()
+    {
+        TStringGrid* grade = FrmCasas->StrgGCasas;
+        const QStringList cabecalho{"CASAS", "NOME", "N° de artista com estilo diferente da casa", "N° de noites",
+                                    "Fnc. Objetivo"};
+        for (int c = 0; c < 5; ++c) {
+            const int texto = grade->horizontalHeader()->fontMetrics().horizontalAdvance(cabecalho[c]);
+            QVERIFY2(texto < grade->ColWidths(c), qPrintable(cabecalho[c]));
+        }
+    }
+};
+
+CASAS_QTEST_MAIN(JanelasTest)
+#include "JanelasTest.moc"

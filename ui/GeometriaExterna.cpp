@@ -1,0 +1,53 @@
+#include "GeometriaExterna.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QVariant>
+
+void GeometriaExterna::Aplicar(QWidget* janela)
+{
+    const QRect externa(janela->property("Left").toInt(), janela->property("Top").toInt(),
+                        janela->property("Width").toInt(), janela->property("Height").toInt());
+    new GeometriaExterna(janela, externa);
+}
+
+GeometriaExterna::GeometriaExterna(QWidget* janela, QRect externa)
+    : QObject(janela), janela_(janela), externa_(externa)
+{
+    janela_->move(externa_.topLeft());
+    janela_->resize(externa_.size());
+    janela_->installEventFilter(this);
+}
+
+bool GeometriaExterna::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == janela_ && !ajustada_) {
+        switch (event->type()) {
+        case QEvent::Show:
+            // The frame appears a little after the window; look again while it settles.
+            for (int atraso : {10, 50, 150, 400})
+                QTimer::singleShot(atraso, this, &GeometriaExterna::AjustarAMoldura);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (janela_->isVisible())
+                AjustarAMoldura();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void GeometriaExterna::AjustarAMoldura()
+{
+    if (ajustada_)
+        return;
+    const QSize moldura = janela_->frameGeometry().size() - janela_->geometry().size();
+    if (moldura.isEmpty())
+        return;
+    ajustada_ = true;
+    janela_->resize(externa_.size() - moldura);
+    janela_->move(externa_.topLeft());
+}

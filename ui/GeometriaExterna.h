@@ -1,0 +1,31 @@
+// Places a top-level window as its layout stores it: Left and Top are where the frame goes and
+// Width and Height the outer size, frame and title bar included (the layout's dynamic
+// properties "Left", "Top", "Width", "Height"). Qt sizes the client area, and a window manager
+// adds its frame only once the window is shown, so the client is shrunk by the frame's size as
+// soon as that size is known. With no window manager there is no frame and nothing to shrink.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QWidget>
+
+class GeometriaExterna : public QObject {
+    Q_OBJECT
+
+public:
+    // Applies the stored geometry to the window now and fits the frame once it is shown.
+    static void Aplicar(QWidget* janela);
+
+    QRect Externa() const { return externa_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    GeometriaExterna(QWidget* janela, QRect externa);
+    void AjustarAMoldura();
+
+    QWidget* janela_;
+    QRect externa_;
+    bool ajustada_ = false;
+};

@@ -1,0 +1,57 @@
+#include "TAplicacao.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <stdexcept>
+
+namespace {
+// The windows' layouts name the font they were designed with; where the machine lacks it, a
+// sans font of similar width takes its place, so that every caption fits its control.
+void SubstituirFontes()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+} // namespace
+
+TAplicacao::TAplicacao(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("casas"));
+    SubstituirFontes();
+}
+
+void TAplicacao::Tratar(const std::function<void()>& manipulador)
+{
+    try {
+        manipulador();
+    } catch (...) {
+        MostrarExcecaoAtual();
+    }
+}
+
+void TAplicacao::MostrarExcecaoAtual()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        MostrarFalha(QString::fromUtf8(e.what()));
+    } catch (...) {
+        MostrarFalha(QStringLiteral("Unknown failure"));
+    }
+}
+
+void TAplicacao::MostrarFalha(const QString& mensagem)
+{
+    QMessageBox caixa(QMessageBox::Critical, applicationName(), mensagem, QMessageBox::Ok, activeWindow());
+    caixa.exec();
+}
+
+bool TAplicacao::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        MostrarExcecaoAtual();
+        return false;
+    }
+}

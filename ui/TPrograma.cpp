@@ -1,0 +1,37 @@
+#include "TPrograma.h"
+
+#include <QApplication>
+
+#include "Progresso.h"
+#include "UFrmCasas.h"
+#include "UFrmPrincipal.h"
+
+TPrograma::TPrograma()
+{
+    InstalarLegendaDaBusca();
+    form1_ = std::make_unique<TForm1>();
+    Form1 = form1_.get();
+    frmCasasInicial_ = std::make_unique<TFrmCasas>();
+    FrmCasas = frmCasasInicial_.get();
+}
+
+TPrograma::~TPrograma()
+{
+    if (FrmCasas == frmCasasInicial_.get())
+        FrmCasas = nullptr;
+    Form1 = nullptr;
+    frmCasasInicial_.reset();
+    form1_.reset();
+    InstalarLegendaProgresso({});
+}
+
+void TPrograma::Mostrar()
+{
+    form1_->show();
+}
+
+int TPrograma::Executar()
+{
+    Mostrar();
+    return QApplication::exec();
+}

@@ -1,0 +1,140 @@
+#include "TStringGrid.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QStringList>
+#include <stdexcept>
+#include <string>
+
+#include "TStringGridCorner.h"
+#include "TStringGridModel.h"
+
+namespace {
+void SetUpHeader(QHeaderView* header)
+{
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setMinimumSectionSize(0);
+}
+} // namespace
+
+TStringGrid::TStringGrid(QWidget* parent)
+    : QTableView(parent), model_(new TStringGridModel(this))
+{
+    setModel(model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setShowGrid(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    SetUpHeader(horizontalHeader());
+    SetUpHeader(verticalHeader());
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    auto* cornerButton = findChild<QAbstractButton*>();
+    if (cornerButton != nullptr) {
+        auto* corner = new TStringGridCorner(cornerButton, this);
+        connect(model_, &TStringGridModel::cornerChanged, corner, &TStringGridCorner::SetText);
+    }
+
+    model_->Resize(5, 5);
+    setDefaultColWidth(defaultColWidth_);
+    setDefaultRowHeight(defaultRowHeight_);
+}
+
+int TStringGrid::ColCount() const
+{
+    return model_->Cols();
+}
+
+int TStringGrid::RowCount() const
+{
+    return model_->Rows();
+}
+
+void TStringGrid::setColCount(int count)
+{
+    std::vector<int> widths;
+    for (int c = 0; c < ColCount(); ++c)
+        widths.push_back(ColWidths(c));
+    model_->Resize(count, RowCount());
+    for (int c = 0; c < count; ++c)
+        SetColWidths(c, c < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(c)] : defaultColWidth_);
+}
+
+void TStringGrid::setRowCount(int count)
+{
+    const int fixedWidth = ColWidths(0);
+    model_->Resize(ColCount(), count);
+    SetColWidths(0, fixedWidth);
+}
+
+QString TStringGrid::Cells(int col, int row) const
+{
+    return model_->Cell(col, row);
+}
+
+void TStringGrid::SetCells(int col, int row, const QString& text)
+{
+    model_->SetCell(col, row, text);
+}
+
+void TStringGrid::setDefaultColWidth(int width)
+{
+    defaultColWidth_ = width;
+    for (int c = 0; c < ColCount(); ++c)
+        SetColWidths(c, width);
+}
+
+void TStringGrid::setDefaultRowHeight(int height)
+{
+    defaultRowHeight_ = height;
+    verticalHeader()->setDefaultSectionSize(height);
+    horizontalHeader()->setFixedHeight(height);
+}
+
+int TStringGrid::ColWidths(int col) const
+{
+    if (col < 0 || col >= ColCount())
+        throw std::out_of_range("Grid column out of range (" + std::to_string(col) + ")");
+    return col == 0 ? fixedColWidth_ : columnWidth(col - 1);
+}
+
+void TStringGrid::SetColWidths(int col, int width)
+{
+    if (col < 0 || col >= ColCount())
+        throw std::out_of_range("Grid column out of range (" + std::to_string(col) + ")");
+    if (col == 0) {
+        fixedColWidth_ = width;
+        verticalHeader()->setFixedWidth(width);
+    } else
+        setColumnWidth(col - 1, width);
+}
+
+QString TStringGrid::ColWidthsText() const
+{
+    QStringList widths;
+    for (int c = 0; c < ColCount(); ++c)
+        widths << QString::number(ColWidths(c));
+    return widths.join(',');
+}
+
+void TStringGrid::setColWidths(const QString& widths)
+{
+    const QStringList parts = widths.split(',', Qt::SkipEmptyParts);
+    for (int c = 0; c < parts.size() && c < ColCount(); ++c) {
+        bool ok = false;
+        const int width = parts[c].trimmed().toInt(&ok);
+        if (!ok || width < 0)
+            throw std::invalid_argument("Bad column width: " + parts[c].toStdString());
+        SetColWidths(c, width);
+    }
+}

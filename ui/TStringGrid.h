@@ -1,0 +1,51 @@
+// A grid of texts addressed as (column, row), with row 0 and column 0 fixed: drawn as header
+// cells that never scroll. The fixed row is the view's column header, the fixed column its row
+// header and cell (0, 0) the corner; the other cells scroll. Cells are not editable; a block of
+// cells can be selected and the scrolling columns widened or narrowed by dragging.
+#pragma once
+
+#include <QString>
+#include <QTableView>
+#include <vector>
+
+class TStringGridModel;
+
+class TStringGrid : public QTableView {
+    Q_OBJECT
+    Q_PROPERTY(int ColCount READ ColCount WRITE setColCount)
+    Q_PROPERTY(int RowCount READ RowCount WRITE setRowCount)
+    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE setDefaultColWidth)
+    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE setDefaultRowHeight)
+    Q_PROPERTY(QString ColWidths READ ColWidthsText WRITE setColWidths)
+
+public:
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    int ColCount() const;
+    int RowCount() const;
+    void setColCount(int count);
+    void setRowCount(int count);
+
+    // The text of cell (col, row); reading or writing outside the grid throws std::out_of_range.
+    QString Cells(int col, int row) const;
+    void SetCells(int col, int row, const QString& text);
+
+    int DefaultColWidth() const { return defaultColWidth_; }
+    void setDefaultColWidth(int width);
+    int DefaultRowHeight() const { return defaultRowHeight_; }
+    void setDefaultRowHeight(int height);
+
+    int ColWidths(int col) const;
+    void SetColWidths(int col, int width);
+    // All widths at once, as a comma-separated list from column 0 on (how the layout stores them).
+    QString ColWidthsText() const;
+    void setColWidths(const QString& widths);
+
+private:
+    void ShowCorner();
+
+    TStringGridModel* model_;
+    int fixedColWidth_ = 64; // the fixed column's width, which is the row header's
+    int defaultColWidth_ = 64;
+    int defaultRowHeight_ = 24;
+};

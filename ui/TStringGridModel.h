@@ -1,0 +1,37 @@
+// The texts of a TStringGrid, all rows and columns, fixed ones included. The view sees the
+// scrolling cells as its items and row 0 and column 0 as its header sections.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <vector>
+
+class TStringGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit TStringGridModel(QObject* parent = nullptr);
+
+    int Cols() const { return cols_; }
+    int Rows() const { return rows_; }
+    void Resize(int cols, int rows);
+
+    const QString& Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    void cornerChanged(const QString& text);
+
+private:
+    std::size_t Slot(int col, int row) const;
+
+    int cols_ = 0;
+    int rows_ = 0;
+    std::vector<QString> cells_; // row by row
+};

@@ -1,0 +1,58 @@
+// The results window: one table row per house of the solution it holds, the total cost in the
+// label below, and the button that runs the search and refreshes the window.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "UObjetos.h"
+
+class QLabel;
+class QPushButton;
+class QShowEvent;
+class TStringGrid;
+namespace Ui {
+class TFrmCasas;
+}
+
+class TFrmCasas : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFrmCasas(QWidget* parent = nullptr);
+    ~TFrmCasas() override;
+
+    TStringGrid* StrgGCasas; // the table
+    QPushButton* BitBtn1;    // "Simulate Annealing"
+    QLabel* Label1;          // the total cost; also the search's progress text
+
+    // Fills the table and the label from Solucao, evaluated once more.
+    void FormShow();
+    // Runs one search on Solucao, then refreshes.
+    void BitBtn1Click();
+    // Sets the label's caption; the label sizes itself to its text.
+    void DefinirLegenda(const QString& legenda);
+
+    // The solution shown. It is the one variable that holds the scenario's current solution: a
+    // search may replace it by a better copy, and the scenario takes it back when the window
+    // closes.
+    std::unique_ptr<TSolucao> Solucao;
+    TEntrada* Entrada = nullptr; // the scenario's instance
+    TPesos* Pesos = nullptr;     // the scenario's weights
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // A window shown without its solution, instance and weights fails with a clear message.
+    void ExigirCenario() const;
+
+    std::unique_ptr<Ui::TFrmCasas> ui_;
+};
+
+// The open scenario's results window; null when no scenario is open. The search's progress
+// text reaches the window through this reference alone.
+extern TFrmCasas* FrmCasas;
+
+// Sends the search's progress text to Label1 of the window FrmCasas designates.
+void InstalarLegendaDaBusca();

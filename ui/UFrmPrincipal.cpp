@@ -1,0 +1,64 @@
+// The generated layout code names its window parameter after the window, like the global
+// reference to it; included first, it sees no global to shadow.
+#include "ui_UFrmPrincipal.h"
+
+#include "UFrmPrincipal.h"
+
+#include "GeometriaExterna.h"
+#include "TAplicacao.h"
+#include "UFrmCasas.h"
+#include "UObjetos.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+// FrmCasas designates the scenario's window only while the scenario lasts, however it ends.
+class CenarioDesignado {
+public:
+    explicit CenarioDesignado(TFrmCasas* janela) { FrmCasas = janela; }
+    ~CenarioDesignado() { FrmCasas = nullptr; }
+    CenarioDesignado(const CenarioDesignado&) = delete;
+    CenarioDesignado& operator=(const CenarioDesignado&) = delete;
+};
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>())
+{
+    ui_->setupUi(this);
+    Button1 = ui_->Button1;
+    GeometriaExterna::Aplicar(this);
+    connect(Button1, &QPushButton::clicked, this, [this] { TAplicacao::Tratar([this] { Button1Click(); }); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Button1Click()
+{
+    std::unique_ptr<TEntrada> entrada = TEntrada::Create();
+    entrada->GerarDados();
+
+    std::unique_ptr<TSolucao> solucao = TSolucao::Create(entrada->Casas);
+    solucao->GerarInicial(*entrada);
+
+    auto janela = std::make_unique<TFrmCasas>();
+    const CenarioDesignado designado(janela.get());
+    janela->Solucao = std::move(solucao);
+    janela->Entrada = entrada.get();
+
+    auto pesos = std::make_unique<TPesos>();
+    pesos->PesoEstilo = 50;
+    pesos->PesoPenalidade = 100;
+    janela->Pesos = pesos.get();
+
+    janela->exec();
+
+    // The window's Solucao holds the scenario's current solution, which a search may have
+    // replaced. Released in order: the window, the weights, that solution, the instance. On a
+    // failure before this point each object created so far is released once, by its owner.
+    std::unique_ptr<TSolucao> atual = std::move(janela->Solucao);
+    janela.reset();
+    pesos.reset();
+    atual.reset();
+    entrada.reset();
+}
