@@ -7,22 +7,16 @@
 #include <string>
 
 #include "TStringGridCorner.h"
+#include "TStringGridDelegate.h"
+#include "TStringGridHeader.h"
 #include "TStringGridModel.h"
 
-namespace {
-void SetUpHeader(QHeaderView* header)
-{
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setHighlightSections(false);
-    header->setSectionsClickable(false);
-    header->setMinimumSectionSize(0);
-}
-} // namespace
-
 TStringGrid::TStringGrid(QWidget* parent)
-    : QTableView(parent), model_(new TStringGridModel(this))
+    : QTableView(parent), model_(new TStringGridModel(this)), fixedRow_(new TStringGridHeader(Qt::Horizontal, this)),
+      fixedCol_(new TStringGridHeader(Qt::Vertical, this))
 {
     setModel(model_);
+    setItemDelegate(new TStringGridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -34,10 +28,10 @@ TStringGrid::TStringGrid(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
-    SetUpHeader(horizontalHeader());
-    SetUpHeader(verticalHeader());
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalHeader(fixedRow_);
+    setVerticalHeader(fixedCol_);
+    fixedRow_->setSectionResizeMode(QHeaderView::Interactive);
+    fixedCol_->setSectionResizeMode(QHeaderView::Fixed);
 
     auto* cornerButton = findChild<QAbstractButton*>();
     if (cornerButton != nullptr) {
@@ -97,8 +91,8 @@ void TStringGrid::setDefaultColWidth(int width)
 void TStringGrid::setDefaultRowHeight(int height)
 {
     defaultRowHeight_ = height;
-    verticalHeader()->setDefaultSectionSize(height);
-    horizontalHeader()->setFixedHeight(height);
+    fixedCol_->setDefaultSectionSize(height);
+    fixedRow_->SetThickness(height);
 }
 
 int TStringGrid::ColWidths(int col) const
@@ -114,7 +108,7 @@ void TStringGrid::SetColWidths(int col, int width)
         throw std::out_of_range("Grid column out of range (" + std::to_string(col) + ")");
     if (col == 0) {
         fixedColWidth_ = width;
-        verticalHeader()->setFixedWidth(width);
+        fixedCol_->SetThickness(width);
     } else
         setColumnWidth(col - 1, width);
 }

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <vector>
 
+class TStringGridHeader;
 class TStringGridModel;
 
 class TStringGrid : public QTableView {
@@ -45,6 +46,8 @@ private:
     void ShowCorner();
 
     TStringGridModel* model_;
+    TStringGridHeader* fixedRow_; // row 0
+    TStringGridHeader* fixedCol_; // column 0
     int fixedColWidth_ = 64; // the fixed column's width, which is the row header's
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;

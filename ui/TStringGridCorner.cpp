@@ -24,7 +24,9 @@ bool TStringGridCorner::eventFilter(QObject* watched, QEvent* event)
     QStyleOptionHeader opt;
     opt.initFrom(corner_);
     opt.rect = corner_->rect();
-    opt.state |= QStyle::State_Enabled; // the button takes no clicks, yet its text reads as a header's
+    // The button takes no clicks, yet its text reads as a header's, not greyed out.
+    opt.state |= QStyle::State_Enabled;
+    opt.palette.setCurrentColorGroup(QPalette::Active);
     opt.position = QStyleOptionHeader::OnlyOneSection;
     opt.text = text_;
     opt.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;

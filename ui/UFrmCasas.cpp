@@ -36,6 +36,7 @@ TFrmCasas::TFrmCasas(QWidget* parent)
     Label1 = ui_->Label1;
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
+    Label1->adjustSize(); // the label always takes the size of its caption
     GeometriaExterna::Aplicar(this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { TAplicacao::Tratar([this] { BitBtn1Click(); }); });
 }

@@ -1,0 +1,80 @@
+// What the start-up and click probes share: a wall clock comparable across processes, peak
+// memory, and a wait for a window to be on screen.
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <string_view>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+inline std::int64_t AgoraNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+inline long PicoDeMemoriaKb()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+// Processes events until the window is exposed (on screen), for at most five seconds.
+inline bool EsperarExposta(QWidget* janela)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (janela->windowHandle() == nullptr || !janela->windowHandle()->isExposed()) {
+        if (relogio.elapsed() > 5000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Clicks, then times until the modal window the click opens is on screen, and closes it.
+inline std::int64_t CronometrarAteModalExposto(const std::function<void()>& clicar)
+{
+    std::int64_t inicio = 0;
+    std::int64_t duracao = -1;
+    QTimer sondagem;
+    sondagem.setInterval(0);
+    QObject::connect(&sondagem, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->windowHandle() != nullptr && modal->windowHandle()->isExposed()) {
+            duracao = AgoraNs() - inicio;
+            sondagem.stop();
+            modal->close();
+        }
+    });
+    sondagem.start();
+    inicio = AgoraNs();
+    clicar(); // returns once the modal window has been closed
+    return duracao;
+}
+
+// Prints "shown_ns <when> peak_kb <kb>" once the main window is on screen; with "clicks N" as
+// arguments, then clicks the window's button N times, each time timing from the click to the
+// dialog it opens being on screen, and prints one "click_ns" line per click.
+template <class AoClicar>
+int Sondar(QWidget* principal, int argc, char** argv, AoClicar clicar)
+{
+    principal->show();
+    if (!EsperarExposta(principal))
+        return 2;
+    std::printf("shown_ns %lld peak_kb %ld\n", static_cast<long long>(AgoraNs()), PicoDeMemoriaKb());
+    const int cliques = argc >= 3 && std::string_view(argv[1]) == "clicks" ? std::atoi(argv[2]) : 0;
+    for (int i = 0; i < cliques; ++i)
+        std::printf("click_ns %lld\n", static_cast<long long>(CronometrarAteModalExposto(clicar)));
+    std::fflush(stdout);
+    return 0;
+}
