@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev                        # the windows
   xvfb xauth openbox                  # a real X server and window manager for the window tests
   x11-utils wmctrl xdotool            # to read frames and close and click windows on it
+  dbus-daemon at-spi2-core python3-pyatspi  # to read the windows as a screen reader does
   fonts-liberation fonts-dejavu-core  # the windows' fonts
 )
 

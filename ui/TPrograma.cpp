@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "Acessibilidade.h"
 #include "Progresso.h"
 #include "UFrmCasas.h"
 #include "UFrmPrincipal.h"
@@ -9,6 +10,7 @@
 TPrograma::TPrograma()
 {
     InstalarLegendaDaBusca();
+    InstalarAcessibilidade();
     form1_ = std::make_unique<TForm1>();
     Form1 = form1_.get();
     frmCasasInicial_ = std::make_unique<TFrmCasas>();

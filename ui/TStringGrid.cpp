@@ -38,6 +38,9 @@ TStringGrid::TStringGrid(QWidget* parent)
         auto* corner = new TStringGridCorner(cornerButton, this);
         connect(model_, &TStringGridModel::cornerChanged, corner, &TStringGridCorner::SetText);
     }
+    // Qt's accessible table leaves its corner nameless; the corner cell's text, which heads the
+    // fixed column, names the table for assistive technology instead.
+    connect(model_, &TStringGridModel::cornerChanged, this, &QWidget::setAccessibleName);
 
     model_->Resize(5, 5);
     setDefaultColWidth(defaultColWidth_);

@@ -45,6 +45,7 @@ private slots:
         QCOMPARE(grade_->model()->headerData(6, Qt::Vertical).toString(), QString("fixed 7"));
         QCOMPARE(grade_->model()->index(6, 1).data().toString(), QString("cell 2,7"));
         QCOMPARE(grade_->findChild<QAbstractButton*>()->accessibleName(), QString("corner"));
+        QCOMPARE(grade_->accessibleName(), QString("corner"));
     }
 
     void cellsOutsideTheGridAreRefused_data()

@@ -1,4 +1,5 @@
 // The program right after start, and both windows' layouts as stored.
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -107,6 +108,20 @@ private slots:
 
         QCOMPARE(ProximoNaTabulacao(grade), janela->BitBtn1);
         QCOMPARE(ProximoNaTabulacao(janela->BitBtn1), grade);
+    }
+
+    void windowsPresentThemselvesToAssistiveTechnology()
+    {
+        QAccessibleInterface* principal = QAccessible::queryAccessibleInterface(Form1);
+        QCOMPARE(principal->role(), QAccessible::Window);
+        QCOMPARE(principal->text(QAccessible::Name), QString("Form1"));
+        QAccessibleInterface* resultados = QAccessible::queryAccessibleInterface(FrmCasas);
+        QCOMPARE(resultados->role(), QAccessible::Dialog);
+        QCOMPARE(QAccessible::queryAccessibleInterface(FrmCasas->Label1)->text(QAccessible::Name), QString("Label1"));
+        QAccessibleInterface* botao = QAccessible::queryAccessibleInterface(Form1->Button1);
+        QCOMPARE(botao->role(), QAccessible::Button);
+        QCOMPARE(botao->text(QAccessible::Name), QString("Solução Inicial"));
+        QVERIFY(botao->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 
     void labelSizesItselfToItsText()

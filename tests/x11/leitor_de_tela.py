@@ -1,0 +1,83 @@
+"""Uses the running program the way a screen reader does, through AT-SPI: finds the main
+window's button and presses it, reads the results window's table, label and button, presses
+"Simulate Annealing" and reads the label again. Exits non-zero on any difference."""
+import sys
+import time
+
+import pyatspi
+
+EXPECTED_HEADER = ["NOME", "N° de artista com estilo diferente da casa", "N° de noites", "Fnc. Objetivo"]
+EXPECTED_ROWS = [
+    ["Casa 0", "N. da casa: 0", "12", "12", "600"],
+    ["Casa 1", "N. da casa: 1", "9", "12", "450"],
+    ["Casa 2", "N. da casa: 2", "10", "12", "500"],
+    ["Casa 3", "N. da casa: 3", "10", "12", "500"],
+    ["Casa 4", "N. da casa: 4", "12", "12", "600"],
+    ["Casa 5", "N. da casa: 5", "12", "12", "600"],
+]
+failures = []
+
+
+def check(what, got, want):
+    if got != want:
+        failures.append(f"{what}: got {got!r}, want {want!r}")
+    else:
+        print(f"ok: {what}")
+
+
+def wait_for(find, what, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    print(f"FAIL: {what} never appeared", file=sys.stderr)
+    sys.exit(1)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "casas":
+            return app
+    return None
+
+
+def descendant(node, role, name=None):
+    return pyatspi.findDescendant(
+        node, lambda n: n is not None and n.getRoleName() == role and (name is None or n.name == name))
+
+
+def press(button):
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+app = wait_for(application, "the program on the accessibility bus")
+main = wait_for(lambda: descendant(app, "frame", "Form1"), "the main window as a frame")
+button = wait_for(lambda: descendant(main, "push button", "Solução Inicial"), "the button 'Solução Inicial'")
+press(button)
+
+dialog = wait_for(lambda: descendant(app, "dialog", "FrmCasas"), "the results window as a dialog")
+label = wait_for(lambda: descendant(dialog, "label", "3250"), "the label reading 3250")
+table = wait_for(lambda: descendant(dialog, "table"), "the table")
+grid = table.queryTable()
+check("table size (scrolling cells)", (grid.nRows, grid.nColumns), (499, 4))
+check("column headers", [grid.getColumnHeader(c).name for c in range(4)], EXPECTED_HEADER)
+rows = [[grid.getRowHeader(r).name] + [grid.getAccessibleAt(r, c).name for c in range(4)] for r in range(6)]
+check("house rows", rows, EXPECTED_ROWS)
+check("row 7 is empty", [grid.getAccessibleAt(6, c).name for c in range(4)], ["", "", "", ""])
+check("the corner cell names the table", table.name, "CASAS")
+
+search = wait_for(lambda: descendant(dialog, "push button", "Simulate Annealing"), "the button 'Simulate Annealing'")
+press(search)
+time.sleep(0.5)
+check("label after a search", descendant(dialog, "label").name, "3250")
+
+if failures:
+    for f in failures:
+        print("FAIL:", f, file=sys.stderr)
+    sys.exit(1)
