@@ -11,6 +11,7 @@ PACKAGES=(
   x11-utils wmctrl xdotool            # to read frames and close and click windows on it
   dbus-daemon at-spi2-core python3-pyatspi  # to read the windows as a screen reader does
   fonts-liberation fonts-dejavu-core  # the windows' fonts
+  clang libclang-rt-14-dev valgrind   # the model's fuzz target; the program under memcheck
 )
 
 missing=()

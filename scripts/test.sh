@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: in the plain build, then under AddressSanitizer (with its
-# leak checker) and UndefinedBehaviorSanitizer.
+# leak checker) and UndefinedBehaviorSanitizer; then fuzzes the model for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,3 +13,6 @@ for preset in default sanitize; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "=== fuzzing the model ==="
+bash scripts/fuzz.sh 60

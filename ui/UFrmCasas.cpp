@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "GeometriaExterna.h"
+#include "PontosDeFalha.h"
 #include "Progresso.h"
 #include "TAplicacao.h"
 #include "TStringGrid.h"
@@ -54,22 +55,27 @@ void TFrmCasas::showEvent(QShowEvent* event)
 
 void TFrmCasas::FormShow()
 {
+    PontoDeFalha("FormShow:clear");
     const int linhas = StrgGCasas->RowCount();
     const int colunas = StrgGCasas->ColCount();
     for (int i = 0; i < linhas; ++i)
         for (int j = 0; j < colunas; ++j)
             StrgGCasas->SetCells(j, i, QString());
 
+    PontoDeFalha("FormShow:headers");
     StrgGCasas->SetCells(0, 0, QStringLiteral("CASAS"));
     StrgGCasas->SetCells(1, 0, QStringLiteral("NOME"));
     StrgGCasas->SetCells(2, 0, QStringLiteral("N° de artista com estilo diferente da casa"));
     StrgGCasas->SetCells(3, 0, QStringLiteral("N° de noites"));
     StrgGCasas->SetCells(4, 0, QStringLiteral("Fnc. Objetivo"));
 
+    PontoDeFalha("FormShow:evaluate");
     ExigirCenario();
     Solucao->Avaliar(*Entrada, *Pesos);
+    PontoDeFalha("FormShow:label");
     DefinirLegenda(Texto(Solucao->Custo));
 
+    PontoDeFalha("FormShow:rows");
     const std::int32_t casas = Solucao->Casas.Count();
     for (std::int32_t h = 0; h < casas; ++h) {
         const TCasa& casa = Solucao->Casas[h];
@@ -85,9 +91,13 @@ void TFrmCasas::FormShow()
 void TFrmCasas::BitBtn1Click()
 {
     ExigirCenario();
+    PontoDeFalha("BitBtn1Click:create");
     TSimAnn simAnn;
+    PontoDeFalha("BitBtn1Click:search");
     simAnn.Executar(kIteracoes, Solucao, kTempInicial, kTempFinal, kAlfa, *Entrada, *Pesos);
+    PontoDeFalha("BitBtn1Click:refresh");
     FormShow();
+    PontoDeFalha("BitBtn1Click:release");
 }
 
 void TFrmCasas::ExigirCenario() const

@@ -5,6 +5,7 @@
 #include "UFrmPrincipal.h"
 
 #include "GeometriaExterna.h"
+#include "PontosDeFalha.h"
 #include "TAplicacao.h"
 #include "UFrmCasas.h"
 #include "UObjetos.h"
@@ -35,30 +36,41 @@ TForm1::~TForm1() = default;
 
 void TForm1::Button1Click()
 {
+    PontoDeFalha("Button1Click:instance");
     std::unique_ptr<TEntrada> entrada = TEntrada::Create();
     entrada->GerarDados();
 
+    PontoDeFalha("Button1Click:solution");
     std::unique_ptr<TSolucao> solucao = TSolucao::Create(entrada->Casas);
     solucao->GerarInicial(*entrada);
 
+    PontoDeFalha("Button1Click:window");
     auto janela = std::make_unique<TFrmCasas>();
     const CenarioDesignado designado(janela.get());
+    PontoDeFalha("Button1Click:references");
     janela->Solucao = std::move(solucao);
     janela->Entrada = entrada.get();
 
+    PontoDeFalha("Button1Click:weights");
     auto pesos = std::make_unique<TPesos>();
     pesos->PesoEstilo = 50;
     pesos->PesoPenalidade = 100;
     janela->Pesos = pesos.get();
 
+    PontoDeFalha("Button1Click:show");
     janela->exec();
 
     // The window's Solucao holds the scenario's current solution, which a search may have
     // replaced. Released in order: the window, the weights, that solution, the instance. On a
-    // failure before this point each object created so far is released once, by its owner.
+    // failure at any step each object created so far is released once, by its owner.
+    PontoDeFalha("Button1Click:take solution");
     std::unique_ptr<TSolucao> atual = std::move(janela->Solucao);
+    PontoDeFalha("Button1Click:release window");
     janela.reset();
+    PontoDeFalha("Button1Click:release weights");
     pesos.reset();
+    PontoDeFalha("Button1Click:release solution");
     atual.reset();
+    PontoDeFalha("Button1Click:release instance");
     entrada.reset();
 }

@@ -11,24 +11,14 @@ if [ -z "${CASAS_INSIDE_SESSION:-}" ]; then
   exec dbus-run-session -- bash "$0" "$@"
 fi
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$here/comum.sh"
+start_x
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$tmp/display")"
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/atspi.log" 2>&1 &
-pids+=($!)
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$x_tmp/atspi.log" 2>&1 &
+x_pids+=($!)
 # Qt only speaks to the accessibility bus when told that assistive technology is in use.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$casas" >"$tmp/casas.log" 2>&1 &
-pids+=($!)
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$casas" >"$x_tmp/casas.log" 2>&1 &
+x_pids+=($!)
 
 # Debian's own Python: the one that has pyatspi, whatever python3 comes first on PATH.
 /usr/bin/python3 "$here/leitor_de_tela.py"

@@ -4,39 +4,13 @@
 # Usage: programa_no_x.sh path/to/casas
 set -euo pipefail
 casas=$1
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/comum.sh"
+start_x wm
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Polls a command for up to about five seconds.
-until_ok() {
-  for _ in $(seq 100); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-until_ok test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-openbox >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-until_ok xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
-until_ok sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox is not managing"
-
-"$casas" >"$tmp/casas.log" 2>&1 &
+"$casas" >"$x_tmp/casas.log" 2>&1 &
 casas_pid=$!
-pids+=("$casas_pid")
-
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+x_pids+=("$casas_pid")
 
 # The frame's outer rectangle as X sees it: the client's place and size widened by the frame
 # extents the window manager publishes.
@@ -56,7 +30,7 @@ frame_of() {
 
 expect_frame() {
   local name=$1 want=$2 id got=""
-  until_ok sh -c "xdotool search --onlyvisible --name '^$name\$' >/dev/null 2>&1" || fail "$name never appeared"
+  until_ok window_shown "$name" || fail "$name never appeared"
   id=$(window_of "$name")
   for _ in $(seq 60); do
     got=$(frame_of "$id")
@@ -76,7 +50,7 @@ expect_frame FrmCasas 696x480+33+32
 frmcasas=$(window_of FrmCasas)
 
 wmctrl -i -c "$frmcasas"
-until_ok sh -c "[ -z \"\$(xdotool search --onlyvisible --name '^FrmCasas\$' 2>/dev/null)\" ]" || fail "FrmCasas did not close"
+until_ok window_gone FrmCasas || fail "FrmCasas did not close"
 echo "ok: FrmCasas closed"
 
 wmctrl -i -c "$form1"
@@ -89,5 +63,5 @@ set +e
 wait "$casas_pid"
 rc=$?
 set -e
-[ "$rc" -eq 0 ] || { cat "$tmp/casas.log" >&2; fail "casas ended with exit code $rc"; }
+[ "$rc" -eq 0 ] || { cat "$x_tmp/casas.log" >&2; fail "casas ended with exit code $rc"; }
 echo "ok: casas ended with exit code 0"

@@ -1,0 +1,44 @@
+# Shared by the scripts that run the real program on a real X server: a private Xvfb (and, when
+# asked, openbox as window manager), cleaned up on exit, and helpers to wait for and find windows.
+# Source it; it sets DISPLAY.
+
+x_tmp=$(mktemp -d)
+x_pids=()
+x_cleanup() {
+  for p in "${x_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$x_tmp"
+}
+trap x_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Polls a command every 50 ms, up to the given number of tries (default 100: about 5 seconds).
+until_ok() {
+  local tries=100
+  if [[ $1 =~ ^[0-9]+$ ]]; then tries=$1; shift; fi
+  for _ in $(seq "$tries"); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# Starts Xvfb on a free display; with "wm", openbox too, and waits until it manages windows.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_tmp/display" >"$x_tmp/xvfb.log" 2>&1 &
+  x_pids+=($!)
+  until_ok test -s "$x_tmp/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$x_tmp/display")"
+  if [ "${1:-}" = wm ]; then
+    openbox >"$x_tmp/openbox.log" 2>&1 &
+    x_pids+=($!)
+    until_ok sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || fail "openbox did not start"
+  fi
+}
+
+window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+window_shown() { [ -n "$(window_of "$1")" ]; }
+window_gone() { [ -z "$(window_of "$1")" ]; }
+
+# Clicks at a point of a window's client area.
+click_in() { xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1; }

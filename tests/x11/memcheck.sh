@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The program's real road under valgrind's memcheck, on Xvfb with a window manager: start,
+# two scenarios with searches, close each, close the main window. Any invalid access, or any
+# block definitely or indirectly lost, fails the run; what system libraries keep for the life
+# of the process is listed, with reasons, in memcheck.supp.
+# Usage: memcheck.sh path/to/casas
+set -euo pipefail
+casas=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/comum.sh"
+start_x wm
+
+valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite,indirect \
+  --show-leak-kinds=definite,indirect --error-exitcode=1 --num-callers=30 \
+  --suppressions="$here/memcheck.supp" --gen-suppressions=all \
+  "$casas" >"$x_tmp/casas.log" 2>"$x_tmp/valgrind.log" &
+casas_pid=$!
+x_pids+=("$casas_pid")
+
+slow=600 # valgrind runs the program some 30 times slower: wait up to 30 seconds
+until_ok "$slow" window_shown Form1 || fail "Form1 never appeared"
+for scenario in 1 2; do
+  # "Solução Inicial" sits at (240, 16), 75 x 25; "Simulate Annealing" at (312, 16), 147 x 25.
+  # The main window takes clicks again a moment after the previous scenario's window is gone;
+  # a click while the scenario's window is already opening is blocked, so a second try is safe.
+  click_in Form1 277 28
+  if ! until_ok 200 window_shown FrmCasas; then
+    click_in Form1 277 28
+    until_ok "$slow" window_shown FrmCasas || fail "FrmCasas never appeared (scenario $scenario)"
+  fi
+  sleep 1
+  click_in FrmCasas 385 28
+  sleep 1
+  click_in FrmCasas 385 28
+  sleep 1
+  wmctrl -i -c "$(window_of FrmCasas)"
+  until_ok "$slow" window_gone FrmCasas || fail "FrmCasas did not close (scenario $scenario)"
+  echo "ok: scenario $scenario"
+done
+wmctrl -i -c "$(window_of Form1)"
+for _ in $(seq 1200); do
+  kill -0 "$casas_pid" 2>/dev/null || break
+  sleep 0.05
+done
+set +e
+wait "$casas_pid"
+rc=$?
+set -e
+grep -E "ERROR SUMMARY|definitely lost|indirectly lost" "$x_tmp/valgrind.log" || true
+if [ "$rc" -ne 0 ]; then
+  cat "$x_tmp/valgrind.log" >&2
+  fail "memcheck found errors or leaks (exit code $rc)"
+fi
+echo "ok: memcheck clean"
