@@ -42,6 +42,28 @@ private:
     long double Alfa_;
 };
 
+// What one trial did, for whoever watches a run (a trace, statistics).
+struct TTentativa {
+    std::int32_t nivel = 0;          // temperature level, from 1
+    long double temperatura = 0;     // the level's temperature
+    std::int32_t a = 0, b = 0;       // the two houses
+    std::int32_t nA = 0, nB = 0;     // the night positions in house a and in house b
+    std::int32_t custoAnterior = 0;  // work cost before the exchange
+    std::int32_t custoNovo = 0;      // work cost after it
+    bool sorteouFracao = false;      // whether r was drawn (only when the cost did not fall)
+    std::int32_t r = 0;              // the acceptance draw
+    long double x = 0, y = 0;        // r / 100000000 and e^((previous - new) / T)
+    bool mantida = false;            // the exchange stayed (else it was undone)
+    bool novoMelhor = false;         // the caller's solution was replaced by a better copy
+    std::int32_t melhorCusto = 0;    // the run's best cost after the trial
+    std::int32_t sorteios = 0;       // draws the trial took from the random source
+};
+
+// A run watched by nobody.
+struct SemObservador {
+    void operator()(const TTentativa&) const {}
+};
+
 namespace recozimento_detalhe {
 
 // Refuses, before anything is drawn or changed, the arguments with which the run would never
@@ -64,42 +86,41 @@ inline void ValidarParametros(std::int32_t Iteracoes, std::int32_t casas, double
 }
 
 // a, then b until it differs from a, then a night position in each house.
-struct Troca {
-    std::int32_t a, b, nA, nB;
-};
-
 template <class S>
-Troca SortearTroca(const S& trabalho)
+void SortearTroca(const S& trabalho, TTentativa& t)
 {
     const std::int32_t casas = trabalho.Casas.Count();
-    Troca t{};
     t.a = Random(casas);
-    do
+    t.sorteios = 1;
+    do {
         t.b = Random(casas);
-    while (t.b == t.a);
+        ++t.sorteios;
+    } while (t.b == t.a);
     t.nA = Random(trabalho.Casas[t.a].Noites.Count());
     t.nB = Random(trabalho.Casas[t.b].Noites.Count());
-    return t;
+    t.sorteios += 2;
 }
 
 // An exchange that does not lower the cost stays when r / 100000000 < e^((prev - new) / T).
-inline bool AceitarPiora(std::int32_t custoAnterior, std::int32_t custoNovo, long double T)
+inline void SortearAceitacao(TTentativa& t)
 {
-    const std::int32_t r = Random(100000000);
-    const long double x = static_cast<long double>(r) / 100000000.0L;
-    const long double y = std::exp(static_cast<long double>(Subtrair32(custoAnterior, custoNovo)) / T);
-    return x < y;
+    t.sorteouFracao = true;
+    t.r = Random(100000000);
+    ++t.sorteios;
+    t.x = static_cast<long double>(t.r) / 100000000.0L;
+    t.y = std::exp(static_cast<long double>(Subtrair32(t.custoAnterior, t.custoNovo)) / t.temperatura);
+    t.mantida = t.x < t.y;
 }
 
 } // namespace recozimento_detalhe
 
 // The run: see TSimAnn::Executar. The caller's variable is replaced by a copy of the work
 // solution whenever a trial brings the work cost strictly below the best cost of the run; the
-// solution it held is released at that moment.
-template <class S, class E, class P>
+// solution it held is released at that moment. The observer is told what every trial did.
+template <class S, class E, class P, class Observador = SemObservador>
     requires SolucaoRecozivel<S, E, P>
 void ExecutarRecozimento(std::int32_t Iteracoes, std::unique_ptr<S>& Solucao, double TempInicial, double TempFinal,
-                         double Alfa, const E& Entrada, const P& Pesos)
+                         double Alfa, const E& Entrada, const P& Pesos, Observador&& observar = {})
 {
     using namespace recozimento_detalhe;
     if (!Solucao)
@@ -110,30 +131,41 @@ void ExecutarRecozimento(std::int32_t Iteracoes, std::unique_ptr<S>& Solucao, do
     std::int32_t melhorCusto = Solucao->Custo;
     const std::unique_ptr<S> trabalho = Solucao->Clonar();
 
+    std::int32_t nivel = 0;
     for (TEsfriamento esfriamento(TempInicial, TempFinal, Alfa); esfriamento.HaNivel(); esfriamento.Esfriar()) {
-        const long double T = esfriamento.Temperatura();
+        ++nivel;
         for (std::int32_t tentativa = 0; tentativa < Iteracoes; ++tentativa) {
             MostrarLegendaProgresso(std::to_string(Solucao->Custo));
-            const Troca t = SortearTroca(*trabalho);
-            const std::int32_t custoAnterior = trabalho->Custo;
+            TTentativa t;
+            t.nivel = nivel;
+            t.temperatura = esfriamento.Temperatura();
+            SortearTroca(*trabalho, t);
+            t.custoAnterior = trabalho->Custo;
             trabalho->TrocarNoites(t.a, t.b, t.nA, t.nB);
             trabalho->Avaliar(Entrada, Pesos);
-            const std::int32_t custoNovo = trabalho->Custo;
+            t.custoNovo = trabalho->Custo;
 
-            if (custoNovo < custoAnterior) {
-                if (custoNovo < melhorCusto) {
-                    melhorCusto = custoNovo;
+            if (t.custoNovo < t.custoAnterior) {
+                t.mantida = true;
+                if (t.custoNovo < melhorCusto) {
+                    melhorCusto = t.custoNovo;
+                    t.novoMelhor = true;
                     // The copy is made first, so a failing copy leaves the caller's solution
                     // in place; the assignment then releases the solution it replaces.
                     std::unique_ptr<S> copia = trabalho->Clonar();
                     Solucao = std::move(copia);
                 }
-            } else if (!AceitarPiora(custoAnterior, custoNovo, T)) {
-                // Each night goes back to the house it came from, appended at its end again.
-                trabalho->TrocarNoites(t.b, t.a, trabalho->Casas[t.b].Noites.Count() - 1,
-                                       trabalho->Casas[t.a].Noites.Count() - 1);
-                trabalho->Avaliar(Entrada, Pesos);
+            } else {
+                SortearAceitacao(t);
+                if (!t.mantida) {
+                    // Each night goes back to the house it came from, appended at its end again.
+                    trabalho->TrocarNoites(t.b, t.a, trabalho->Casas[t.b].Noites.Count() - 1,
+                                           trabalho->Casas[t.a].Noites.Count() - 1);
+                    trabalho->Avaliar(Entrada, Pesos);
+                }
             }
+            t.melhorCusto = melhorCusto;
+            observar(static_cast<const TTentativa&>(t));
         }
     }
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "TList.h"
 
 class TEntrada;
+struct TTentativa;
 
 // The two weights of the objective; both 0 until whoever creates them sets them.
 struct TPesos {
@@ -95,4 +97,8 @@ public:
     // with std::invalid_argument before anything is drawn or changed.
     void Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial,
                   double TempFinal, double Alfa, const TEntrada& Entrada, const TPesos& Pesos);
+    // The same run, telling the observer what every trial did.
+    void Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial,
+                  double TempFinal, double Alfa, const TEntrada& Entrada, const TPesos& Pesos,
+                  const std::function<void(const TTentativa&)>& observar);
 };

@@ -8,24 +8,21 @@
 #include <stdexcept>
 
 #include "GeometriaExterna.h"
+#include "Parametros.h"
 #include "PontosDeFalha.h"
 #include "Progresso.h"
 #include "TAplicacao.h"
 #include "TStringGrid.h"
+#include "Tabela.h"
 
 TFrmCasas* FrmCasas = nullptr;
 
 namespace {
-QString Texto(std::int32_t numero)
+void EscreverLinha(TStringGrid* grade, int linha, const TLinhaDaTabela& textos)
 {
-    return QString::number(numero);
+    for (int coluna = 0; coluna < static_cast<int>(textos.size()); ++coluna)
+        grade->SetCells(coluna, linha, QString::fromStdString(textos[static_cast<std::size_t>(coluna)]));
 }
-
-// The search's parameters, the same at every click.
-constexpr std::int32_t kIteracoes = 10;
-constexpr double kTempInicial = 10000000.0;
-constexpr double kTempFinal = 0.01;
-constexpr double kAlfa = 0.0975;
 } // namespace
 
 TFrmCasas::TFrmCasas(QWidget* parent)
@@ -63,29 +60,18 @@ void TFrmCasas::FormShow()
             StrgGCasas->SetCells(j, i, QString());
 
     PontoDeFalha("FormShow:headers");
-    StrgGCasas->SetCells(0, 0, QStringLiteral("CASAS"));
-    StrgGCasas->SetCells(1, 0, QStringLiteral("NOME"));
-    StrgGCasas->SetCells(2, 0, QStringLiteral("N° de artista com estilo diferente da casa"));
-    StrgGCasas->SetCells(3, 0, QStringLiteral("N° de noites"));
-    StrgGCasas->SetCells(4, 0, QStringLiteral("Fnc. Objetivo"));
+    EscreverLinha(StrgGCasas, 0, kCabecalhoDaTabela);
 
     PontoDeFalha("FormShow:evaluate");
     ExigirCenario();
     Solucao->Avaliar(*Entrada, *Pesos);
     PontoDeFalha("FormShow:label");
-    DefinirLegenda(Texto(Solucao->Custo));
+    DefinirLegenda(QString::number(Solucao->Custo));
 
     PontoDeFalha("FormShow:rows");
-    const std::int32_t casas = Solucao->Casas.Count();
-    for (std::int32_t h = 0; h < casas; ++h) {
-        const TCasa& casa = Solucao->Casas[h];
-        const int linha = h + 1;
-        StrgGCasas->SetCells(0, linha, QStringLiteral("Casa ") + Texto(h));
-        StrgGCasas->SetCells(1, linha, QString::fromStdString(casa.Nome));
-        StrgGCasas->SetCells(2, linha, Texto(casa.Diferentes));
-        StrgGCasas->SetCells(3, linha, Texto(casa.Noites.Count()));
-        StrgGCasas->SetCells(4, linha, Texto(casa.Objetivo));
-    }
+    const std::vector<TLinhaDaTabela> casas = LinhasDaTabela(*Solucao);
+    for (std::size_t h = 0; h < casas.size(); ++h)
+        EscreverLinha(StrgGCasas, static_cast<int>(h) + 1, casas[h]);
 }
 
 void TFrmCasas::BitBtn1Click()

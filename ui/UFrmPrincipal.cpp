@@ -5,6 +5,7 @@
 #include "UFrmPrincipal.h"
 
 #include "GeometriaExterna.h"
+#include "Parametros.h"
 #include "PontosDeFalha.h"
 #include "TAplicacao.h"
 #include "UFrmCasas.h"
@@ -53,8 +54,8 @@ void TForm1::Button1Click()
 
     PontoDeFalha("Button1Click:weights");
     auto pesos = std::make_unique<TPesos>();
-    pesos->PesoEstilo = 50;
-    pesos->PesoPenalidade = 100;
+    pesos->PesoEstilo = kPesoEstilo;
+    pesos->PesoPenalidade = kPesoPenalidade;
     janela->Pesos = pesos.get();
 
     PontoDeFalha("Button1Click:show");

@@ -67,6 +67,38 @@ TEST_F(SimAnnTest, FirstTrialDrawsAndEveryExchangeIsKept)
     EXPECT_EQ(Random(100000000), 78419555);
 }
 
+TEST_F(SimAnnTest, ObserverSeesEveryTrialOfTheButtonRun)
+{
+    std::vector<TTentativa> tentativas;
+    TSimAnn().Executar(10, c.solucao, 10000000.0, 0.01, 0.0975, *c.entrada, c.pesos,
+                       [&](const TTentativa& t) { tentativas.push_back(t); });
+    ASSERT_EQ(tentativas.size(), 90u);
+    const TTentativa& primeira = tentativas[0];
+    EXPECT_EQ(primeira.nivel, 1);
+    EXPECT_EQ(primeira.temperatura, 10000000.0L);
+    EXPECT_EQ(std::vector<std::int32_t>({primeira.a, primeira.b, primeira.nA, primeira.nB}),
+              std::vector<std::int32_t>({4, 1, 1, 10}));
+    EXPECT_TRUE(primeira.sorteouFracao);
+    EXPECT_EQ(primeira.r, 78419555);
+    EXPECT_EQ(primeira.x, 0.78419555L);
+    EXPECT_EQ(primeira.y, 1.0L);
+    EXPECT_EQ(primeira.sorteios, 6) << "a, b twice, nA, nB, r";
+
+    std::int64_t sorteios = 0;
+    for (std::size_t i = 0; i < tentativas.size(); ++i) {
+        const TTentativa& t = tentativas[i];
+        EXPECT_EQ(t.nivel, static_cast<std::int32_t>(i / 10) + 1);
+        EXPECT_EQ(t.custoAnterior, 3250);
+        EXPECT_EQ(t.custoNovo, 3250);
+        EXPECT_TRUE(t.mantida);
+        EXPECT_FALSE(t.novoMelhor);
+        EXPECT_EQ(t.melhorCusto, 3250);
+        sorteios += t.sorteios;
+    }
+    EXPECT_EQ(sorteios, 465);
+    EXPECT_EQ(tentativas.back().temperatura, tentativas[80].temperatura);
+}
+
 TEST_F(SimAnnTest, SecondScenarioAfterOneRunContinuesTheSequence)
 {
     c.Buscar();

@@ -6,6 +6,7 @@
 
 #include "Cenario.h"
 #include "SorteiosDeTeste.h"
+#include "Tabela.h"
 #include "Random.h"
 #include "UObjetos.h"
 
@@ -63,6 +64,18 @@ TEST_F(SolucaoTest, LaterScenariosContinueTheSequence)
         EXPECT_EQ(c.Diferentes(), e.diferentes);
         EXPECT_EQ(c.solucao->Custo, e.custo);
     }
+}
+
+TEST_F(SolucaoTest, TableRowsOfTheFirstPlacement)
+{
+    Cenario c;
+    c.solucao->Avaliar(*c.entrada, c.pesos);
+    const std::vector<TLinhaDaTabela> linhas = LinhasDaTabela(*c.solucao);
+    ASSERT_EQ(linhas.size(), 6u);
+    EXPECT_EQ(linhas[0], (TLinhaDaTabela{"Casa 0", "N. da casa: 0", "12", "12", "600"}));
+    EXPECT_EQ(linhas[1], (TLinhaDaTabela{"Casa 1", "N. da casa: 1", "9", "12", "450"}));
+    EXPECT_EQ(linhas[5], (TLinhaDaTabela{"Casa 5", "N. da casa: 5", "12", "12", "600"}));
+    EXPECT_EQ(kCabecalhoDaTabela[2], "N\xc2\xb0 de artista com estilo diferente da casa");
 }
 
 TEST_F(SolucaoTest, CreateCopiesOnlyTheNames)

@@ -6,12 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "Parametros.h"
 #include "UObjetos.h"
 
 struct Cenario {
     std::unique_ptr<TEntrada> entrada;
     std::unique_ptr<TSolucao> solucao;
-    TPesos pesos{50, 100};
+    TPesos pesos{kPesoEstilo, kPesoPenalidade};
 
     Cenario()
         : entrada(TEntrada::Create())
@@ -22,7 +23,7 @@ struct Cenario {
     }
 
     // The search with the results window's parameters.
-    void Buscar() { TSimAnn().Executar(10, solucao, 10000000.0, 0.01, 0.0975, *entrada, pesos); }
+    void Buscar() { TSimAnn().Executar(kIteracoes, solucao, kTempInicial, kTempFinal, kAlfa, *entrada, pesos); }
 
     std::vector<std::int32_t> Diferentes() const
     {

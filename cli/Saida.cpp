@@ -1,0 +1,165 @@
+#include "Saida.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "Tabela.h"
+
+namespace {
+
+const char* NomeDaAcao(TAcao acao)
+{
+    return acao == TAcao::Cenario ? "scenario" : "search";
+}
+
+// Columns on a terminal: one per character, however many bytes UTF-8 gives it.
+std::size_t Largura(const std::string& texto)
+{
+    return static_cast<std::size_t>(
+        std::count_if(texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Resumo(const TResumoDaBusca& r)
+{
+    std::ostringstream s;
+    s << "search " << r.busca << " of scenario " << r.cenario << ": " << r.tentativas << " trials, "
+      << r.mantidasIguais << " kept at equal cost, " << r.mantidasMaiores << " kept at higher cost, " << r.desfeitas
+      << " undone, " << r.melhoras << " new bests, " << r.sorteios << " draws\n";
+    return s.str();
+}
+
+std::string CampoCsv(const std::string& texto)
+{
+    if (texto.find_first_of(",\"\n") == std::string::npos)
+        return texto;
+    std::string campo = "\"";
+    for (char c : texto)
+        campo += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return campo + "\"";
+}
+
+std::string TextoJson(const std::string& texto)
+{
+    std::string j = "\"";
+    for (char c : texto) {
+        switch (c) {
+        case '"': j += "\\\""; break;
+        case '\\': j += "\\\\"; break;
+        case '\n': j += "\\n"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                j += escape;
+            } else {
+                j += c;
+            }
+        }
+    }
+    return j + "\"";
+}
+
+std::string Numero(long double valor, int digitos)
+{
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.*Lg", digitos, valor);
+    return texto;
+}
+
+} // namespace
+
+std::string ComoTabela(const TFoto& foto, const TResumoDaBusca* resumo)
+{
+    std::vector<std::array<std::string, 5>> linhas{kCabecalhoDaTabela};
+    linhas.insert(linhas.end(), foto.linhas.begin(), foto.linhas.end());
+    std::array<std::size_t, 5> larguras{};
+    for (const auto& linha : linhas)
+        for (std::size_t c = 0; c < 5; ++c)
+            larguras[c] = std::max(larguras[c], Largura(linha[c]));
+
+    std::ostringstream s;
+    s << "scenario " << foto.cenario << ", after " << NomeDaAcao(foto.acao);
+    if (foto.acao == TAcao::Busca)
+        s << " " << foto.busca;
+    s << ": total " << foto.total << "\n";
+    for (const auto& linha : linhas) {
+        std::string texto;
+        for (std::size_t c = 0; c < 5; ++c) {
+            texto += linha[c];
+            if (c + 1 < 5)
+                texto += std::string(larguras[c] - Largura(linha[c]) + 2, ' ');
+        }
+        s << texto << "\n";
+    }
+    if (resumo != nullptr)
+        s << Resumo(*resumo);
+    return s.str();
+}
+
+std::string CabecalhoCsv(bool comResumos)
+{
+    std::string cabecalho = "step,action,scenario,search,total,casa,nome,diferentes,noites,objetivo";
+    if (comResumos)
+        cabecalho += ",trials,kept_equal,kept_higher,undone,new_bests,draws";
+    return cabecalho + "\n";
+}
+
+std::string ComoCsv(const TFoto& foto, const TResumoDaBusca* resumo, bool comResumos)
+{
+    std::ostringstream s;
+    for (const auto& linha : foto.linhas) {
+        s << foto.passo << ',' << NomeDaAcao(foto.acao) << ',' << foto.cenario << ',' << foto.busca << ','
+          << foto.total;
+        for (const std::string& campo : linha)
+            s << ',' << CampoCsv(campo);
+        if (comResumos) {
+            if (resumo != nullptr)
+                s << ',' << resumo->tentativas << ',' << resumo->mantidasIguais << ',' << resumo->mantidasMaiores << ','
+                  << resumo->desfeitas << ',' << resumo->melhoras << ',' << resumo->sorteios;
+            else
+                s << ",,,,,,";
+        }
+        s << '\n';
+    }
+    return s.str();
+}
+
+std::string ComoJson(const TFoto& foto, const TResumoDaBusca* resumo)
+{
+    std::ostringstream s;
+    s << "{\"step\": " << foto.passo << ", \"action\": \"" << NomeDaAcao(foto.acao) << "\", \"scenario\": " << foto.cenario
+      << ", \"search\": " << foto.busca << ", \"total\": " << foto.total << ", \"houses\": [";
+    for (std::size_t i = 0; i < foto.linhas.size(); ++i) {
+        const auto& l = foto.linhas[i];
+        s << (i == 0 ? "" : ", ") << "{\"casa\": " << TextoJson(l[0]) << ", \"nome\": " << TextoJson(l[1])
+          << ", \"diferentes\": " << l[2] << ", \"noites\": " << l[3] << ", \"objetivo\": " << l[4] << "}";
+    }
+    s << "]";
+    if (resumo != nullptr)
+        s << ", \"stats\": {\"trials\": " << resumo->tentativas << ", \"kept_equal\": " << resumo->mantidasIguais
+          << ", \"kept_higher\": " << resumo->mantidasMaiores << ", \"undone\": " << resumo->desfeitas
+          << ", \"new_bests\": " << resumo->melhoras << ", \"draws\": " << resumo->sorteios << "}";
+    s << "}";
+    return s.str();
+}
+
+std::string CabecalhoDoRastro()
+{
+    return "scenario,search,level,temperature,a,b,nA,nB,previous_cost,new_cost,r,x,y,outcome,new_best,best_cost\n";
+}
+
+std::string ComoRastro(const TLinhaDeRastro& linha)
+{
+    const TTentativa& t = linha.tentativa;
+    std::ostringstream s;
+    s << linha.cenario << ',' << linha.busca << ',' << t.nivel << ',' << Numero(t.temperatura, 9) << ',' << t.a << ','
+      << t.b << ',' << t.nA << ',' << t.nB << ',' << t.custoAnterior << ',' << t.custoNovo << ',';
+    if (t.sorteouFracao)
+        s << t.r << ',' << Numero(t.x, 10) << ',' << Numero(t.y, 19);
+    else
+        s << ",,";
+    s << ',' << (t.mantida ? "kept" : "undone") << ',' << (t.novoMelhor ? "yes" : "no") << ',' << t.melhorCusto << '\n';
+    return s.str();
+}

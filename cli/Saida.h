@@ -1,0 +1,22 @@
+// How casas-cli writes what the results window shows: an aligned table for a terminal, or CSV
+// or JSON for programs; and the per-trial trace as CSV.
+#pragma once
+
+#include <string>
+
+#include "Sessao.h"
+
+// An action's view, aligned for a terminal; with a search summary when one is given.
+std::string ComoTabela(const TFoto& foto, const TResumoDaBusca* resumo);
+
+// The CSV header, and the rows (one per house) of an action's view. With summaries, each row
+// of a search also carries that search's figures.
+std::string CabecalhoCsv(bool comResumos);
+std::string ComoCsv(const TFoto& foto, const TResumoDaBusca* resumo, bool comResumos);
+
+// One action's view as a JSON object.
+std::string ComoJson(const TFoto& foto, const TResumoDaBusca* resumo);
+
+// The trace's CSV header and one row per trial.
+std::string CabecalhoDoRastro();
+std::string ComoRastro(const TLinhaDeRastro& linha);

@@ -1,0 +1,66 @@
+// Replays, on the model alone, what a person does in the windows: each 'scenario' is a click on
+// the main window's button (a new instance, placement and weights; the previous scenario ends),
+// each 'search' a click on the results window's button. One random source serves the whole
+// session from its starting state, as in the program.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Argumentos.h"
+#include "Recozimento.h"
+#include "UObjetos.h"
+
+// What the results window shows after an action.
+struct TFoto {
+    int passo = 0;   // the action's place on the command line, from 1
+    TAcao acao = TAcao::Cenario;
+    int cenario = 0; // from 1
+    int busca = 0;   // searches so far in this scenario
+    std::int32_t total = 0;
+    std::vector<std::array<std::string, 5>> linhas;
+};
+
+// One search in figures.
+struct TResumoDaBusca {
+    int cenario = 0;
+    int busca = 0;
+    int tentativas = 0;
+    int mantidasIguais = 0;  // exchanges kept at equal cost
+    int mantidasMaiores = 0; // exchanges kept at a higher cost
+    int desfeitas = 0;       // exchanges undone
+    int melhoras = 0;        // new bests
+    std::int64_t sorteios = 0;
+};
+
+// One trial of one search.
+struct TLinhaDeRastro {
+    int cenario = 0;
+    int busca = 0;
+    TTentativa tentativa;
+};
+
+class TSessao {
+public:
+    explicit TSessao(std::function<void(const TLinhaDeRastro&)> rastrear = {});
+    ~TSessao();
+
+    TFoto Executar(TAcao acao);
+    const std::vector<TResumoDaBusca>& Resumos() const { return resumos_; }
+
+private:
+    TFoto Foto(TAcao acao);
+
+    std::function<void(const TLinhaDeRastro&)> rastrear_;
+    std::unique_ptr<TEntrada> entrada_;
+    std::unique_ptr<TSolucao> solucao_;
+    TPesos pesos_;
+    int passo_ = 0;
+    int cenario_ = 0;
+    int busca_ = 0;
+    std::vector<TResumoDaBusca> resumos_;
+};

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Saida.h"
+
+namespace {
+
+TFoto Foto()
+{
+    TFoto f;
+    f.passo = 2;
+    f.acao = TAcao::Busca;
+    f.cenario = 1;
+    f.busca = 1;
+    f.total = 150;
+    f.linhas = {{"Casa 0", "N. da casa: 0", "1", "12", "50"}, {"Casa 1", "a, \"quoted\" name", "2", "12", "100"}};
+    return f;
+}
+
+std::vector<std::string> Linhas(const std::string& texto)
+{
+    std::vector<std::string> linhas;
+    std::istringstream s(texto);
+    for (std::string l; std::getline(s, l);)
+        linhas.push_back(l);
+    return linhas;
+}
+
+// The terminal column at which the n-th field of a table line starts (fields are separated
+// by two or more blanks; characters, not bytes, are counted).
+std::size_t ColunaDoCampo(const std::string& linha, int n)
+{
+    std::size_t coluna = 0;
+    int campo = 0;
+    bool emBranco = false;
+    for (std::size_t i = 0; i < linha.size(); ++i) {
+        const bool branco = linha[i] == ' ' && i + 1 < linha.size() && linha[i + 1] == ' ';
+        if (emBranco && linha[i] != ' ' && ++campo == n)
+            return coluna;
+        emBranco = branco || (emBranco && linha[i] == ' ');
+        if ((static_cast<unsigned char>(linha[i]) & 0xC0) != 0x80)
+            ++coluna;
+    }
+    return std::string::npos;
+}
+
+TEST(Saida, TableColumnsLineUpOnATerminal)
+{
+    TResumoDaBusca resumo{1, 1, 90, 85, 3, 2, 1, 470};
+    const auto linhas = Linhas(ComoTabela(Foto(), &resumo));
+    ASSERT_EQ(linhas.size(), 5u);
+    EXPECT_EQ(linhas[0], "scenario 1, after search 1: total 150");
+    for (int campo = 1; campo <= 4; ++campo) {
+        const std::size_t coluna = ColunaDoCampo(linhas[1], campo);
+        EXPECT_EQ(ColunaDoCampo(linhas[2], campo), coluna) << "field " << campo;
+        EXPECT_EQ(ColunaDoCampo(linhas[3], campo), coluna) << "field " << campo;
+    }
+    EXPECT_EQ(linhas[4], "search 1 of scenario 1: 90 trials, 85 kept at equal cost, 3 kept at higher cost, 2 undone, "
+                         "1 new bests, 470 draws");
+}
+
+TEST(Saida, CsvQuotesWhatNeedsQuotingAndCarriesSummaries)
+{
+    TResumoDaBusca resumo{1, 1, 90, 90, 0, 0, 0, 465};
+    const auto linhas = Linhas(ComoCsv(Foto(), &resumo, true));
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0], "2,search,1,1,150,Casa 0,N. da casa: 0,1,12,50,90,90,0,0,0,465");
+    EXPECT_EQ(linhas[1], "2,search,1,1,150,Casa 1,\"a, \"\"quoted\"\" name\",2,12,100,90,90,0,0,0,465");
+    EXPECT_EQ(Linhas(ComoCsv(Foto(), nullptr, false))[0], "2,search,1,1,150,Casa 0,N. da casa: 0,1,12,50");
+}
+
+TEST(Saida, JsonEscapesTextsAndKeepsNumbersAsNumbers)
+{
+    const std::string json = ComoJson(Foto(), nullptr);
+    EXPECT_NE(json.find("\"total\": 150"), std::string::npos);
+    EXPECT_NE(json.find("\"nome\": \"a, \\\"quoted\\\" name\""), std::string::npos);
+    EXPECT_NE(json.find("\"diferentes\": 2"), std::string::npos);
+    EXPECT_EQ(json.find("stats"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Random.h"
+#include "Saida.h"
+#include "Sessao.h"
+
+namespace {
+
+std::vector<std::string> Diferentes(const TFoto& foto)
+{
+    std::vector<std::string> d;
+    for (const auto& linha : foto.linhas)
+        d.push_back(linha[2]);
+    return d;
+}
+
+class SessaoTest : public ::testing::Test {
+protected:
+    void SetUp() override { RandomState = 0; }
+};
+
+TEST_F(SessaoTest, ScenariosAndSearchesGiveTheProgramsFigures)
+{
+    struct Caso {
+        std::vector<TAcao> acoes;
+        std::int32_t total;
+        std::vector<std::string> diferentes;
+    };
+    const std::vector<Caso> casos{
+        {{TAcao::Cenario}, 3250, {"12", "9", "10", "10", "12", "12"}},
+        {{TAcao::Cenario, TAcao::Cenario}, 3300, {"11", "12", "11", "12", "10", "10"}},
+        {{TAcao::Cenario, TAcao::Cenario, TAcao::Cenario}, 3400, {"10", "11", "12", "12", "11", "12"}},
+        {{TAcao::Cenario, TAcao::Busca, TAcao::Cenario}, 3350, {"11", "11", "11", "11", "11", "12"}},
+        {{TAcao::Cenario, TAcao::Busca, TAcao::Busca}, 3250, {"12", "9", "10", "10", "12", "12"}},
+    };
+    for (const Caso& caso : casos) {
+        RandomState = 0;
+        TSessao sessao;
+        TFoto ultima;
+        for (TAcao a : caso.acoes)
+            ultima = sessao.Executar(a);
+        EXPECT_EQ(ultima.total, caso.total);
+        EXPECT_EQ(Diferentes(ultima), caso.diferentes);
+        EXPECT_EQ(ultima.passo, static_cast<int>(caso.acoes.size()));
+    }
+}
+
+TEST_F(SessaoTest, StatisticsAndTraceOfASearch)
+{
+    std::vector<TLinhaDeRastro> rastro;
+    TSessao sessao([&](const TLinhaDeRastro& l) { rastro.push_back(l); });
+    sessao.Executar(TAcao::Cenario);
+    sessao.Executar(TAcao::Busca);
+    sessao.Executar(TAcao::Busca);
+    ASSERT_EQ(sessao.Resumos().size(), 2u);
+    const TResumoDaBusca& primeira = sessao.Resumos()[0];
+    EXPECT_EQ(primeira.tentativas, 90);
+    EXPECT_EQ(primeira.mantidasIguais, 90);
+    EXPECT_EQ(primeira.mantidasMaiores + primeira.desfeitas + primeira.melhoras, 0);
+    EXPECT_EQ(primeira.sorteios, 465);
+    EXPECT_EQ(sessao.Resumos()[1].busca, 2);
+    ASSERT_EQ(rastro.size(), 180u);
+    EXPECT_EQ(ComoRastro(rastro[0]), "1,1,1,10000000,4,1,1,10,3250,3250,78419555,0.78419555,1,kept,no,3250\n");
+    EXPECT_EQ(rastro[179].busca, 2);
+    EXPECT_EQ(rastro[179].tentativa.nivel, 9);
+}
+
+} // namespace
