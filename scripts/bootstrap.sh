@@ -12,6 +12,7 @@ PACKAGES=(
   dbus-daemon at-spi2-core python3-pyatspi  # to read the windows as a screen reader does
   fonts-liberation fonts-dejavu-core  # the windows' fonts
   clang libclang-rt-14-dev valgrind   # the model's fuzz target; the program under memcheck
+  dpkg-dev desktop-file-utils         # the Debian package and its desktop entry
 )
 
 missing=()

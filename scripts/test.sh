@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: in the plain build, then under AddressSanitizer (with its
-# leak checker) and UndefinedBehaviorSanitizer; then fuzzes the model for a minute.
+# leak checker) and UndefinedBehaviorSanitizer; then builds and checks the Debian package and
+# fuzzes the model for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,9 @@ for preset in default sanitize; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "=== the Debian package ==="
+bash scripts/package_check.sh
 
 echo "=== fuzzing the model ==="
 bash scripts/fuzz.sh 60
