@@ -18,8 +18,7 @@ struct Montagem {
     std::unique_ptr<TEntrada> entrada;
     std::unique_ptr<TSolucao> solucao;
 
-    Montagem(std::int32_t casas, std::int32_t noites)
-        : entrada(GerarInstancia({casas, noites, 8}))
+    Montagem(std::int32_t casas, std::int32_t noites) : entrada(GerarInstancia({casas, noites, 8}))
     {
         RandomState = 0;
         solucao = GerarSolucao(*entrada);
@@ -109,11 +108,14 @@ void BM_Tentativas(benchmark::State& state)
     const auto tentativas = static_cast<std::int32_t>(state.range(2));
     for (auto _ : state)
         TSimAnn().Executar(tentativas, m.solucao, 1.0, 0.5, 0.1, *m.entrada, kPesos);
-    state.counters["per_trial_ns"] = benchmark::Counter(static_cast<double>(tentativas),
-                                                        benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["per_trial_ns"] = benchmark::Counter(
+        static_cast<double>(tentativas), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Tentativas)->Args({6, 12, 2000})->Args({60, 120, 200})->Args({600, 1200, 20})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tentativas)
+    ->Args({6, 12, 2000})
+    ->Args({60, 120, 200})
+    ->Args({600, 1200, 20})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -12,9 +12,9 @@ struct TPedido {
     std::vector<TAcao> acoes;
     TFormato formato = TFormato::Tabela;
     std::optional<std::string> rastro; // --trace FILE
-    bool estatisticas = false;        // --stats
-    bool ajuda = false;               // --help
-    bool versao = false;              // --version
+    bool estatisticas = false;         // --stats
+    bool ajuda = false;                // --help
+    bool versao = false;               // --version
 };
 
 // Thrown for a command line that cannot be carried out; the message says why.

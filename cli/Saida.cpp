@@ -17,16 +17,16 @@ const char* NomeDaAcao(TAcao acao)
 // Columns on a terminal: one per character, however many bytes UTF-8 gives it.
 std::size_t Largura(const std::string& texto)
 {
-    return static_cast<std::size_t>(
-        std::count_if(texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string Resumo(const TResumoDaBusca& r)
 {
     std::ostringstream s;
-    s << "search " << r.busca << " of scenario " << r.cenario << ": " << r.tentativas << " trials, "
-      << r.mantidasIguais << " kept at equal cost, " << r.mantidasMaiores << " kept at higher cost, " << r.desfeitas
-      << " undone, " << r.melhoras << " new bests, " << r.sorteios << " draws\n";
+    s << "search " << r.busca << " of scenario " << r.cenario << ": " << r.tentativas << " trials, " << r.mantidasIguais
+      << " kept at equal cost, " << r.mantidasMaiores << " kept at higher cost, " << r.desfeitas << " undone, "
+      << r.melhoras << " new bests, " << r.sorteios << " draws\n";
     return s.str();
 }
 
@@ -45,9 +45,15 @@ std::string TextoJson(const std::string& texto)
     std::string j = "\"";
     for (char c : texto) {
         switch (c) {
-        case '"': j += "\\\""; break;
-        case '\\': j += "\\\\"; break;
-        case '\n': j += "\\n"; break;
+        case '"':
+            j += "\\\"";
+            break;
+        case '\\':
+            j += "\\\\";
+            break;
+        case '\n':
+            j += "\\n";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escape[8];
@@ -129,8 +135,9 @@ std::string ComoCsv(const TFoto& foto, const TResumoDaBusca* resumo, bool comRes
 std::string ComoJson(const TFoto& foto, const TResumoDaBusca* resumo)
 {
     std::ostringstream s;
-    s << "{\"step\": " << foto.passo << ", \"action\": \"" << NomeDaAcao(foto.acao) << "\", \"scenario\": " << foto.cenario
-      << ", \"search\": " << foto.busca << ", \"total\": " << foto.total << ", \"houses\": [";
+    s << "{\"step\": " << foto.passo << ", \"action\": \"" << NomeDaAcao(foto.acao)
+      << "\", \"scenario\": " << foto.cenario << ", \"search\": " << foto.busca << ", \"total\": " << foto.total
+      << ", \"houses\": [";
     for (std::size_t i = 0; i < foto.linhas.size(); ++i) {
         const auto& l = foto.linhas[i];
         s << (i == 0 ? "" : ", ") << "{\"casa\": " << TextoJson(l[0]) << ", \"nome\": " << TextoJson(l[1])

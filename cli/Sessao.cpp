@@ -5,10 +5,7 @@
 #include "Parametros.h"
 #include "Tabela.h"
 
-TSessao::TSessao(std::function<void(const TLinhaDeRastro&)> rastrear)
-    : rastrear_(std::move(rastrear))
-{
-}
+TSessao::TSessao(std::function<void(const TLinhaDeRastro&)> rastrear) : rastrear_(std::move(rastrear)) {}
 
 TSessao::~TSessao() = default;
 

@@ -17,7 +17,7 @@
 
 // What the results window shows after an action.
 struct TFoto {
-    int passo = 0;   // the action's place on the command line, from 1
+    int passo = 0; // the action's place on the command line, from 1
     TAcao acao = TAcao::Cenario;
     int cenario = 0; // from 1
     int busca = 0;   // searches so far in this scenario

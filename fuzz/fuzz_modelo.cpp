@@ -124,7 +124,8 @@ std::unique_ptr<TEntrada> MontarInstancia(LeitorDeBytes& in)
     const std::int32_t artistas = in.Entre(1, 5);
     const std::int32_t estilos = in.Entre(1, 4);
     for (std::int32_t i = 0; i < artistas; ++i)
-        entrada->Artistas.Add(std::make_unique<TArtista>(TArtista{"a" + std::to_string(i), "E" + std::to_string(in.U8() % estilos)}));
+        entrada->Artistas.Add(
+            std::make_unique<TArtista>(TArtista{"a" + std::to_string(i), "E" + std::to_string(in.U8() % estilos)}));
     for (std::int32_t k = 0; k < noites; ++k)
         entrada->Noites.Add(std::make_unique<TNoite>(TNoite{"E" + std::to_string(in.U8() % estilos), -1}));
     for (std::int32_t h = 0; h < casas; ++h) {
@@ -161,7 +162,8 @@ void Trocar(Estado& e, LeitorDeBytes& in)
         Exigir(!esperaErro && i[0] != i[1], "a bad exchange is refused");
     } catch (const EListError& erro) {
         Exigir(esperaErro, "an exchange with good indices succeeds");
-        Exigir(erro.what() == "List index out of bounds (" + std::to_string(ruim) + ")", "the list error names the first bad index");
+        Exigir(erro.what() == "List index out of bounds (" + std::to_string(ruim) + ")",
+               "the list error names the first bad index");
         Exigir(Disposicao(*e.solucao) == antes, "a refused exchange changes nothing");
         return;
     } catch (const std::invalid_argument&) {
@@ -203,7 +205,8 @@ void Avaliar(Estado& e)
     std::int32_t soma = 0;
     for (std::int32_t h = 0; h < e.solucao->Casas.Count(); ++h) {
         const TCasa& casa = e.solucao->Casas[h];
-        Exigir(casa.Objetivo == Multiplicar32(e.pesos.PesoEstilo, casa.Diferentes), "Objetivo is PesoEstilo x Diferentes");
+        Exigir(casa.Objetivo == Multiplicar32(e.pesos.PesoEstilo, casa.Diferentes),
+               "Objetivo is PesoEstilo x Diferentes");
         soma = Somar32(soma, casa.Objetivo);
     }
     Exigir(e.solucao->Custo == Somar32(soma, Multiplicar32(e.pesos.PesoPenalidade, e.solucao->Penalidade)),

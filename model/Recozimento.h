@@ -14,6 +14,8 @@
 #include "Progresso.h"
 #include "Random.h"
 
+// (clang-format 14 cannot lay out requires-expressions.)
+// clang-format off
 template <class S, class E, class P>
 concept SolucaoRecozivel = requires(S s, const S cs, const E& entrada, const P& pesos, std::int32_t i) {
     s.Avaliar(entrada, pesos);
@@ -23,6 +25,7 @@ concept SolucaoRecozivel = requires(S s, const S cs, const E& entrada, const P& 
     { cs.Casas[i].Noites.Count() } -> std::convertible_to<std::int32_t>;
     { cs.Custo } -> std::convertible_to<std::int32_t>;
 };
+// clang-format on
 
 // The cooling schedule: levels at T = TempInicial * Alfa^k, each level's T the previous level's
 // times Alfa in extended precision, for as long as T stays strictly above TempFinal.
@@ -32,9 +35,9 @@ public:
         : T_(TempInicial), TempFinal_(TempFinal), Alfa_(Alfa)
     {
     }
-    bool HaNivel() const { return T_ > TempFinal_; }       // whether the current level runs
-    long double Temperatura() const { return T_; }         // the current level's temperature
-    void Esfriar() { T_ *= Alfa_; }                        // on to the next level
+    bool HaNivel() const { return T_ > TempFinal_; } // whether the current level runs
+    long double Temperatura() const { return T_; }   // the current level's temperature
+    void Esfriar() { T_ *= Alfa_; }                  // on to the next level
 
 private:
     long double T_;
@@ -44,19 +47,19 @@ private:
 
 // What one trial did, for whoever watches a run (a trace, statistics).
 struct TTentativa {
-    std::int32_t nivel = 0;          // temperature level, from 1
-    long double temperatura = 0;     // the level's temperature
-    std::int32_t a = 0, b = 0;       // the two houses
-    std::int32_t nA = 0, nB = 0;     // the night positions in house a and in house b
-    std::int32_t custoAnterior = 0;  // work cost before the exchange
-    std::int32_t custoNovo = 0;      // work cost after it
-    bool sorteouFracao = false;      // whether r was drawn (only when the cost did not fall)
-    std::int32_t r = 0;              // the acceptance draw
-    long double x = 0, y = 0;        // r / 100000000 and e^((previous - new) / T)
-    bool mantida = false;            // the exchange stayed (else it was undone)
-    bool novoMelhor = false;         // the caller's solution was replaced by a better copy
-    std::int32_t melhorCusto = 0;    // the run's best cost after the trial
-    std::int32_t sorteios = 0;       // draws the trial took from the random source
+    std::int32_t nivel = 0;         // temperature level, from 1
+    long double temperatura = 0;    // the level's temperature
+    std::int32_t a = 0, b = 0;      // the two houses
+    std::int32_t nA = 0, nB = 0;    // the night positions in house a and in house b
+    std::int32_t custoAnterior = 0; // work cost before the exchange
+    std::int32_t custoNovo = 0;     // work cost after it
+    bool sorteouFracao = false;     // whether r was drawn (only when the cost did not fall)
+    std::int32_t r = 0;             // the acceptance draw
+    long double x = 0, y = 0;       // r / 100000000 and e^((previous - new) / T)
+    bool mantida = false;           // the exchange stayed (else it was undone)
+    bool novoMelhor = false;        // the caller's solution was replaced by a better copy
+    std::int32_t melhorCusto = 0;   // the run's best cost after the trial
+    std::int32_t sorteios = 0;      // draws the trial took from the random source
 };
 
 // A run watched by nobody.
@@ -86,8 +89,7 @@ inline void ValidarParametros(std::int32_t Iteracoes, std::int32_t casas, double
 }
 
 // a, then b until it differs from a, then a night position in each house.
-template <class S>
-void SortearTroca(const S& trabalho, TTentativa& t)
+template <class S> void SortearTroca(const S& trabalho, TTentativa& t)
 {
     const std::int32_t casas = trabalho.Casas.Count();
     t.a = Random(casas);
@@ -118,7 +120,7 @@ inline void SortearAceitacao(TTentativa& t)
 // solution whenever a trial brings the work cost strictly below the best cost of the run; the
 // solution it held is released at that moment. The observer is told what every trial did.
 template <class S, class E, class P, class Observador = SemObservador>
-    requires SolucaoRecozivel<S, E, P>
+requires SolucaoRecozivel<S, E, P>
 void ExecutarRecozimento(std::int32_t Iteracoes, std::unique_ptr<S>& Solucao, double TempInicial, double TempFinal,
                          double Alfa, const E& Entrada, const P& Pesos, Observador&& observar = {})
 {

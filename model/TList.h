@@ -19,8 +19,7 @@ public:
     }
 };
 
-template <class T>
-class TList {
+template <class T> class TList {
 public:
     TList() = default;
     TList(TList&&) noexcept = default;

@@ -117,14 +117,14 @@ std::unique_ptr<TSolucao> TSolucao::Clonar() const
     return copia;
 }
 
-void TSimAnn::Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial,
-                       double TempFinal, double Alfa, const TEntrada& Entrada, const TPesos& Pesos)
+void TSimAnn::Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial, double TempFinal,
+                       double Alfa, const TEntrada& Entrada, const TPesos& Pesos)
 {
     ExecutarRecozimento(Iteracoes, Solucao, TempInicial, TempFinal, Alfa, Entrada, Pesos);
 }
 
-void TSimAnn::Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial,
-                       double TempFinal, double Alfa, const TEntrada& Entrada, const TPesos& Pesos,
+void TSimAnn::Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial, double TempFinal,
+                       double Alfa, const TEntrada& Entrada, const TPesos& Pesos,
                        const std::function<void(const TTentativa&)>& observar)
 {
     ExecutarRecozimento(Iteracoes, Solucao, TempInicial, TempFinal, Alfa, Entrada, Pesos, observar);

@@ -59,17 +59,14 @@ public:
 // One complete placement of artists on nights, with its cost.
 class TSolucao {
 public:
-    TList<TCasa> Casas;           // the solution's own houses, in the instance's order
-    std::int32_t Penalidade = 0;  // a second penalty count; nothing computes it, so it stays 0
-    std::int32_t Custo = 0;       // the total cost as of the last Avaliar
+    TList<TCasa> Casas;          // the solution's own houses, in the instance's order
+    std::int32_t Penalidade = 0; // a second penalty count; nothing computes it, so it stays 0
+    std::int32_t Custo = 0;      // the total cost as of the last Avaliar
 
     TSolucao() = default;
     // One new house per given house, carrying its name and nothing else.
     explicit TSolucao(const TList<TCasa>& casas);
-    static std::unique_ptr<TSolucao> Create(const TList<TCasa>& casas)
-    {
-        return std::make_unique<TSolucao>(casas);
-    }
+    static std::unique_ptr<TSolucao> Create(const TList<TCasa>& casas) { return std::make_unique<TSolucao>(casas); }
 
     // Gives every house one new night per night of the instance, each with a random artist:
     // house by house, night by night, one draw of Random(number of artists) per night.
@@ -95,10 +92,10 @@ public:
     // at each temperature level, from TempInicial down by the factor Alfa while the temperature
     // stays strictly above TempFinal. Arguments with which the run could never end are refused
     // with std::invalid_argument before anything is drawn or changed.
-    void Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial,
-                  double TempFinal, double Alfa, const TEntrada& Entrada, const TPesos& Pesos);
+    void Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial, double TempFinal,
+                  double Alfa, const TEntrada& Entrada, const TPesos& Pesos);
     // The same run, telling the observer what every trial did.
-    void Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial,
-                  double TempFinal, double Alfa, const TEntrada& Entrada, const TPesos& Pesos,
+    void Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial, double TempFinal,
+                  double Alfa, const TEntrada& Entrada, const TPesos& Pesos,
                   const std::function<void(const TTentativa&)>& observar);
 };

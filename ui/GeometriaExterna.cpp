@@ -11,8 +11,7 @@ void GeometriaExterna::Aplicar(QWidget* janela)
     new GeometriaExterna(janela, externa);
 }
 
-GeometriaExterna::GeometriaExterna(QWidget* janela, QRect externa)
-    : QObject(janela), janela_(janela), externa_(externa)
+GeometriaExterna::GeometriaExterna(QWidget* janela, QRect externa) : QObject(janela), janela_(janela), externa_(externa)
 {
     janela_->move(externa_.topLeft());
     janela_->resize(externa_.size());

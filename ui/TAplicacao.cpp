@@ -13,8 +13,7 @@ void SubstituirFontes()
 }
 } // namespace
 
-TAplicacao::TAplicacao(int& argc, char** argv)
-    : QApplication(argc, argv)
+TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("casas"));
     SubstituirFontes();

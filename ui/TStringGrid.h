@@ -48,7 +48,7 @@ private:
     TStringGridModel* model_;
     TStringGridHeader* fixedRow_; // row 0
     TStringGridHeader* fixedCol_; // column 0
-    int fixedColWidth_ = 64; // the fixed column's width, which is the row header's
+    int fixedColWidth_ = 64;      // the fixed column's width, which is the row header's
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
 };

@@ -4,8 +4,7 @@
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
-TStringGridCorner::TStringGridCorner(QAbstractButton* corner, QObject* parent)
-    : QObject(parent), corner_(corner)
+TStringGridCorner::TStringGridCorner(QAbstractButton* corner, QObject* parent) : QObject(parent), corner_(corner)
 {
     corner_->installEventFilter(this);
 }

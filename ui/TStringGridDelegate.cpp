@@ -24,7 +24,7 @@ void TStringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setClipRect(opcao.rect);
     painter->setFont(opcao.font);
     painter->setPen(opcao.palette.color(QPalette::Normal, selecionada ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(opcao.rect.adjusted(kMargemDoTexto, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      texto);
+    painter->drawText(opcao.rect.adjusted(kMargemDoTexto, 0, 0, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texto);
     painter->restore();
 }

@@ -1,7 +1,6 @@
 #include "TStringGridHeader.h"
 
-TStringGridHeader::TStringGridHeader(Qt::Orientation orientation, QWidget* parent)
-    : QHeaderView(orientation, parent)
+TStringGridHeader::TStringGridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent)
 {
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setHighlightSections(false);

@@ -3,10 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-TStringGridModel::TStringGridModel(QObject* parent)
-    : QAbstractTableModel(parent)
-{
-}
+TStringGridModel::TStringGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void TStringGridModel::Resize(int cols, int rows)
 {

@@ -25,8 +25,7 @@ void EscreverLinha(TStringGrid* grade, int linha, const TLinhaDaTabela& textos)
 }
 } // namespace
 
-TFrmCasas::TFrmCasas(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TFrmCasas>())
+TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFrmCasas>())
 {
     ui_->setupUi(this);
     StrgGCasas = ui_->StrgGCasas;

@@ -24,8 +24,7 @@ public:
 };
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>())
 {
     ui_->setupUi(this);
     Button1 = ui_->Button1;

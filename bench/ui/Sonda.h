@@ -4,14 +4,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
-#include <functional>
-#include <string_view>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <string_view>
 #include <sys/resource.h>
 
 inline std::int64_t AgoraNs()
@@ -65,8 +65,7 @@ inline std::int64_t CronometrarAteModalExposto(const std::function<void()>& clic
 // Prints "shown_ns <when> peak_kb <kb>" once the main window is on screen; with "clicks N" as
 // arguments, then clicks the window's button N times, each time timing from the click to the
 // dialog it opens being on screen, and prints one "click_ns" line per click.
-template <class AoClicar>
-int Sondar(QWidget* principal, int argc, char** argv, AoClicar clicar)
+template <class AoClicar> int Sondar(QWidget* principal, int argc, char** argv, AoClicar clicar)
 {
     principal->show();
     if (!EsperarExposta(principal))

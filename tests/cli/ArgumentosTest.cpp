@@ -41,16 +41,16 @@ TEST_P(ArgumentosRuins, AreRefusedWithAClearMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ArgumentosRuins,
-    ::testing::Values(Ruim{{}, "no action"}, Ruim{{"scenaro"}, "unknown action 'scenaro'"},
-                      Ruim{{"search"}, "needs a scenario first"}, Ruim{{"search", "scenario"}, "needs a scenario first"},
-                      Ruim{{"scenario", "--colour"}, "unknown option '--colour'"},
-                      Ruim{{"scenario", "--format", "xml"}, "unknown format 'xml'"},
-                      Ruim{{"scenario", "--format"}, "--format needs a value"},
-                      Ruim{{"scenario", "--trace"}, "--trace needs a value"},
-                      Ruim{{"scenario", "--trace="}, "--trace needs a file name"},
-                      Ruim{{"--stats"}, "no action"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ArgumentosRuins,
+                         ::testing::Values(Ruim{{}, "no action"}, Ruim{{"scenaro"}, "unknown action 'scenaro'"},
+                                           Ruim{{"search"}, "needs a scenario first"},
+                                           Ruim{{"search", "scenario"}, "needs a scenario first"},
+                                           Ruim{{"scenario", "--colour"}, "unknown option '--colour'"},
+                                           Ruim{{"scenario", "--format", "xml"}, "unknown format 'xml'"},
+                                           Ruim{{"scenario", "--format"}, "--format needs a value"},
+                                           Ruim{{"scenario", "--trace"}, "--trace needs a value"},
+                                           Ruim{{"scenario", "--trace="}, "--trace needs a file name"},
+                                           Ruim{{"--stats"}, "no action"}));
 
 TEST(Uso, NamesEveryActionAndOption)
 {

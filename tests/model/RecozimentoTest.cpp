@@ -96,9 +96,10 @@ TEST_F(RecozimentoTest, AnUndoneExchangeGivesEachHouseItsNightsBack)
     EXPECT_EQ(s->Artistas(), (Casas{{0, 0, 0}, {1, 1, 1}}));
 }
 
-// At T = 10000000 a rise of 50 (two nights leave home at weight 25) stays when r / 100000000 < e^(-50 / 10000000), that is for
-// r up to 99999500, and is undone from 99999501 on.
-class LimiarDeAceitacao : public RecozimentoTest, public ::testing::WithParamInterface<std::pair<std::int32_t, bool>> {};
+// At T = 10000000 a rise of 50 (two nights leave home at weight 25) stays when r / 100000000 < e^(-50 / 10000000), that
+// is for r up to 99999500, and is undone from 99999501 on.
+class LimiarDeAceitacao : public RecozimentoTest,
+                          public ::testing::WithParamInterface<std::pair<std::int32_t, bool>> {};
 
 TEST_P(LimiarDeAceitacao, RiseOfFiftyAtTenMillion)
 {

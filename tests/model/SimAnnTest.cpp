@@ -110,7 +110,7 @@ TEST_F(SimAnnTest, SecondScenarioAfterOneRunContinuesTheSequence)
 
 TEST_F(SimAnnTest, CoolingScheduleOfTheButtonHasNineLevels)
 {
-    const std::vector<const char*> esperadas{"10000000",  "975000",    "95062.5",     "9268.59375",  "903.687891",
+    const std::vector<const char*> esperadas{"10000000",   "975000",     "95062.5",     "9268.59375",  "903.687891",
                                              "88.1095693", "8.59068301", "0.837591593", "0.0816651804"};
     std::vector<std::string> temperaturas;
     TEsfriamento e(10000000.0, 0.01, 0.0975);
@@ -190,20 +190,19 @@ TEST_P(SimAnnQueNaoTerminaria, IsRefusedBeforeAnythingIsDrawnOrChanged)
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SimAnnQueNaoTerminaria,
-    ::testing::Values(Parado{"OneHouse", 10, 10000000.0, 0.01, 0.0975, 1, "Solucao"},
-                      Parado{"NoHouse", 1, 10000000.0, 0.01, 0.0975, 0, "Solucao"},
-                      Parado{"AlfaOne", 10, 10000000.0, 0.01, 1.0, 6, "Alfa"},
-                      Parado{"AlfaAboveOne", 10, 10000000.0, 0.01, 1.5, 6, "Alfa"},
-                      Parado{"AlfaZero", 10, 10000000.0, 0.01, 0.0, 6, "Alfa"},
-                      Parado{"AlfaNegative", 10, 10000000.0, 0.01, -0.5, 6, "Alfa"},
-                      Parado{"AlfaNaN", 10, 10000000.0, 0.01, kNaN, 6, "Alfa"},
-                      Parado{"NegativeEnd", 10, 10000000.0, -1.0, 0.0975, 6, "TempFinal"},
-                      Parado{"InfiniteStart", 10, kInf, 0.01, 0.0975, 6, "TempInicial"},
-                      // Without trials the loop over levels still has to end.
-                      Parado{"NoTrialsAlfaOne", 0, 10000000.0, 0.01, 1.0, 6, "Alfa"}),
-    [](const auto& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Cases, SimAnnQueNaoTerminaria,
+                         ::testing::Values(Parado{"OneHouse", 10, 10000000.0, 0.01, 0.0975, 1, "Solucao"},
+                                           Parado{"NoHouse", 1, 10000000.0, 0.01, 0.0975, 0, "Solucao"},
+                                           Parado{"AlfaOne", 10, 10000000.0, 0.01, 1.0, 6, "Alfa"},
+                                           Parado{"AlfaAboveOne", 10, 10000000.0, 0.01, 1.5, 6, "Alfa"},
+                                           Parado{"AlfaZero", 10, 10000000.0, 0.01, 0.0, 6, "Alfa"},
+                                           Parado{"AlfaNegative", 10, 10000000.0, 0.01, -0.5, 6, "Alfa"},
+                                           Parado{"AlfaNaN", 10, 10000000.0, 0.01, kNaN, 6, "Alfa"},
+                                           Parado{"NegativeEnd", 10, 10000000.0, -1.0, 0.0975, 6, "TempFinal"},
+                                           Parado{"InfiniteStart", 10, kInf, 0.01, 0.0975, 6, "TempInicial"},
+                                           // Without trials the loop over levels still has to end.
+                                           Parado{"NoTrialsAlfaOne", 0, 10000000.0, 0.01, 1.0, 6, "Alfa"}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_F(SimAnnTest, FewerThanTwoHousesWithoutTrialsStillEnds)
 {

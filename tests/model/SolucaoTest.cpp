@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Cenario.h"
+#include "Random.h"
 #include "SorteiosDeTeste.h"
 #include "Tabela.h"
-#include "Random.h"
 #include "UObjetos.h"
 
 namespace {

@@ -14,8 +14,7 @@ struct Cenario {
     std::unique_ptr<TSolucao> solucao;
     TPesos pesos{kPesoEstilo, kPesoPenalidade};
 
-    Cenario()
-        : entrada(TEntrada::Create())
+    Cenario() : entrada(TEntrada::Create())
     {
         entrada->GerarDados();
         solucao = TSolucao::Create(entrada->Casas);

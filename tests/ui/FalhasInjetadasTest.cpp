@@ -122,9 +122,9 @@ private slots:
     void failureAfterTheWindowCloses_data()
     {
         QTest::addColumn<QString>("ponto");
-        for (const char* p : {"Button1Click:take solution", "Button1Click:release window",
-                              "Button1Click:release weights", "Button1Click:release solution",
-                              "Button1Click:release instance"})
+        for (const char* p :
+             {"Button1Click:take solution", "Button1Click:release window", "Button1Click:release weights",
+              "Button1Click:release solution", "Button1Click:release instance"})
             QTest::newRow(p) << QString(p);
     }
 
@@ -148,8 +148,8 @@ private slots:
     void failureWhileTheWindowFillsItself_data()
     {
         QTest::addColumn<QString>("ponto");
-        for (const char* p : {"FormShow:clear", "FormShow:headers", "FormShow:evaluate", "FormShow:label",
-                              "FormShow:rows"})
+        for (const char* p :
+             {"FormShow:clear", "FormShow:headers", "FormShow:evaluate", "FormShow:label", "FormShow:rows"})
             QTest::newRow(p) << QString(p);
     }
 

@@ -122,8 +122,9 @@ private slots:
         const int borda = cabecalho->sectionViewportPosition(0) + cabecalho->sectionSize(0) - 1;
         const int y = cabecalho->height() / 2;
         QTest::mousePress(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(borda, y));
-        QMouseEvent arrasto(QEvent::MouseMove, QPointF(borda + 40, y), cabecalho->viewport()->mapToGlobal(QPointF(borda + 40, y)),
-                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent arrasto(QEvent::MouseMove, QPointF(borda + 40, y),
+                            cabecalho->viewport()->mapToGlobal(QPointF(borda + 40, y)), Qt::NoButton, Qt::LeftButton,
+                            Qt::NoModifier);
         QCoreApplication::sendEvent(cabecalho->viewport(), &arrasto);
         QTest::mouseRelease(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(borda + 40, y));
         QCOMPARE(grade_->ColWidths(1), 78 + 40);
@@ -150,7 +151,8 @@ private slots:
         QStringList cabecalhos;
         for (int i = 0; i < tabela->childCount(); ++i) {
             QAccessibleInterface* filho = tabela->child(i);
-            if (filho != nullptr && (filho->role() == QAccessible::ColumnHeader || filho->role() == QAccessible::RowHeader))
+            if (filho != nullptr &&
+                (filho->role() == QAccessible::ColumnHeader || filho->role() == QAccessible::RowHeader))
                 cabecalhos << filho->text(QAccessible::Name);
         }
         QVERIFY(cabecalhos.contains("N° de artista com estilo diferente da casa"));
