@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  g++ make cmake                      # the toolchain
+  g++ make cmake git clang-format     # the toolchain
   libgtest-dev libbenchmark-dev       # tests and benchmarks of the model
   qt6-base-dev                        # the windows
   xvfb xauth openbox                  # a real X server and window manager for the window tests

@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 bash scripts/bootstrap.sh
 jobs=$(nproc)
 
+echo "=== formatting ==="
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+echo "the sources follow .clang-format"
+
 for preset in default sanitize; do
   echo "=== ${preset} build ==="
   cmake --preset "$preset" >/dev/null
