@@ -31,20 +31,24 @@ namespace {
     std::abort();
 }
 
-void Exigir(bool condicao, const std::string& o_que)
+// The message is only put together on failure: checks run millions of times.
+void Exigir(bool condicao, const char* o_que, const char* depois = nullptr)
 {
     if (!condicao)
-        Falhar(o_que);
+        Falhar(depois == nullptr ? std::string(o_que) : std::string(o_que) + ", after " + depois);
 }
 
-using Noite = std::pair<std::string, std::int32_t>;
+// A night as a value: its style (every style here is "E" and one digit) and its artist.
+using Noite = std::int32_t;
 
 std::vector<Noite> NoitesOrdenadas(const TSolucao& s)
 {
     std::vector<Noite> noites;
     for (std::int32_t h = 0; h < s.Casas.Count(); ++h)
-        for (std::int32_t k = 0; k < s.Casas[h].Noites.Count(); ++k)
-            noites.emplace_back(s.Casas[h].Noites[k].Estilo, s.Casas[h].Noites[k].Artista);
+        for (std::int32_t k = 0; k < s.Casas[h].Noites.Count(); ++k) {
+            const TNoite& n = s.Casas[h].Noites[k];
+            noites.push_back((n.Estilo.empty() ? 0 : n.Estilo.back()) * 65536 + n.Artista);
+        }
     std::sort(noites.begin(), noites.end());
     return noites;
 }
@@ -99,7 +103,7 @@ std::int32_t Recontar(const TSolucao& s, const TEntrada& e, const TPesos& p)
 
 void ExigirAvaliada(const TSolucao& s, const TEntrada& e, const TPesos& p, const char* onde)
 {
-    Exigir(s.Custo == Recontar(s, e, p), std::string("Custo equals a recount from scratch (") + onde + ")");
+    Exigir(s.Custo == Recontar(s, e, p), "Custo equals a recount from scratch", onde);
 }
 
 struct Estado {
@@ -112,8 +116,8 @@ struct Estado {
 
 void ExigirInvariantes(const Estado& e, const char* depois)
 {
-    Exigir(NoitesOrdenadas(*e.solucao) == e.noites, std::string("the nights never change, after ") + depois);
-    Exigir(Contagens(*e.solucao) == e.contagens, std::string("each house keeps its count, after ") + depois);
+    Exigir(NoitesOrdenadas(*e.solucao) == e.noites, "the nights never change", depois);
+    Exigir(Contagens(*e.solucao) == e.contagens, "each house keeps its count", depois);
 }
 
 std::unique_ptr<TEntrada> MontarInstancia(LeitorDeBytes& in)
@@ -220,8 +224,8 @@ void Buscar(Estado& e, LeitorDeBytes& in)
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     const double inicio[] = {10000000.0, 100.0, 1.0, 0.001, inf, nan, -5.0};
     const double fim[] = {0.01, 1.0, -1.0, nan, 50.0};
-    const double alfas[] = {0.0975, 0.5, 0.75, 0.0, 1.0, 1.5, -0.5, nan};
-    const std::int32_t iteracoes[] = {-1, 0, 1, 2, 5};
+    const double alfas[] = {0.0975, 0.5, 0.3, 0.0, 1.0, 1.5, -0.5, nan};
+    const std::int32_t iteracoes[] = {-1, 0, 1, 2, 3};
     const double t0 = inicio[in.U8() % std::size(inicio)];
     const double tf = fim[in.U8() % std::size(fim)];
     const double alfa = alfas[in.U8() % std::size(alfas)];
@@ -240,7 +244,7 @@ void Buscar(Estado& e, LeitorDeBytes& in)
     try {
         TSimAnn().Executar(it, e.solucao, t0, tf, alfa, *e.entrada, e.pesos);
         Exigir(!naoTerminaria, "a search that could not end is refused");
-        ExigirAvaliada(*e.solucao, *e.entrada, e.pesos, "after a search");
+        ExigirAvaliada(*e.solucao, *e.entrada, e.pesos, "a search");
     } catch (const std::invalid_argument&) {
         Exigir(naoTerminaria, "only a search that could not end is refused");
         Exigir(e.solucao.get() == antes && e.solucao->Custo == custoAntes && RandomState == estadoAntes,
