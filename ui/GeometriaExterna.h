@@ -16,8 +16,6 @@ public:
     // Applies the stored geometry to the window now and fits the frame once it is shown.
     static void Aplicar(QWidget* janela);
 
-    QRect Externa() const { return externa_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

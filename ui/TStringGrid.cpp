@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "TStringGridCorner.h"
 #include "TStringGridDelegate.h"

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QTableView>
-#include <vector>
 
 class TStringGridHeader;
 class TStringGridModel;

@@ -59,8 +59,10 @@ private:
         RoteiroModal roteiro;
         roteiro.Entao([&](QWidget* modal) {
             TFrmCasas* janela = ComoJanela(modal);
-            if (janela == nullptr)
-                return modal->close(), void();
+            if (janela == nullptr) {
+                modal->close();
+                return;
+            }
             vistas.first = Ler(janela);
             for (int i = 0; i < buscas; ++i)
                 ClicarEm(janela->BitBtn1);
