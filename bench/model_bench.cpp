@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the model's operations, on the program's fixed instance and on larger generated ones.
 #include <benchmark/benchmark.h>
 

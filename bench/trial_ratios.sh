@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prints, from one benchmark run, the cost of one search trial against one evaluation of the
 # same solution (target: at most 1.5) and how the cost of a trial grows with the number of
 # nights (target: linear). Builds the benchmarks first.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Times the program as a whole against a bare Qt 6 window built the same way, side by side in
 # one run: start to main window on screen, peak memory then, and click to a filled results
 # window on screen (against a bare dialog with an empty 5 x 500 grid). Prints medians and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What casas-cli is asked to do, read from its command line.
 #pragma once
 

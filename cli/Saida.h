@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How casas-cli writes what the results window shows: an aligned table for a terminal, or CSV
 // or JSON for programs; and the per-trial trace as CSV.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Sessao.h"
 
 #include <stdexcept>

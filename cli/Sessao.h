@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays, on the model alone, what a person does in the windows: each 'scenario' is a click on
 // the main window's button (a new instance, placement and weights; the previous scenario ends),
 // each 'search' a click on the results window's button. One random source serves the whole

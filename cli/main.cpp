@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // casas-cli: the program's figures on a terminal. It replays clicks on the windows' two
 // buttons over the same model, prints after each what the results window would show, and can
 // trace every search trial and sum up every search.

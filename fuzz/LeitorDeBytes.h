@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads small values from the fuzzer's bytes; once they run out every read gives 0.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the model: from the fuzzer's bytes, an instance of any small size, a placed solution
 // and a sequence of operations on it (exchanges with any indices, copies, evaluations and
 // searches with small, possibly bad, parameters). After every step it checks properties, not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sums and products that the program defines on 32-bit signed integers wrap around as 32-bit
 // two's-complement values. Working through unsigned words keeps that free of undefined
 // behaviour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The figures a click builds into a scenario and a search: the objective's weights, and the
 // search's trials per level and cooling schedule. The same at every click.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search's one effect outside the model: at every trial it hands over the text that the
 // results window shows in its label. The window layer installs the receiver; with none
 // installed the text goes nowhere, so the model runs and tests without any GUI.

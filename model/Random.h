@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's one source of pseudo-random integers: a 32-bit linear congruential generator
 // whose state is 0 when the program starts and is never reseeded, so every start replays the
 // same draws.

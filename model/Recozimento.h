@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The annealing loop, written once over any solution type that offers the few operations it
 // needs. The program runs it on TSolucao; tests also run it on solutions whose cost does change
 // when nights move, which the built-in instance never does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's one collection: an ordered list that owns its records, read at a checked
 // index. Moving a record between two lists moves its pointer, so nothing is ever copied or
 // leaked by a move.

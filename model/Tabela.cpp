@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Tabela.h"
 
 const TLinhaDaTabela kCabecalhoDaTabela = {"CASAS", "NOME", "N\u00b0 de artista com estilo diferente da casa",

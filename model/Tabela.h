@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The results table as texts: its header row and one row per house of a solution, five
 // columns each, numbers as plain decimal digits. The results window and the command-line
 // companion show the same table.

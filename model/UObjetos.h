@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The allocation model: artists placed on the nights of houses, the weights of the objective,
 // the fixed instance, solutions with their cost, and the annealing search over them.
 #pragma once

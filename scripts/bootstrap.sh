@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs, from Debian's packages, everything the build, the tests and the program need, and
 # skips what is already there. Safe to run again and again.
 set -euo pipefail
@@ -13,6 +14,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core  # the windows' fonts
   clang libclang-rt-14-dev valgrind   # the model's fuzz target; the program under memcheck
   dpkg-dev desktop-file-utils         # the Debian package and its desktop entry
+  help2man man-db lintian appstream   # its manual pages, and Debian's checks of the package
 )
 
 missing=()

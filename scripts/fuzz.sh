@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the model's fuzz target with clang and runs it for a bounded time (seconds, 60 by
 # default) from the seed corpus in fuzz/corpus. New inputs go to a scratch folder, so the
 # repository's corpus stays as committed. Any property violation or sanitizer report fails.

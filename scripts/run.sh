@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program and starts it. Arguments are passed on to Qt (for example -platform xcb).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Acessibilidade.h"
 
 #include <QAccessible>

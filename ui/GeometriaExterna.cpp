@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GeometriaExterna.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Places a top-level window as its layout stores it: Left and Top are where the frame goes and
 // Width and Height the outer size, frame and title bar included (the layout's dynamic
 // properties "Left", "Top", "Width", "Height"). Qt sizes the client area, and a window manager

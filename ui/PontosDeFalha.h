@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Named points in the window handlers where a failure can be injected, so that tests can show
 // what every handler does when any one of its steps fails: the error box, nothing leaked,
 // nothing released twice, and a program that keeps working. With no injector installed a point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: Qt's, plus the program's default failure handler. A failure thrown
 // by any window handler ends that handler and lands here; its message is shown in an error
 // message box and the program goes on. Exceptions never cross Qt's event loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's start-up and shut-down: the main window, a results window that is created at
 // start and never shown, and the search's progress text routed to the open results window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A grid of texts addressed as (column, row), with row 0 and column 0 fixed: drawn as header
 // cells that never scroll. The fixed row is the view's column header, the fixed column its row
 // header and cell (0, 0) the corner; the other cells scroll. Cells are not editable; a block of

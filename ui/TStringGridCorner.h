@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the text of cell (0, 0) on a table view's corner button, which Qt draws as an empty
 // header section, and names the button after it for assistive technology.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws a grid cell as a string grid does: its text on one line, left-aligned, clipped at the
 // cell's edge. Qt's default delegate lays every cell's text out for wrapping and eliding,
 // which a grid that never wraps or elides does not need, and which costs more than the rest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TStringGridHeader.h"
 
 TStringGridHeader::TStringGridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent)

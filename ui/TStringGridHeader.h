@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed row or column of a TStringGrid, shown as a header of Qt's table view. Its
 // thickness is the grid's row height (fixed row) or the fixed column's width, never its
 // contents: Qt would otherwise measure the texts of hundreds of sections after every change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TStringGridModel.h"
 
 #include <stdexcept>

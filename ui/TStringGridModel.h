@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of a TStringGrid, all rows and columns, fixed ones included. The view sees the
 // scrolling cells as its items and row 0 and column 0 as its header sections.
 #pragma once

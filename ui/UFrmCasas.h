@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The results window: one table row per house of the solution it holds, the total cost in the
 // label below, and the button that runs the search and refreshes the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generated layout code names its window parameter after the window, like the global
 // reference to it; included first, it sees no global to shadow.
 #include "ui_UFrmPrincipal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: its one button opens a scenario.
 #pragma once
 

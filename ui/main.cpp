@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The program's entry: the application object, the windows, the event loop.
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string_view>
 
+#include "OpcoesDoPrograma.h"
 #include "TAplicacao.h"
 #include "TPrograma.h"
 
@@ -24,6 +27,8 @@ bool HaTela(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> saida = AtenderOpcoes(argc, argv, std::cout))
+        return *saida;
     if (!HaTela(argc, argv)) {
         std::fputs("casas is a desktop program and found no display to show its windows on.\n"
                    "Start it from a graphical session, or under a virtual display:\n"

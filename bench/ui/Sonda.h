@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the start-up and click probes share: a wall clock comparable across processes, peak
 // memory, and a wait for a window to be on screen.
 #pragma once

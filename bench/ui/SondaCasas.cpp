@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as it starts: its application object, its windows, its first paint. With
 // "clicks N": N scenarios opened with the main window's button, each timed from the click to
 // the filled results window on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick: a bare Qt 6 window built the same way (a Designer layout, the same libraries)
 // with one button, which opens a bare dialog holding an empty 5 x 500 grid.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # casas-cli as a user runs it: its figures, its formats, its trace file, and every kind of bad
 # argument refused with exit code 2, a message and the usage on standard error, and nothing
 # written anywhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The loop's improvement and undo paths, driven by weighted solutions whose cost changes when
 // nights move (the program's own instance never changes the cost).
 #include <gtest/gtest.h>

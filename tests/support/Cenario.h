@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scenario of the model alone, built the way a click on the main window builds one: the fixed
 // instance, a placed solution drawn from the random source as it stands, and weights 50 and 100.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InstanciaGerada.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Instances of any size, built like the program's fixed one, for benchmarks and stress tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A solution that the annealing loop can run on like TSolucao, and that keeps a log of what the
 // loop does with it: every exchange, every copy still alive, and the nights each copy held when
 // it was released. Weighted, its artist index names a night's home house and its cost is

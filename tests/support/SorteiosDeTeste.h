@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tools for tests that count or steer the random source's draws. They step the generator's
 // recurrence themselves, forward or backward, so a test can tell exactly how many draws an
 // operation consumed, or start it from the state that makes a chosen draw come out.

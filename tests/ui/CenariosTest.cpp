@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scenarios as a person runs them: clicks on the real buttons, the real table and label read
 // back while the results window is open.
 #include <QApplication>

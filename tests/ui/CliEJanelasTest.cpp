@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command-line companion and the windows, given the same clicks from the same start, show
 // the same figures.
 #include <QTest>

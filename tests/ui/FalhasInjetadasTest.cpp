@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A failure injected at every step of every window handler: the error box shows the failure's
 // message, the scenario's objects are released once each (the sanitizer build checks for leaks
 // and double releases), and the next click opens a correct scenario.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Failures inside the windows' handlers: each is shown in an error message box with the
 // failure's own message, and the program goes on.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The string grid: cells addressed as (column, row), a fixed first row and column that do not
 // scroll, no editing, block selection, columns resized by dragging, and every cell readable by
 // assistive technology.

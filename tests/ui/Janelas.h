@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tests share: a fresh program per test, and reading a results window's table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program right after start, and both windows' layouts as stored.
 #include <QAccessible>
 #include <QApplication>

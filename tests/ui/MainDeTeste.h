@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Qt Test entry point that runs on the program's own application object, so that tests see
 // its failure handler and font substitution.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scripts what happens to modal windows while exec() runs them: each step is given the next
 // modal window that opens (message boxes included), inspects it and usually closes it. A
 // deadline closes whatever is still open, so a test can fail but never hang.

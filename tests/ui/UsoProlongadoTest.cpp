@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long use through the real windows: many scenarios opened and closed in one process, each with
 // a few searches, every figure checked against the model computed directly, and the memory the
 // process holds once it has settled. CASAS_SOAK_SCENARIOS sets how many (500 by default).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program read and driven through AT-SPI, as a screen reader does: on Xvfb, inside a
 # private session bus with the accessibility bus, read by Debian's Python and pyatspi.
 # Usage: acessibilidade.sh path/to/casas
@@ -6,16 +7,15 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 casas=$1
 
-if [ -z "${CASAS_INSIDE_SESSION:-}" ]; then
-  export CASAS_INSIDE_SESSION=1
+if [ -z "${CASAS_OWN_BUS:-}" ]; then
+  export CASAS_OWN_BUS=1
   exec dbus-run-session -- bash "$0" "$@"
 fi
 
 source "$here/comum.sh"
 start_x
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$x_tmp/atspi.log" 2>&1 &
-x_pids+=($!)
+start_accessibility_bus
 # Qt only speaks to the accessibility bus when told that assistive technology is in use.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$casas" >"$x_tmp/casas.log" 2>&1 &
 x_pids+=($!)

@@ -1,8 +1,17 @@
+# SPDX-License-Identifier: MIT
 # Shared by the scripts that run the real program on a real X server: a private Xvfb (and, when
 # asked, openbox as window manager), cleaned up on exit, and helpers to wait for and find windows.
 # Source it; it sets DISPLAY.
+# Nothing is taken from the calling shell: the runtime folder is the test's own, and a session
+# bus is there only when the script started its own (dbus-run-session, with CASAS_OWN_BUS set).
 
 x_tmp=$(mktemp -d)
+export XDG_RUNTIME_DIR="$x_tmp/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+if [ -z "${CASAS_OWN_BUS:-}" ]; then
+  unset DBUS_SESSION_BUS_ADDRESS
+fi
+unset AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 x_pids=()
 x_cleanup() {
   for p in "${x_pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -34,6 +43,13 @@ start_x() {
     x_pids+=($!)
     until_ok sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || fail "openbox did not start"
   fi
+}
+
+# The accessibility bus of the session, as a desktop session starts it; needs the session bus.
+start_accessibility_bus() {
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "the accessibility bus needs the script's own session bus"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$x_tmp/atspi.log" 2>&1 &
+  x_pids+=($!)
 }
 
 window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Uses the running program the way a screen reader does, through AT-SPI: finds the main
 window's button and presses it, reads the results window's table, label and button, presses
 "Simulate Annealing" and reads the label again. Exits non-zero on any difference."""

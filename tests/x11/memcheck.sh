@@ -1,14 +1,35 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program's real road under valgrind's memcheck, on Xvfb with a window manager: start,
 # two scenarios with searches, close each, close the main window. Any invalid access, or any
 # block definitely or indirectly lost, fails the run; what system libraries keep for the life
 # of the process is listed, with reasons, in memcheck.supp.
-# Usage: memcheck.sh path/to/casas
+# The road runs as people start the program: with no session bus at all (over ssh -X, from a
+# bare X session), or inside a desktop session with its bus and the accessibility bus on.
+# Usage: memcheck.sh no-bus|session-bus path/to/casas
 set -euo pipefail
-casas=$1
+mode=$1
+casas=$2
 here=$(cd "$(dirname "$0")" && pwd)
+
+case "$mode" in
+no-bus) ;;
+session-bus)
+  if [ -z "${CASAS_OWN_BUS:-}" ]; then
+    export CASAS_OWN_BUS=1
+    exec dbus-run-session -- bash "$0" "$@"
+  fi
+  ;;
+*) echo "usage: memcheck.sh no-bus|session-bus path/to/casas" >&2; exit 2 ;;
+esac
+
 source "$here/comum.sh"
 start_x wm
+if [ "$mode" = session-bus ]; then
+  start_accessibility_bus
+  # Qt only speaks to the accessibility bus when told that assistive technology is in use.
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
 
 valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite,indirect \
   --show-leak-kinds=definite,indirect --error-exitcode=1 --num-callers=30 \
@@ -49,6 +70,6 @@ set -e
 grep -E "ERROR SUMMARY|definitely lost|indirectly lost" "$x_tmp/valgrind.log" || true
 if [ "$rc" -ne 0 ]; then
   cat "$x_tmp/valgrind.log" >&2
-  fail "memcheck found errors or leaks (exit code $rc)"
+  fail "memcheck found errors or leaks (exit code $rc, $mode)"
 fi
-echo "ok: memcheck clean"
+echo "ok: memcheck clean ($mode)"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program on a real X server with a window manager: where the frames go, a click that
 # opens a scenario, and the exit code when the main window is closed.
 # Usage: programa_no_x.sh path/to/casas
