@@ -7,7 +7,9 @@ set -euo pipefail
 PACKAGES=(
   g++ make cmake git clang-format     # the toolchain
   libgtest-dev libbenchmark-dev       # tests and benchmarks of the model
-  qt6-base-dev                        # the windows
+  qt6-base-dev libxcb1-dev            # the windows, and the X connection under them
+  librsvg2-bin                        # the icon drawn from its SVG at build time
+  weston qt6-wayland                  # the windows on a headless Wayland compositor
   xvfb xauth openbox                  # a real X server and window manager for the window tests
   x11-utils wmctrl xdotool            # to read frames and close and click windows on it
   dbus-daemon at-spi2-core python3-pyatspi  # to read the windows as a screen reader does

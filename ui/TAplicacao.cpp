@@ -2,6 +2,7 @@
 #include "TAplicacao.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QMessageBox>
 #include <stdexcept>
 
@@ -17,6 +18,10 @@ void SubstituirFontes()
 TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("casas"));
+    // Wayland compositors match windows to the desktop entry by this name, for their icon.
+    setDesktopFileName(QStringLiteral("org.example.Casas"));
+    // The installed theme's icon, or the one built into the program where none is installed.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("casas"), QIcon(QStringLiteral(":/casas.png"))));
     SubstituirFontes();
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "TPrograma.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 
 #include "Acessibilidade.h"
+#include "PedidosDeFechamento.h"
 #include "Progresso.h"
 #include "UFrmCasas.h"
 #include "UFrmPrincipal.h"
@@ -16,6 +18,7 @@ TPrograma::TPrograma()
     Form1 = form1_.get();
     frmCasasInicial_ = std::make_unique<TFrmCasas>();
     FrmCasas = frmCasasInicial_.get();
+    pedidosDeFechamento_ = EntregarPedidosDeFechamento();
 }
 
 TPrograma::~TPrograma()

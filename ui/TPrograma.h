@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QAbstractNativeEventFilter;
 class TForm1;
 class TFrmCasas;
 
@@ -25,4 +26,5 @@ public:
 private:
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TFrmCasas> frmCasasInicial_;
+    std::unique_ptr<QAbstractNativeEventFilter> pedidosDeFechamento_;
 };

@@ -29,6 +29,9 @@ TStringGrid::TStringGrid(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Tab and Shift+Tab leave the grid for the window's next and previous control; the arrow
+    // keys move between cells.
+    setTabKeyNavigation(false);
 
     setHorizontalHeader(fixedRow_);
     setVerticalHeader(fixedCol_);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTableView>
 
+class QContextMenuEvent;
+class QKeyEvent;
 class TStringGridHeader;
 class TStringGridModel;
 
@@ -41,6 +43,18 @@ public:
     // All widths at once, as a comma-separated list from column 0 on (how the layout stores them).
     QString ColWidthsText() const;
     void setColWidths(const QString& widths);
+
+    // The selected block as tab-separated lines, for pasting into a spreadsheet. The fixed
+    // row's texts head it when the block spans every scrolling row, and the fixed column's
+    // texts lead each line when it spans every scrolling column. With nothing selected, the
+    // current cell.
+    QString SelectedText() const;
+    // Puts SelectedText() on the clipboard (Ctrl+C, or "Copiar" in the context menu).
+    void CopySelection() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void ShowCorner();

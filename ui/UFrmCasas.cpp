@@ -5,9 +5,12 @@
 
 #include "UFrmCasas.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <stdexcept>
 
+#include "FonteArmazenada.h"
 #include "GeometriaExterna.h"
 #include "Parametros.h"
 #include "PontosDeFalha.h"
@@ -15,6 +18,7 @@
 #include "TAplicacao.h"
 #include "TStringGrid.h"
 #include "Tabela.h"
+#include "Teclado.h"
 
 TFrmCasas* FrmCasas = nullptr;
 
@@ -34,8 +38,10 @@ TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     Label1 = ui_->Label1;
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
+    AplicarFontesArmazenadas(this);
     Label1->adjustSize(); // the label always takes the size of its caption
     GeometriaExterna::Aplicar(this);
+    PrepararParaOTeclado(this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { TAplicacao::Tratar([this] { BitBtn1Click(); }); });
 }
 
@@ -48,6 +54,25 @@ void TFrmCasas::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         TAplicacao::Tratar([this] { FormShow(); });
     QDialog::showEvent(event);
+}
+
+void TFrmCasas::keyPressEvent(QKeyEvent* event)
+{
+    // The window closes only by its close command; Esc, which would reject a Qt dialog, does
+    // nothing here.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFrmCasas::TrazerParaFrente()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    QApplication::beep();
 }
 
 void TFrmCasas::FormShow()

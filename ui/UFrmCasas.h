@@ -8,6 +8,7 @@
 
 #include "UObjetos.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QShowEvent;
@@ -33,6 +34,9 @@ public:
     void BitBtn1Click();
     // Sets the label's caption; the label sizes itself to its text.
     void DefinirLegenda(const QString& legenda);
+    // Shows the window again if it was minimised, puts it above the others and gives it the
+    // focus, with a beep: the answer to a request that the open window stands in the way of.
+    void TrazerParaFrente();
 
     // The solution shown. It is the one variable that holds the scenario's current solution: a
     // search may replace it by a better copy, and the scenario takes it back when the window
@@ -43,6 +47,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // A window shown without its solution, instance and weights fails with a clear message.

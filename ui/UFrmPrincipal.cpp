@@ -5,10 +5,14 @@
 
 #include "UFrmPrincipal.h"
 
+#include <QCloseEvent>
+
+#include "FonteArmazenada.h"
 #include "GeometriaExterna.h"
 #include "Parametros.h"
 #include "PontosDeFalha.h"
 #include "TAplicacao.h"
+#include "Teclado.h"
 #include "UFrmCasas.h"
 #include "UObjetos.h"
 
@@ -29,11 +33,25 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 {
     ui_->setupUi(this);
     Button1 = ui_->Button1;
+    AplicarFontesArmazenadas(this);
     GeometriaExterna::Aplicar(this);
+    PrepararParaOTeclado(this);
     connect(Button1, &QPushButton::clicked, this, [this] { TAplicacao::Tratar([this] { Button1Click(); }); });
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // While a scenario is open the main window cannot close; the request is answered by
+    // bringing the open results window forward, not dropped unseen.
+    if (FrmCasas != nullptr && FrmCasas->isVisible()) {
+        event->ignore();
+        FrmCasas->TrazerParaFrente();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
 
 void TForm1::Button1Click()
 {
@@ -46,7 +64,10 @@ void TForm1::Button1Click()
     solucao->GerarInicial(*entrada);
 
     PontoDeFalha("Button1Click:window");
-    auto janela = std::make_unique<TFrmCasas>();
+    // The main window is the results window's parent, so that window managers keep the modal
+    // window above it and treat the two as one application's (transient for it on X11 and
+    // Wayland). The scenario still owns the window and releases it.
+    auto janela = std::make_unique<TFrmCasas>(this);
     const CenarioDesignado designado(janela.get());
     PontoDeFalha("Button1Click:references");
     janela->Solucao = std::move(solucao);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+class QCloseEvent;
 class QPushButton;
 namespace Ui {
 class TForm1;
@@ -22,6 +23,9 @@ public:
     // One whole scenario: builds the instance, a placed solution and the weights, shows them in
     // a new results window, modally, and releases everything when that window is closed.
     void Button1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TForm1> ui_;

@@ -1,27 +1,31 @@
 // SPDX-License-Identifier: MIT
-// The program's entry: the application object, the windows, the event loop.
+// The program's entry: its own options, a look at the display, then the application object, the
+// windows and the event loop.
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <string_view>
+#include <optional>
+#include <string>
 
 #include "OpcoesDoPrograma.h"
+#include "SondaDeTela.h"
 #include "TAplicacao.h"
 #include "TPrograma.h"
 
 namespace {
-// Qt aborts when it finds no display to open windows on; say so plainly instead.
-bool HaTela(int argc, char** argv)
+const char* nomeDoPrograma = "casas";
+
+// Should Qt's platform plugin still fail to start after the look at the display (the server
+// went away in between, say), Qt reports it as a fatal error and aborts; the program says it
+// in its own words and ends with 1 instead, leaving no core file.
+void FalhaAoIniciar(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "-platform")
-            return true;
-    for (const char* variavel : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* valor = std::getenv(variavel);
-        if (valor != nullptr && *valor != '\0')
-            return true;
+    std::fprintf(stderr, "%s: %s\n", nomeDoPrograma, qPrintable(mensagem));
+    if (tipo == QtFatalMsg) {
+        std::fprintf(stderr, "%s: the window system could not be started\n", nomeDoPrograma);
+        std::_Exit(1);
     }
-    return false;
 }
 } // namespace
 
@@ -29,14 +33,15 @@ int main(int argc, char** argv)
 {
     if (const std::optional<int> saida = AtenderOpcoes(argc, argv, std::cout))
         return *saida;
-    if (!HaTela(argc, argv)) {
-        std::fputs("casas is a desktop program and found no display to show its windows on.\n"
-                   "Start it from a graphical session, or under a virtual display:\n"
-                   "    xvfb-run -a build/bin/casas\n",
-                   stderr);
+    if (argc > 0)
+        nomeDoPrograma = argv[0];
+    if (const std::optional<std::string> problema = ProblemaDeTela(argc, argv)) {
+        std::fputs(problema->c_str(), stderr);
         return 1;
     }
+    const QtMessageHandler anterior = qInstallMessageHandler(FalhaAoIniciar);
     TAplicacao aplicacao(argc, argv);
+    qInstallMessageHandler(anterior);
     TPrograma programa;
     return programa.Executar();
 }

@@ -5,10 +5,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 #include "MainDeTeste.h"
@@ -158,6 +163,88 @@ private slots:
         }
         QVERIFY(cabecalhos.contains("N° de artista com estilo diferente da casa"));
         QVERIFY(cabecalhos.contains("Casa 2"));
+    }
+
+    // Ctrl+C copies the selected block as tab-separated lines; the fixed row and column come
+    // along when the block spans every scrolling row or column. A small grid, so that spanning
+    // is easy to write down.
+    void copyGivesTheSelectedBlockAsTabSeparatedText_data()
+    {
+        QTest::addColumn<QRect>("bloco"); // in grid cells: columns x, rows y, both inclusive
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("one cell") << QRect(QPoint(2, 1), QPoint(2, 1)) << "b1\n";
+        QTest::newRow("a block inside") << QRect(QPoint(1, 1), QPoint(2, 2)) << "a1\tb1\na2\tb2\n";
+        QTest::newRow("whole columns: with their headers")
+            << QRect(QPoint(2, 1), QPoint(3, 3)) << "B\tC\nb1\tc1\nb2\tc2\nb3\tc3\n";
+        QTest::newRow("whole rows: with their fixed cells") << QRect(QPoint(1, 2), QPoint(3, 2)) << "L2\ta2\tb2\tc2\n";
+        QTest::newRow("everything: corner too")
+            << QRect(QPoint(1, 1), QPoint(3, 3)) << "#\tA\tB\tC\nL1\ta1\tb1\tc1\nL2\ta2\tb2\tc2\nL3\ta3\tb3\tc3\n";
+    }
+
+    void copyGivesTheSelectedBlockAsTabSeparatedText()
+    {
+        QFETCH(QRect, bloco);
+        QFETCH(QString, texto);
+        PreencherGradePequena();
+        grade_->setFocus();
+        const QModelIndex de = grade_->model()->index(bloco.top() - 1, bloco.left() - 1);
+        const QModelIndex ate = grade_->model()->index(bloco.bottom() - 1, bloco.right() - 1);
+        QTest::mouseClick(grade_->viewport(), Qt::LeftButton, {}, grade_->visualRect(de).center());
+        QTest::mouseClick(grade_->viewport(), Qt::LeftButton, Qt::ShiftModifier, grade_->visualRect(ate).center());
+        QGuiApplication::clipboard()->setText("stale");
+        QTest::keyClick(grade_.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), texto);
+    }
+
+    void selectAllThenCopyGivesTheWholeTable()
+    {
+        PreencherGradePequena();
+        grade_->setFocus();
+        QTest::keyClick(grade_.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(grade_.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().split('\n').first(), QString("#\tA\tB\tC"));
+        QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 4);
+    }
+
+    void contextMenuOffersCopiar()
+    {
+        PreencherGradePequena();
+        const QPoint celula = grade_->visualRect(grade_->model()->index(1, 0)).center();
+        QTest::mouseClick(grade_->viewport(), Qt::LeftButton, {}, celula);
+        QGuiApplication::clipboard()->setText("stale");
+        QStringList acoes;
+        QTimer::singleShot(50, this, [&acoes] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr)
+                return;
+            for (QAction* acao : menu->actions())
+                acoes << acao->text();
+            if (!menu->actions().isEmpty())
+                menu->actions().first()->trigger();
+            menu->close();
+        });
+        QContextMenuEvent pedido(QContextMenuEvent::Mouse, celula, grade_->viewport()->mapToGlobal(celula));
+        QApplication::sendEvent(grade_->viewport(), &pedido);
+        QCOMPARE(acoes, QStringList{"Copiar"});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("a2\n"));
+    }
+
+private:
+    // Four columns and four rows: the corner "#", column headers A to C, row headers L1 to L3,
+    // and cells named by column letter and row number.
+    void PreencherGradePequena()
+    {
+        grade_->setColCount(4);
+        grade_->setRowCount(4);
+        grade_->SetCells(0, 0, "#");
+        for (int c = 1; c < 4; ++c) {
+            const QString letra(QChar('A' + c - 1));
+            grade_->SetCells(c, 0, letra);
+            for (int r = 1; r < 4; ++r)
+                grade_->SetCells(c, r, letra.toLower() + QString::number(r));
+        }
+        for (int r = 1; r < 4; ++r)
+            grade_->SetCells(0, r, "L" + QString::number(r));
     }
 };
 

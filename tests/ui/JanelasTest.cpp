@@ -73,7 +73,7 @@ private slots:
         QTRY_COMPARE(Form1->frameGeometry(), QRect(192, 133, 696, 480));
         QCOMPARE(Form1->Button1->geometry(), QRect(240, 16, 75, 25));
         QCOMPARE(Form1->font().family(), QString("MS Sans Serif"));
-        QCOMPARE(Form1->font().pointSize(), 8);
+        QCOMPARE(Form1->font().pixelSize(), 11);
         QCOMPARE(Form1->Button1->font(), Form1->font());
         QVERIFY(!Form1->Button1->isDefault());
         QVERIFY(Form1->windowFlags() & Qt::WindowMinMaxButtonsHint);
@@ -85,12 +85,12 @@ private slots:
         QCOMPARE(janela->windowTitle(), QString("FrmCasas"));
         QCOMPARE(janela->frameGeometry(), QRect(33, 32, 696, 480)); // never shown, so no frame yet
         QCOMPARE(janela->font().family(), QString("MS Sans Serif"));
-        QCOMPARE(janela->font().pointSize(), 8);
+        QCOMPARE(janela->font().pixelSize(), 11);
         QVERIFY(janela->windowFlags() & Qt::WindowMinMaxButtonsHint);
         QVERIFY(janela->windowFlags() & Qt::WindowSystemMenuHint);
 
         QCOMPARE(janela->Label1->pos(), QPoint(184, 408));
-        QCOMPARE(janela->Label1->font().pointSize(), 14);
+        QCOMPARE(janela->Label1->font().pixelSize(), 19);
         QVERIFY(janela->Label1->font().bold());
         janela->Label1->ensurePolished();
         QCOMPARE(janela->Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -99,6 +99,7 @@ private slots:
         QCOMPARE(janela->BitBtn1->geometry(), QRect(312, 16, 147, 25));
         QCOMPARE(janela->BitBtn1->text(), QString("Simulate Annealing"));
         QVERIFY(!janela->BitBtn1->autoDefault());
+        QCOMPARE(janela->BitBtn1->font().pixelSize(), 11);
 
         TStringGrid* grade = janela->StrgGCasas;
         QCOMPARE(grade->ColCount(), 5);

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+// The windows in a keyboard user's hands, and what a window manager asks of them: keys typed
+// into the real windows, close requests, the window icon.
+#include <QApplication>
+#include <QImage>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QWindow>
+
+#include "Janelas.h"
+#include "MainDeTeste.h"
+#include "SorteiosDeTeste.h"
+
+namespace {
+
+constexpr int kSorteiosDoCenario = 72;
+constexpr int kSorteiosDaBusca = 465;
+
+// A key typed as a person types it: delivered to the window by the window system, so it goes
+// to whatever holds the focus there.
+void Teclar(QWidget* janela, Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    QTest::keyClick(janela->windowHandle(), tecla, modificadores);
+}
+
+// The style's view of the button: whether it is drawn with the focus, as a keyboard user sees it.
+bool FocoDesenhado(QPushButton* botao)
+{
+    QStyleOptionButton opcao;
+    opcao.initFrom(botao);
+    return (opcao.state & QStyle::State_HasFocus) && (opcao.state & QStyle::State_KeyboardFocusChange);
+}
+
+QImage Imagem(const QIcon& icone)
+{
+    return icone.pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class TecladoEJanelasTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramaIniciado> programa_;
+
+private slots:
+    void init()
+    {
+        programa_ = std::make_unique<ProgramaIniciado>();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+    void cleanup() { programa_.reset(); }
+
+    void focusIsDrawnFromTheStart()
+    {
+        QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+        QVERIFY(FocoDesenhado(Form1->Button1));
+    }
+
+    // Return, Enter and Space press the focused button of either window.
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void keysPressTheFocusedButton()
+    {
+        QFETCH(int, tecla);
+        std::uint32_t aposBusca = 0;
+        RoteiroModal roteiro;
+        roteiro.Entao([&](QWidget* modal) {
+            auto* janela = qobject_cast<TFrmCasas*>(modal);
+            QVERIFY(janela != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(janela));
+            janela->BitBtn1->setFocus(Qt::TabFocusReason);
+            Teclar(janela, Qt::Key(tecla));
+            QTRY_COMPARE(RandomState, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca));
+            aposBusca = RandomState;
+            QCOMPARE(janela->Label1->text(), QString("3250"));
+            janela->close();
+        });
+        Teclar(Form1, Qt::Key(tecla));
+        QTRY_VERIFY(roteiro.Concluido());
+        QCOMPARE(aposBusca, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca));
+    }
+
+    // In the results window the grid holds the focus first; Tab leaves it for the button and
+    // Shift+Tab comes back, however far the current cell has moved; Esc closes nothing.
+    void tabWalksOutOfTheGridAndEscapeKeepsTheWindow()
+    {
+        RoteiroModal roteiro;
+        roteiro.Entao([&](QWidget* modal) {
+            auto* janela = qobject_cast<TFrmCasas*>(modal);
+            QVERIFY(janela != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(janela));
+            QCOMPARE(QApplication::focusWidget(), janela->StrgGCasas);
+            Teclar(janela, Qt::Key_Down);
+            Teclar(janela, Qt::Key_Right);
+            Teclar(janela, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), janela->BitBtn1);
+            QVERIFY(FocoDesenhado(janela->BitBtn1));
+            Teclar(janela, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), janela->StrgGCasas);
+            Teclar(janela, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), janela->BitBtn1);
+            Teclar(janela, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), janela->StrgGCasas);
+
+            Teclar(janela, Qt::Key_Escape);
+            QTest::qWait(50);
+            QVERIFY(janela->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), janela);
+            janela->close();
+        });
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                          Form1->Button1->mapTo(Form1, Form1->Button1->rect().center()));
+        QTRY_VERIFY(roteiro.Concluido());
+        QCOMPARE(RandomState, EstadoAposSorteios(kSorteiosDoCenario)); // no search ran
+    }
+
+    // The results window stands above the main window as its transient; a request to close the
+    // main window while it is open brings it back, even from minimised, and closes nothing.
+    void resultsWindowBelongsToTheMainWindow()
+    {
+        RoteiroModal roteiro;
+        roteiro.Entao([&](QWidget* modal) {
+            auto* janela = qobject_cast<TFrmCasas*>(modal);
+            QVERIFY(janela != nullptr);
+            QCOMPARE(janela->windowHandle()->transientParent(), Form1->windowHandle());
+            janela->showMinimized();
+            QTRY_VERIFY(janela->isMinimized());
+            QVERIFY(!Form1->close());
+            QVERIFY(Form1->isVisible());
+            QVERIFY(janela->isVisible());
+            QTRY_VERIFY(!janela->isMinimized());
+            QTRY_COMPARE(QApplication::activeWindow(), janela);
+            janela->close();
+        });
+        ClicarEm(Form1->Button1);
+        QTRY_VERIFY(roteiro.Concluido());
+        // Once the scenario is over the main window closes at once.
+        QVERIFY(Form1->close());
+    }
+
+    void windowsCarryTheProgramsIcon()
+    {
+        const QImage embutido = Imagem(QIcon(":/casas.png"));
+        QVERIFY(!embutido.isNull());
+        QCOMPARE(Imagem(Form1->windowIcon()), embutido);
+        QCOMPARE(Imagem(FrmCasas->windowIcon()), embutido);
+    }
+};
+
+CASAS_QTEST_MAIN(TecladoEJanelasTest)
+#include "TecladoEJanelasTest.moc"
