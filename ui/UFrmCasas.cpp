@@ -36,7 +36,7 @@ TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     StrgGCasas = ui_->StrgGCasas;
     BitBtn1 = ui_->BitBtn1;
     Label1 = ui_->Label1;
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     AplicarFontesArmazenadas(this);
     Label1->adjustSize(); // the label always takes the size of its caption

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The program on a Wayland compositor (weston's headless backend, which the test script starts):
+// its start-up and event loop, a scenario with a search, both windows closed, exit code 0.
+// Weston has no input devices to type or click with, so the clicks are Qt's own, sent through
+// the Wayland platform like a person's.
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "Janelas.h"
+#include "MainDeTeste.h"
+#include "SorteiosDeTeste.h"
+
+class NoWaylandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aScenarioWithASearchFromStartToExit()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QString("wayland"));
+        RandomState = 0;
+        TPrograma programa;
+        QString legenda;
+        QWindow* pai = nullptr;
+        RoteiroModal roteiro;
+        roteiro.Entao([&](QWidget* modal) {
+            auto* janela = qobject_cast<TFrmCasas*>(modal);
+            if (janela == nullptr) {
+                modal->close();
+                return;
+            }
+            pai = janela->windowHandle()->transientParent();
+            if (!QTest::qWaitForWindowExposed(janela))
+                qWarning("the results window was never exposed");
+            ClicarEm(janela->BitBtn1);
+            legenda = janela->Label1->text();
+            janela->close();
+            QTimer::singleShot(0, Form1, &QWidget::close);
+        });
+        QTimer::singleShot(0, Form1, [] {
+            if (QTest::qWaitForWindowExposed(Form1))
+                ClicarEm(Form1->Button1);
+        });
+        QCOMPARE(programa.Executar(), 0);
+
+        QVERIFY(roteiro.Concluido());
+        QCOMPARE(pai, Form1->windowHandle());
+        QCOMPARE(legenda, QString("3250"));
+        QCOMPARE(RandomState, EstadoAposSorteios(72 + 465));
+        QVERIFY(!Form1->isVisible());
+    }
+};
+
+CASAS_QTEST_MAIN(NoWaylandTest)
+#include "NoWaylandTest.moc"

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program on Xvfb with openbox, used from the keyboard alone as a person types
+# (xdotool), with what it shows read through AT-SPI: Return opens a scenario, Tab leaves the
+# grid for "Simulate Annealing", Return runs the search, Esc closes nothing. Then what the window
+# manager sees: the results window transient for the main window, the program's icon, a close
+# request on the main window while results are open, Alt+F4.
+# Usage: teclado_e_janelas_no_x.sh path/to/casas
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+casas=$1
+
+if [ -z "${CASAS_OWN_BUS:-}" ]; then
+  export CASAS_OWN_BUS=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+
+source "$here/comum.sh"
+start_x wm
+start_accessibility_bus
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$casas" >"$x_tmp/casas.log" 2>&1 &
+casas_pid=$!
+x_pids+=("$casas_pid")
+
+ask() { /usr/bin/python3 "$here/consulta_atspi.py" "$1" 2>/dev/null; }
+focus_is() { [ "$(ask focus)" = "$1" ]; }
+label_is() { [ "$(ask label)" = "$1" ]; }
+expect() { # what, command...
+  local what=$1
+  shift
+  until_ok 100 "$@" || fail "$what"
+  echo "ok: $what"
+}
+
+until_ok 200 window_shown Form1 || fail "Form1 never appeared"
+form1=$(window_of Form1)
+expect "the focus starts on 'Solução Inicial'" focus_is "push button: Solução Inicial"
+
+# Scenario 1, from the keyboard alone.
+xdotool key Return
+expect "Return on 'Solução Inicial' opens a scenario" window_shown FrmCasas
+frmcasas=$(window_of FrmCasas)
+expect "the scenario reads 3250" label_is 3250
+expect "the results window's first focus is the table" focus_is "table: CASAS"
+xdotool key Down Right
+tabs=0
+while ! focus_is "push button: Simulate Annealing"; do
+  [ "$tabs" -lt 10 ] || fail "10 Tab presses never reached 'Simulate Annealing'"
+  xdotool key Tab
+  tabs=$((tabs + 1))
+  sleep 0.1
+done
+[ "$tabs" -eq 1 ] || fail "'Simulate Annealing' took $tabs Tab presses from the grid, not 1"
+echo "ok: one Tab takes the focus from the grid to 'Simulate Annealing'"
+xdotool key shift+Tab
+expect "Shift+Tab goes back to the table" focus_is "table: CASAS"
+xdotool key Tab
+expect "Tab reaches the button again" focus_is "push button: Simulate Annealing"
+xdotool key Return
+sleep 1
+expect "after the search the label reads 3250 again" label_is 3250
+
+xdotool key Escape
+sleep 0.5
+window_shown FrmCasas || fail "Esc closed the results window"
+echo "ok: Esc leaves the results window open"
+
+# What the window manager sees.
+transient=$(xprop -id "$frmcasas" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+[ "$((transient))" -eq "$((form1))" ] || fail "FrmCasas is transient for '$transient', not for Form1 ($form1)"
+echo "ok: FrmCasas is transient for Form1"
+# The icon's pixels hold its frame (#5b5346) and its paper (#f4f1ea), as 32-bit ARGB numbers.
+icon=$(xprop -id "$form1" -notype 32c _NET_WM_ICON | tr ',' '\n' | tr -d ' ')
+grep -qx "$((0xff5b5346))" <<<"$icon" && grep -qx "$((0xfff4f1ea))" <<<"$icon" ||
+  fail "Form1's _NET_WM_ICON is not the program's icon"
+echo "ok: the program's icon is Form1's window icon"
+
+# Minimised results, then a close request on the main window: the results come back, in front,
+# and nothing closes.
+xdotool windowminimize "$frmcasas"
+expect "FrmCasas is minimised" window_gone FrmCasas
+wmctrl -i -c "$form1"
+expect "a close request on Form1 brings FrmCasas back" window_shown FrmCasas
+expect "FrmCasas is the active window" sh -c "[ \"\$(xdotool getactivewindow)\" = $frmcasas ]"
+window_shown Form1 && kill -0 "$casas_pid" || fail "the close request on Form1 closed something"
+echo "ok: Form1 stays open while the scenario is"
+
+# Alt+F4 closes the results window; the next scenario shows that the search drew its 465
+# numbers: 3350, where a scenario after an unsearched one reads 3300.
+xdotool key alt+F4
+expect "Alt+F4 closes FrmCasas" window_gone FrmCasas
+xdotool windowactivate --sync "$form1" 2>/dev/null || true
+xdotool key space
+expect "Space on 'Solução Inicial' opens the next scenario" window_shown FrmCasas
+expect "the next scenario reads 3350: the search drew from the random source" label_is 3350
+wmctrl -i -c "$(window_of FrmCasas)"
+expect "FrmCasas closes" window_gone FrmCasas
+
+wmctrl -i -c "$form1"
+until_ok 200 sh -c "! kill -0 $casas_pid 2>/dev/null" || fail "casas still runs after Form1 was closed"
+set +e
+wait "$casas_pid"
+rc=$?
+set -e
+[ "$rc" -eq 0 ] || { cat "$x_tmp/casas.log" >&2; fail "casas ended with exit code $rc"; }
+echo "ok: casas ended with exit code 0"
