@@ -7,10 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 casas=$1
 
-if [ -z "${CASAS_OWN_BUS:-}" ]; then
-  export CASAS_OWN_BUS=1
-  exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$here/barramento_proprio.sh"
 
 source "$here/comum.sh"
 start_x

@@ -52,6 +52,16 @@ start_accessibility_bus() {
   x_pids+=($!)
 }
 
+# Closes the main window as its title-bar button does and expects the program to end with 0.
+close_and_expect_exit_0() { # pid
+  local pid=$1 rc=0
+  wmctrl -i -c "$(window_of Form1)"
+  until_ok 200 sh -c "! kill -0 $pid 2>/dev/null" || fail "casas still runs after its main window was closed"
+  wait "$pid" || rc=$?
+  [ "$rc" -eq 0 ] || { cat "$x_tmp/casas.log" >&2; fail "casas ended with exit code $rc"; }
+  echo "ok: casas ended with exit code 0"
+}
+
 window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 window_shown() { [ -n "$(window_of "$1")" ]; }
 window_gone() { [ -z "$(window_of "$1")" ]; }

@@ -9,14 +9,7 @@ import sys
 
 import pyatspi
 
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "casas":
-            return app
-    return None
+from atspi_comum import application
 
 
 def find(node, predicate):

@@ -7,6 +7,8 @@ import time
 
 import pyatspi
 
+from atspi_comum import application
+
 EXPECTED_HEADER = ["NOME", "N° de artista com estilo diferente da casa", "N° de noites", "Fnc. Objetivo"]
 EXPECTED_ROWS = [
     ["Casa 0", "N. da casa: 0", "12", "12", "600"],
@@ -35,15 +37,6 @@ def wait_for(find, what, seconds=10):
         time.sleep(0.1)
     print(f"FAIL: {what} never appeared", file=sys.stderr)
     sys.exit(1)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "casas":
-            return app
-    return None
 
 
 def descendant(node, role, name=None):

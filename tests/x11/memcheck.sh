@@ -14,12 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 case "$mode" in
 no-bus) ;;
-session-bus)
-  if [ -z "${CASAS_OWN_BUS:-}" ]; then
-    export CASAS_OWN_BUS=1
-    exec dbus-run-session -- bash "$0" "$@"
-  fi
-  ;;
+session-bus) source "$here/barramento_proprio.sh" ;;
 *) echo "usage: memcheck.sh no-bus|session-bus path/to/casas" >&2; exit 2 ;;
 esac
 

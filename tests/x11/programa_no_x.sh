@@ -54,15 +54,4 @@ wmctrl -i -c "$frmcasas"
 until_ok window_gone FrmCasas || fail "FrmCasas did not close"
 echo "ok: FrmCasas closed"
 
-wmctrl -i -c "$form1"
-for _ in $(seq 200); do
-  kill -0 "$casas_pid" 2>/dev/null || break
-  sleep 0.05
-done
-if kill -0 "$casas_pid" 2>/dev/null; then fail "casas still runs after its main window was closed"; fi
-set +e
-wait "$casas_pid"
-rc=$?
-set -e
-[ "$rc" -eq 0 ] || { cat "$x_tmp/casas.log" >&2; fail "casas ended with exit code $rc"; }
-echo "ok: casas ended with exit code 0"
+close_and_expect_exit_0 "$casas_pid"

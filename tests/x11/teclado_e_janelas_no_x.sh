@@ -10,10 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 casas=$1
 
-if [ -z "${CASAS_OWN_BUS:-}" ]; then
-  export CASAS_OWN_BUS=1
-  exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$here/barramento_proprio.sh"
 
 source "$here/comum.sh"
 start_x wm
@@ -96,11 +93,4 @@ expect "the next scenario reads 3350: the search drew from the random source" la
 wmctrl -i -c "$(window_of FrmCasas)"
 expect "FrmCasas closes" window_gone FrmCasas
 
-wmctrl -i -c "$form1"
-until_ok 200 sh -c "! kill -0 $casas_pid 2>/dev/null" || fail "casas still runs after Form1 was closed"
-set +e
-wait "$casas_pid"
-rc=$?
-set -e
-[ "$rc" -eq 0 ] || { cat "$x_tmp/casas.log" >&2; fail "casas ended with exit code $rc"; }
-echo "ok: casas ended with exit code 0"
+close_and_expect_exit_0 "$casas_pid"
