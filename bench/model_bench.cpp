@@ -6,20 +6,20 @@
 #include <memory>
 #include <vector>
 
+#include "Cenario.h"
 #include "InstanciaGerada.h"
 #include "Random.h"
 #include "UObjetos.h"
 
 namespace {
 
-const TPesos kPesos{50, 100};
-
 // A placed and evaluated solution of a generated instance of houses x nights with 8 artists.
 struct Montagem {
     std::unique_ptr<TEntrada> entrada;
     std::unique_ptr<TSolucao> solucao;
 
-    Montagem(std::int32_t casas, std::int32_t noites) : entrada(GerarInstancia({casas, noites, 8}))
+    Montagem(std::int32_t casas, std::int32_t noites)
+        : entrada(GerarInstancia({.Casas = casas, .Noites = noites, .Artistas = 8}))
     {
         RandomState = 0;
         solucao = GerarSolucao(*entrada);
@@ -97,7 +97,7 @@ void BM_ExecutarBotao(benchmark::State& state)
 {
     Montagem m(static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)));
     for (auto _ : state)
-        TSimAnn().Executar(10, m.solucao, 10000000.0, 0.01, 0.0975, *m.entrada, kPesos);
+        BuscarComoOBotao(m.solucao, *m.entrada, kPesos);
 }
 BENCHMARK(BM_ExecutarBotao)->Args({6, 12})->Args({60, 120})->Args({600, 1200})->Unit(benchmark::kMicrosecond);
 
@@ -108,7 +108,8 @@ void BM_Tentativas(benchmark::State& state)
     Montagem m(static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)));
     const auto tentativas = static_cast<std::int32_t>(state.range(2));
     for (auto _ : state)
-        TSimAnn().Executar(tentativas, m.solucao, 1.0, 0.5, 0.1, *m.entrada, kPesos);
+        ExecutarRecozimento(m.solucao, {.Iteracoes = tentativas, .TempInicial = 1.0, .TempFinal = 0.5, .Alfa = 0.1},
+                            *m.entrada, kPesos);
     state.counters["per_trial_ns"] = benchmark::Counter(
         static_cast<double>(tentativas), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

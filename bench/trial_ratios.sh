@@ -9,7 +9,7 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target model_bench >/dev/null
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-build/bin/model_bench --benchmark_filter='BM_(Avaliar|Tentativas)/' --benchmark_repetitions=5 \
+build/default/bin/model_bench --benchmark_filter='BM_(Avaliar|Tentativas)/' --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true --benchmark_format=json >"$out"
 python3 - "$out" <<'PY'
 import json, sys

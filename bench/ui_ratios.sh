@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target sonda_casas sonda_nua >/dev/null
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-python3 - build/bin/sonda_casas build/bin/sonda_nua <<'PY'
+python3 - build/default/bin/sonda_casas build/default/bin/sonda_nua <<'PY'
 import statistics, subprocess, sys, time
 
 casas, nua = sys.argv[1], sys.argv[2]

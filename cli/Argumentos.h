@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-enum class TAcao { Cenario, Busca };
+#include "Acao.h"
+
 enum class TFormato { Tabela, Csv, Json };
 
 struct TPedido {

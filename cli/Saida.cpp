@@ -79,7 +79,7 @@ std::string Numero(long double valor, int digitos)
 
 std::string ComoTabela(const TFoto& foto, const TResumoDaBusca* resumo)
 {
-    std::vector<std::array<std::string, 5>> linhas{kCabecalhoDaTabela};
+    std::vector<TLinhaDaTabela> linhas{kCabecalhoDaTabela};
     linhas.insert(linhas.end(), foto.linhas.begin(), foto.linhas.end());
     std::array<std::size_t, 5> larguras{};
     for (const auto& linha : linhas)

@@ -3,9 +3,6 @@
 
 #include <stdexcept>
 
-#include "Parametros.h"
-#include "Tabela.h"
-
 TSessao::TSessao(std::function<void(const TLinhaDeRastro&)> rastrear) : rastrear_(std::move(rastrear)) {}
 
 TSessao::~TSessao() = default;
@@ -15,35 +12,30 @@ TFoto TSessao::Executar(TAcao acao)
     ++passo_;
     if (acao == TAcao::Cenario) {
         // The previous scenario ends first, as its window closes before the next click.
-        solucao_.reset();
-        entrada_ = TEntrada::Create();
-        entrada_->GerarDados();
-        solucao_ = TSolucao::Create(entrada_->Casas);
-        solucao_->GerarInicial(*entrada_);
-        pesos_ = TPesos{kPesoEstilo, kPesoPenalidade};
+        cenarioAberto_.reset();
+        cenarioAberto_ = std::make_unique<TCenario>();
         ++cenario_;
         busca_ = 0;
         return Foto(acao);
     }
-    if (!solucao_)
+    if (!cenarioAberto_)
         throw std::logic_error("a search needs a scenario first");
     ++busca_;
     TResumoDaBusca resumo{cenario_, busca_};
-    TSimAnn().Executar(kIteracoes, solucao_, kTempInicial, kTempFinal, kAlfa, *entrada_, pesos_,
-                       [&](const TTentativa& t) {
-                           ++resumo.tentativas;
-                           resumo.sorteios += t.sorteios;
-                           if (!t.mantida)
-                               ++resumo.desfeitas;
-                           else if (t.custoNovo == t.custoAnterior)
-                               ++resumo.mantidasIguais;
-                           else if (t.custoNovo > t.custoAnterior)
-                               ++resumo.mantidasMaiores;
-                           if (t.novoMelhor)
-                               ++resumo.melhoras;
-                           if (rastrear_)
-                               rastrear_(TLinhaDeRastro{cenario_, busca_, t});
-                       });
+    cenarioAberto_->Buscar(TObservacao{.antes = {}, .depois = [&](const TTentativa& t) {
+                                           ++resumo.tentativas;
+                                           resumo.sorteios += t.sorteios;
+                                           if (!t.mantida)
+                                               ++resumo.desfeitas;
+                                           else if (t.custoNovo == t.custoAnterior)
+                                               ++resumo.mantidasIguais;
+                                           else if (t.custoNovo > t.custoAnterior)
+                                               ++resumo.mantidasMaiores;
+                                           if (t.novoMelhor)
+                                               ++resumo.melhoras;
+                                           if (rastrear_)
+                                               rastrear_(TLinhaDeRastro{cenario_, busca_, t});
+                                       }});
     resumos_.push_back(resumo);
     return Foto(acao);
 }
@@ -51,6 +43,7 @@ TFoto TSessao::Executar(TAcao acao)
 TFoto TSessao::Foto(TAcao acao)
 {
     // The window evaluates the solution it shows at every refresh.
-    solucao_->Avaliar(*entrada_, pesos_);
-    return TFoto{passo_, acao, cenario_, busca_, solucao_->Custo, LinhasDaTabela(*solucao_)};
+    TSolucao& solucao = *cenarioAberto_->Solucao;
+    solucao.Avaliar(*cenarioAberto_->Entrada, cenarioAberto_->Pesos);
+    return TFoto{passo_, acao, cenario_, busca_, solucao.Custo, LinhasDaTabela(solucao)};
 }

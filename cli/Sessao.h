@@ -5,16 +5,16 @@
 // session from its starting state, as in the program.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Argumentos.h"
+#include "Acao.h"
+#include "Cenario.h"
 #include "Recozimento.h"
-#include "UObjetos.h"
+#include "Tabela.h"
 
 // What the results window shows after an action.
 struct TFoto {
@@ -23,7 +23,7 @@ struct TFoto {
     int cenario = 0; // from 1
     int busca = 0;   // searches so far in this scenario
     std::int32_t total = 0;
-    std::vector<std::array<std::string, 5>> linhas;
+    std::vector<TLinhaDaTabela> linhas;
 };
 
 // One search in figures.
@@ -57,9 +57,7 @@ private:
     TFoto Foto(TAcao acao);
 
     std::function<void(const TLinhaDeRastro&)> rastrear_;
-    std::unique_ptr<TEntrada> entrada_;
-    std::unique_ptr<TSolucao> solucao_;
-    TPesos pesos_;
+    std::unique_ptr<TCenario> cenarioAberto_;
     int passo_ = 0;
     int cenario_ = 0;
     int busca_ = 0;

@@ -22,6 +22,7 @@
 #include "Aritmetica32.h"
 #include "LeitorDeBytes.h"
 #include "Random.h"
+#include "Recozimento.h"
 #include "UObjetos.h"
 
 namespace {
@@ -243,7 +244,8 @@ void Buscar(Estado& e, LeitorDeBytes& in)
     const std::int32_t custoAntes = e.solucao->Custo;
     const std::uint32_t estadoAntes = RandomState;
     try {
-        TSimAnn().Executar(it, e.solucao, t0, tf, alfa, *e.entrada, e.pesos);
+        ExecutarRecozimento(e.solucao, {.Iteracoes = it, .TempInicial = t0, .TempFinal = tf, .Alfa = alfa}, *e.entrada,
+                            e.pesos);
         Exigir(!naoTerminaria, "a search that could not end is refused");
         ExigirAvaliada(*e.solucao, *e.entrada, e.pesos, "a search");
     } catch (const std::invalid_argument&) {

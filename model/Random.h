@@ -10,6 +10,9 @@
 // to replay a sequence from a known point.
 extern std::uint32_t RandomState;
 
+// The recurrence's multiplier: each step is RandomState * kMultiplicadorRandom + 1, mod 2^32.
+inline constexpr std::uint32_t kMultiplicadorRandom = 134775813u; // 0x08088405
+
 // Advances the state one step and returns the upper half of state * n (as unsigned 32-bit
 // numbers): a value in 0 .. n - 1 for n > 0, and 0 for n = 0.
 std::int32_t Random(std::int32_t n);

@@ -7,12 +7,13 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "Aritmetica32.h"
-#include "Progresso.h"
 #include "Random.h"
 
 // (clang-format 14 cannot lay out requires-expressions.)
@@ -46,6 +47,14 @@ private:
     long double Alfa_;
 };
 
+// The search's settings, named so that no two of them can swap places unseen.
+struct TParametrosDaBusca {
+    std::int32_t Iteracoes = 0; // trials per temperature level
+    double TempInicial = 0;     // the first level's temperature
+    double TempFinal = 0;       // levels run while the temperature stays strictly above this
+    double Alfa = 0;            // each level's temperature is the previous one's times Alfa
+};
+
 // What one trial did, for whoever watches a run (a trace, statistics).
 struct TTentativa {
     std::int32_t nivel = 0;         // temperature level, from 1
@@ -63,9 +72,37 @@ struct TTentativa {
     std::int32_t sorteios = 0;      // draws the trial took from the random source
 };
 
+// The one way to watch a run: told before each trial, with the cost of the solution that the
+// caller's variable holds then (the best of the run so far), and after it, with what it did.
+// clang-format off
+template <class O>
+concept ObservadorDaBusca = requires(O o, std::int32_t custo, const TTentativa& t) {
+    o.Antes(custo);
+    o.Depois(t);
+};
+// clang-format on
+
 // A run watched by nobody.
 struct SemObservador {
-    void operator()(const TTentativa&) const {}
+    void Antes(std::int32_t) const {}
+    void Depois(const TTentativa&) const {}
+};
+
+// A run watched through two functions, either of which may be left empty.
+struct TObservacao {
+    std::function<void(std::int32_t custo)> antes;
+    std::function<void(const TTentativa&)> depois;
+
+    void Antes(std::int32_t custo) const
+    {
+        if (antes)
+            antes(custo);
+    }
+    void Depois(const TTentativa& t) const
+    {
+        if (depois)
+            depois(t);
+    }
 };
 
 namespace recozimento_detalhe {
@@ -73,18 +110,17 @@ namespace recozimento_detalhe {
 // Refuses, before anything is drawn or changed, the arguments with which the run would never
 // end: a level loop whose temperature cannot fall to TempFinal, or trials with fewer than two
 // houses to exchange between (the second house would be drawn forever).
-inline void ValidarParametros(std::int32_t Iteracoes, std::int32_t casas, double TempInicial, double TempFinal,
-                              double Alfa)
+inline void ValidarParametros(const TParametrosDaBusca& p, std::int32_t casas)
 {
-    if (!TEsfriamento(TempInicial, TempFinal, Alfa).HaNivel())
+    if (!TEsfriamento(p.TempInicial, p.TempFinal, p.Alfa).HaNivel())
         return;
-    if (!(Alfa > 0.0 && Alfa < 1.0))
-        throw std::invalid_argument("Alfa must lie strictly between 0 and 1, got " + std::to_string(Alfa));
-    if (TempFinal < 0.0)
-        throw std::invalid_argument("TempFinal must not be negative, got " + std::to_string(TempFinal));
-    if (std::isinf(TempInicial))
+    if (!(p.Alfa > 0.0 && p.Alfa < 1.0))
+        throw std::invalid_argument("Alfa must lie strictly between 0 and 1, got " + std::to_string(p.Alfa));
+    if (p.TempFinal < 0.0)
+        throw std::invalid_argument("TempFinal must not be negative, got " + std::to_string(p.TempFinal));
+    if (std::isinf(p.TempInicial))
         throw std::invalid_argument("TempInicial must be finite");
-    if (Iteracoes > 0 && casas < 2)
+    if (p.Iteracoes > 0 && casas < 2)
         throw std::invalid_argument("Solucao must have at least two houses to exchange nights between, has " +
                                     std::to_string(casas));
 }
@@ -119,26 +155,28 @@ inline void SortearAceitacao(TTentativa& t)
 
 // The run: see TSimAnn::Executar. The caller's variable is replaced by a copy of the work
 // solution whenever a trial brings the work cost strictly below the best cost of the run; the
-// solution it held is released at that moment. The observer is told what every trial did.
+// solution it held is released at that moment. The observer is told of every trial, before and
+// after it.
 template <class S, class E, class P, class Observador = SemObservador>
-requires SolucaoRecozivel<S, E, P>
-void ExecutarRecozimento(std::int32_t Iteracoes, std::unique_ptr<S>& Solucao, double TempInicial, double TempFinal,
-                         double Alfa, const E& Entrada, const P& Pesos, Observador&& observar = {})
+requires SolucaoRecozivel<S, E, P> && ObservadorDaBusca<const std::remove_cvref_t<Observador>>
+void ExecutarRecozimento(std::unique_ptr<S>& Solucao, const TParametrosDaBusca& parametros, const E& Entrada,
+                         const P& Pesos, const Observador& observar = {})
 {
     using namespace recozimento_detalhe;
     if (!Solucao)
         throw std::invalid_argument("Solucao must hold a solution");
-    ValidarParametros(Iteracoes, Solucao->Casas.Count(), TempInicial, TempFinal, Alfa);
+    ValidarParametros(parametros, Solucao->Casas.Count());
 
     Solucao->Avaliar(Entrada, Pesos);
     std::int32_t melhorCusto = Solucao->Custo;
     const std::unique_ptr<S> trabalho = Solucao->Clonar();
 
     std::int32_t nivel = 0;
-    for (TEsfriamento esfriamento(TempInicial, TempFinal, Alfa); esfriamento.HaNivel(); esfriamento.Esfriar()) {
+    for (TEsfriamento esfriamento(parametros.TempInicial, parametros.TempFinal, parametros.Alfa); esfriamento.HaNivel();
+         esfriamento.Esfriar()) {
         ++nivel;
-        for (std::int32_t tentativa = 0; tentativa < Iteracoes; ++tentativa) {
-            MostrarLegendaProgresso(std::to_string(Solucao->Custo));
+        for (std::int32_t tentativa = 0; tentativa < parametros.Iteracoes; ++tentativa) {
+            observar.Antes(Solucao->Custo);
             TTentativa t;
             t.nivel = nivel;
             t.temperatura = esfriamento.Temperatura();
@@ -168,7 +206,7 @@ void ExecutarRecozimento(std::int32_t Iteracoes, std::unique_ptr<S>& Solucao, do
                 }
             }
             t.melhorCusto = melhorCusto;
-            observar(static_cast<const TTentativa&>(t));
+            observar.Depois(static_cast<const TTentativa&>(t));
         }
     }
 }

@@ -26,12 +26,17 @@ void TCasa::Avaliar(const TEntrada& Entrada, const TPesos& Pesos)
 
 void TEntrada::GerarDados()
 {
-    for (int i = 0; i <= 7; ++i)
+    GerarDados(TTamanhoDaEntrada{});
+}
+
+void TEntrada::GerarDados(const TTamanhoDaEntrada& tamanho)
+{
+    for (std::int32_t i = 0; i < tamanho.Artistas; ++i)
         Artistas.Add(std::make_unique<TArtista>(
             TArtista{"Nome. do artista: " + std::to_string(i), "A: " + std::to_string(i + 3)}));
-    for (int k = 0; k <= 11; ++k)
+    for (std::int32_t k = 0; k < tamanho.Noites; ++k)
         Noites.Add(std::make_unique<TNoite>(TNoite{"A: " + std::to_string(k), -1}));
-    for (int h = 0; h <= 5; ++h) {
+    for (std::int32_t h = 0; h < tamanho.Casas; ++h) {
         auto casa = std::make_unique<TCasa>();
         casa->Nome = "N. da casa: " + std::to_string(h);
         Casas.Add(std::move(casa));
@@ -121,12 +126,14 @@ std::unique_ptr<TSolucao> TSolucao::Clonar() const
 void TSimAnn::Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial, double TempFinal,
                        double Alfa, const TEntrada& Entrada, const TPesos& Pesos)
 {
-    ExecutarRecozimento(Iteracoes, Solucao, TempInicial, TempFinal, Alfa, Entrada, Pesos);
+    ExecutarRecozimento(
+        Solucao,
+        TParametrosDaBusca{.Iteracoes = Iteracoes, .TempInicial = TempInicial, .TempFinal = TempFinal, .Alfa = Alfa},
+        Entrada, Pesos);
 }
 
-void TSimAnn::Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial, double TempFinal,
-                       double Alfa, const TEntrada& Entrada, const TPesos& Pesos,
-                       const std::function<void(const TTentativa&)>& observar)
+void TSimAnn::Executar(std::unique_ptr<TSolucao>& Solucao, const TParametrosDaBusca& parametros,
+                       const TEntrada& Entrada, const TPesos& Pesos, const TObservacao& observar)
 {
-    ExecutarRecozimento(Iteracoes, Solucao, TempInicial, TempFinal, Alfa, Entrada, Pesos, observar);
+    ExecutarRecozimento(Solucao, parametros, Entrada, Pesos, observar);
 }

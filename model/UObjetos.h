@@ -4,14 +4,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "TList.h"
 
 class TEntrada;
-struct TTentativa;
+struct TObservacao;
+struct TParametrosDaBusca;
 
 // The two weights of the objective; both 0 until whoever creates them sets them.
 struct TPesos {
@@ -44,6 +44,14 @@ struct TCasa {
     void Avaliar(const TEntrada& Entrada, const TPesos& Pesos);
 };
 
+// How many houses, nights and artists the built-in rules make: the built-in instance's sizes
+// unless told otherwise.
+struct TTamanhoDaEntrada {
+    std::int32_t Casas = 6;
+    std::int32_t Noites = 12;
+    std::int32_t Artistas = 8;
+};
+
 // The fixed data of the problem: the houses, the artists and the nights of the programme.
 class TEntrada {
 public:
@@ -55,6 +63,9 @@ public:
 
     // Appends the built-in 8 artists, 12 nights and 6 houses (it does not empty the lists first).
     void GerarDados();
+    // The same rules for any sizes: artist i is "Nome. do artista: i" with style "A: i+3", night
+    // k wants style "A: k", house h is "N. da casa: h". Benchmarks and stress tests use it.
+    void GerarDados(const TTamanhoDaEntrada& tamanho);
 };
 
 // One complete placement of artists on nights, with its cost.
@@ -95,8 +106,7 @@ public:
     // with std::invalid_argument before anything is drawn or changed.
     void Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial, double TempFinal,
                   double Alfa, const TEntrada& Entrada, const TPesos& Pesos);
-    // The same run, telling the observer what every trial did.
-    void Executar(std::int32_t Iteracoes, std::unique_ptr<TSolucao>& Solucao, double TempInicial, double TempFinal,
-                  double Alfa, const TEntrada& Entrada, const TPesos& Pesos,
-                  const std::function<void(const TTentativa&)>& observar);
+    // The same run with its settings named, told to the observer before and after every trial.
+    void Executar(std::unique_ptr<TSolucao>& Solucao, const TParametrosDaBusca& parametros, const TEntrada& Entrada,
+                  const TPesos& Pesos, const TObservacao& observar);
 };

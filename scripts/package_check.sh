@@ -11,10 +11,10 @@ root=$PWD
 bash scripts/bootstrap.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
-rm -rf build/packages
-(cd build && cpack >/dev/null)
-deb=$(ls build/packages/casas_*.deb)
-ddeb=$(ls build/packages/casas-dbgsym_*.ddeb)
+rm -rf build/default/packages
+(cd build/default && cpack >/dev/null)
+deb=$(ls build/default/packages/casas_*.deb)
+ddeb=$(ls build/default/packages/casas-dbgsym_*.ddeb)
 echo "built $deb and $ddeb"
 dpkg-deb --field "$deb" Package Version Depends Recommends
 

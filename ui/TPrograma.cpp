@@ -6,13 +6,11 @@
 
 #include "Acessibilidade.h"
 #include "PedidosDeFechamento.h"
-#include "Progresso.h"
 #include "UFrmCasas.h"
 #include "UFrmPrincipal.h"
 
 TPrograma::TPrograma()
 {
-    InstalarLegendaDaBusca();
     InstalarAcessibilidade();
     form1_ = std::make_unique<TForm1>();
     Form1 = form1_.get();
@@ -28,7 +26,6 @@ TPrograma::~TPrograma()
     Form1 = nullptr;
     frmCasasInicial_.reset();
     form1_.reset();
-    InstalarLegendaProgresso({});
 }
 
 void TPrograma::Mostrar()

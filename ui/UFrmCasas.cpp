@@ -10,11 +10,10 @@
 #include <QShowEvent>
 #include <stdexcept>
 
+#include "Cenario.h"
 #include "FonteArmazenada.h"
 #include "GeometriaExterna.h"
-#include "Parametros.h"
 #include "PontosDeFalha.h"
-#include "Progresso.h"
 #include "TAplicacao.h"
 #include "TStringGrid.h"
 #include "Tabela.h"
@@ -103,9 +102,16 @@ void TFrmCasas::BitBtn1Click()
 {
     ExigirCenario();
     PontoDeFalha("BitBtn1Click:create");
-    TSimAnn simAnn;
+    // Before every trial the search's progress, the cost of the solution it holds, becomes the
+    // caption of Label1 of the window that FrmCasas designates at that moment.
+    const TObservacao progresso{.antes =
+                                    [](std::int32_t custo) {
+                                        if (FrmCasas != nullptr)
+                                            FrmCasas->DefinirLegenda(QString::number(custo));
+                                    },
+                                .depois = {}};
     PontoDeFalha("BitBtn1Click:search");
-    simAnn.Executar(kIteracoes, Solucao, kTempInicial, kTempFinal, kAlfa, *Entrada, *Pesos);
+    BuscarComoOBotao(Solucao, *Entrada, *Pesos, progresso);
     PontoDeFalha("BitBtn1Click:refresh");
     FormShow();
     PontoDeFalha("BitBtn1Click:release");
@@ -121,12 +127,4 @@ void TFrmCasas::DefinirLegenda(const QString& legenda)
 {
     Label1->setText(legenda);
     Label1->adjustSize();
-}
-
-void InstalarLegendaDaBusca()
-{
-    InstalarLegendaProgresso([](const std::string& legenda) {
-        if (FrmCasas != nullptr)
-            FrmCasas->DefinirLegenda(QString::fromStdString(legenda));
-    });
 }

@@ -59,6 +59,3 @@ private:
 // The open scenario's results window; null when no scenario is open. The search's progress
 // text reaches the window through this reference alone.
 extern TFrmCasas* FrmCasas;
-
-// Sends the search's progress text to Label1 of the window FrmCasas designates.
-void InstalarLegendaDaBusca();

@@ -7,9 +7,9 @@
 
 #include <QCloseEvent>
 
+#include "Cenario.h"
 #include "FonteArmazenada.h"
 #include "GeometriaExterna.h"
-#include "Parametros.h"
 #include "PontosDeFalha.h"
 #include "TAplicacao.h"
 #include "Teclado.h"
@@ -56,12 +56,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::Button1Click()
 {
     PontoDeFalha("Button1Click:instance");
-    std::unique_ptr<TEntrada> entrada = TEntrada::Create();
-    entrada->GerarDados();
+    std::unique_ptr<TEntrada> entrada = CriarEntrada();
 
     PontoDeFalha("Button1Click:solution");
-    std::unique_ptr<TSolucao> solucao = TSolucao::Create(entrada->Casas);
-    solucao->GerarInicial(*entrada);
+    std::unique_ptr<TSolucao> solucao = CriarSolucao(*entrada);
 
     PontoDeFalha("Button1Click:window");
     // The main window is the results window's parent, so that window managers keep the modal
@@ -74,9 +72,7 @@ void TForm1::Button1Click()
     janela->Entrada = entrada.get();
 
     PontoDeFalha("Button1Click:weights");
-    auto pesos = std::make_unique<TPesos>();
-    pesos->PesoEstilo = kPesoEstilo;
-    pesos->PesoPenalidade = kPesoPenalidade;
+    std::unique_ptr<TPesos> pesos = CriarPesos();
     janela->Pesos = pesos.get();
 
     PontoDeFalha("Button1Click:show");

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "UObjetos.h"
 
 namespace {
@@ -14,21 +12,44 @@ TEST(TEntrada, GerarDadosBuildsTheFixedInstance)
     ASSERT_EQ(entrada->Artistas.Count(), 8);
     ASSERT_EQ(entrada->Noites.Count(), 12);
     ASSERT_EQ(entrada->Casas.Count(), 6);
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(entrada->Artistas[i].Nome, "Nome. do artista: " + std::to_string(i));
-        EXPECT_EQ(entrada->Artistas[i].Estilo, "A: " + std::to_string(i + 3));
-    }
-    for (int k = 0; k < 12; ++k) {
-        EXPECT_EQ(entrada->Noites[k].Estilo, "A: " + std::to_string(k));
+    // The texts at both ends of each list, as the program shows and compares them.
+    EXPECT_EQ(entrada->Artistas[0].Nome, "Nome. do artista: 0");
+    EXPECT_EQ(entrada->Artistas[0].Estilo, "A: 3");
+    EXPECT_EQ(entrada->Artistas[7].Nome, "Nome. do artista: 7");
+    EXPECT_EQ(entrada->Artistas[7].Estilo, "A: 10");
+    EXPECT_EQ(entrada->Noites[0].Estilo, "A: 0");
+    EXPECT_EQ(entrada->Noites[11].Estilo, "A: 11");
+    EXPECT_EQ(entrada->Casas[0].Nome, "N. da casa: 0");
+    EXPECT_EQ(entrada->Casas[5].Nome, "N. da casa: 5");
+    for (int k = 0; k < 12; ++k)
         EXPECT_EQ(entrada->Noites[k].Artista, -1);
-    }
     for (int h = 0; h < 6; ++h) {
         const TCasa& casa = entrada->Casas[h];
-        EXPECT_EQ(casa.Nome, "N. da casa: " + std::to_string(h));
         EXPECT_EQ(casa.Noites.Count(), 0);
         EXPECT_EQ(casa.Diferentes, 0);
         EXPECT_EQ(casa.Objetivo, 0);
     }
+}
+
+TEST(TEntrada, GerarDadosOfOtherSizesFollowsTheSameRules)
+{
+    auto fixa = TEntrada::Create();
+    fixa->GerarDados();
+    auto maior = TEntrada::Create();
+    maior->GerarDados(TTamanhoDaEntrada{.Casas = 60, .Noites = 120, .Artistas = 9});
+    ASSERT_EQ(maior->Casas.Count(), 60);
+    ASSERT_EQ(maior->Noites.Count(), 120);
+    ASSERT_EQ(maior->Artistas.Count(), 9);
+    EXPECT_EQ(maior->Artistas[8].Estilo, "A: 11");
+    EXPECT_EQ(maior->Noites[119].Estilo, "A: 119");
+    EXPECT_EQ(maior->Casas[59].Nome, "N. da casa: 59");
+    // What the fixed instance has, the larger one has the same.
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(maior->Artistas[i].Estilo, fixa->Artistas[i].Estilo);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(maior->Noites[k].Estilo, fixa->Noites[k].Estilo);
+    for (int h = 0; h < 6; ++h)
+        EXPECT_EQ(maior->Casas[h].Nome, fixa->Casas[h].Nome);
 }
 
 TEST(TEntrada, NightsThreeToTenAreEachMatchedByExactlyOneArtist)

@@ -36,7 +36,7 @@ TEST_F(RandomTest, ZeroAndOneAlwaysGiveZeroAndStillAdvance)
     for (int i = 0; i < 1000; ++i) {
         const std::uint32_t antes = RandomState;
         EXPECT_EQ(Random(i % 2), 0);
-        EXPECT_EQ(RandomState, antes * 134775813u + 1u);
+        EXPECT_EQ(RandomState, antes * kMultiplicadorRandom + 1u);
     }
 }
 

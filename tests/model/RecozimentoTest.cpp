@@ -26,7 +26,8 @@ protected:
     // One level of the given number of trials at temperature T.
     void Executar(std::unique_ptr<TSolucaoEspia>& s, std::int32_t tentativas, double T)
     {
-        ExecutarRecozimento(tentativas, s, T, T * 0.5, 0.1, entrada, pesos);
+        ExecutarRecozimento(s, {.Iteracoes = tentativas, .TempInicial = T, .TempFinal = T * 0.5, .Alfa = 0.1}, entrada,
+                            pesos);
     }
 
     const TEntrada entrada;
@@ -116,7 +117,8 @@ TEST_P(LimiarDeAceitacao, RiseOfFiftyAtTenMillion)
             TSolucaoEspia::diario = {};
             RandomState = EstadoAntesDeSorteios(antes, estadoDoR);
             auto s = TSolucaoEspia::Ponderada({{0}, {1}, {2}});
-            ExecutarRecozimento(1, s, 10000000.0, 0.01, 1e-12, entrada, TPesos{25, 100});
+            ExecutarRecozimento(s, {.Iteracoes = 1, .TempInicial = 10000000.0, .TempFinal = 0.01, .Alfa = 1e-12},
+                                entrada, TPesos{25, 100});
             if (RandomState != estadoDoR)
                 continue;
             encontrado = true;

@@ -9,48 +9,39 @@
 #include <vector>
 
 #include "Cenario.h"
-#include "Progresso.h"
+#include "DiferentesDasCasas.h"
 #include "Recozimento.h"
 #include "SolucaoEspia.h"
 #include "SorteiosDeTeste.h"
 
 namespace {
 
-// Collects the progress text the search hands over, and removes the receiver afterwards.
-class LegendasColetadas {
-public:
-    LegendasColetadas()
-    {
-        InstalarLegendaProgresso([this](const std::string& legenda) { legendas.push_back(legenda); });
-    }
-    ~LegendasColetadas() { InstalarLegendaProgresso({}); }
-    std::vector<std::string> legendas;
-};
-
 class SimAnnTest : public ::testing::Test {
 protected:
     void SetUp() override { TSolucaoEspia::diario = {}; }
     FonteReiniciada fonte;
-    Cenario c;
-    LegendasColetadas progresso;
+    TCenario c;
+    // The costs the run announces before its trials: what the results window's label shows.
+    std::vector<std::int32_t> anunciados;
+    TObservacao anunciar{.antes = [this](std::int32_t custo) { anunciados.push_back(custo); }, .depois = {}};
 };
 
 TEST_F(SimAnnTest, ButtonRunOnFirstScenarioMakesNinetyTrialsAndKeepsTheSolution)
 {
-    TSolucao* antes = c.solucao.get();
-    c.Buscar();
-    EXPECT_EQ(c.solucao.get(), antes) << "nothing better exists, so the caller keeps its object";
-    EXPECT_EQ(c.solucao->Custo, 3250);
-    EXPECT_EQ(c.Diferentes(), (std::vector<std::int32_t>{12, 9, 10, 10, 12, 12}))
+    TSolucao* antes = c.Solucao.get();
+    c.Buscar(anunciar);
+    EXPECT_EQ(c.Solucao.get(), antes) << "nothing better exists, so the caller keeps its object";
+    EXPECT_EQ(c.Solucao->Custo, 3250);
+    EXPECT_EQ(DiferentesDasCasas(*c.Solucao), (std::vector<std::int32_t>{12, 9, 10, 10, 12, 12}))
         << "the caller's houses keep their nights";
-    EXPECT_EQ(progresso.legendas, std::vector<std::string>(90, "3250"));
+    EXPECT_EQ(anunciados, std::vector<std::int32_t>(90, 3250)) << "before every trial";
     EXPECT_EQ(RandomState, EstadoAposSorteios(72 + 465)) << "90 trials of 5 draws plus 15 repeated draws of b";
 }
 
 TEST_F(SimAnnTest, FirstTrialDrawsAndEveryExchangeIsKept)
 {
-    auto espia = TSolucaoEspia::De(*c.solucao, false);
-    ExecutarRecozimento(10, espia, 10000000.0, 0.01, 0.0975, *c.entrada, c.pesos);
+    auto espia = TSolucaoEspia::De(*c.Solucao, false);
+    ExecutarRecozimento(espia, kBuscaDoBotao, *c.Entrada, c.Pesos);
 
     const auto& trocas = TSolucaoEspia::diario.trocas;
     ASSERT_EQ(trocas.size(), 90u) << "one exchange per trial and never an undo";
@@ -71,8 +62,7 @@ TEST_F(SimAnnTest, FirstTrialDrawsAndEveryExchangeIsKept)
 TEST_F(SimAnnTest, ObserverSeesEveryTrialOfTheButtonRun)
 {
     std::vector<TTentativa> tentativas;
-    TSimAnn().Executar(10, c.solucao, 10000000.0, 0.01, 0.0975, *c.entrada, c.pesos,
-                       [&](const TTentativa& t) { tentativas.push_back(t); });
+    c.Buscar(TObservacao{.antes = {}, .depois = [&](const TTentativa& t) { tentativas.push_back(t); }});
     ASSERT_EQ(tentativas.size(), 90u);
     const TTentativa& primeira = tentativas[0];
     EXPECT_EQ(primeira.nivel, 1);
@@ -103,10 +93,10 @@ TEST_F(SimAnnTest, ObserverSeesEveryTrialOfTheButtonRun)
 TEST_F(SimAnnTest, SecondScenarioAfterOneRunContinuesTheSequence)
 {
     c.Buscar();
-    Cenario segundo;
-    segundo.solucao->Avaliar(*segundo.entrada, segundo.pesos);
-    EXPECT_EQ(segundo.Diferentes(), (std::vector<std::int32_t>{11, 11, 11, 11, 11, 12}));
-    EXPECT_EQ(segundo.solucao->Custo, 3350);
+    TCenario segundo;
+    segundo.Solucao->Avaliar(*segundo.Entrada, segundo.Pesos);
+    EXPECT_EQ(DiferentesDasCasas(*segundo.Solucao), (std::vector<std::int32_t>{11, 11, 11, 11, 11, 12}));
+    EXPECT_EQ(segundo.Solucao->Custo, 3350);
 }
 
 TEST_F(SimAnnTest, CoolingScheduleOfTheButtonHasNineLevels)
@@ -126,8 +116,7 @@ TEST_F(SimAnnTest, CoolingScheduleOfTheButtonHasNineLevels)
 
 struct SemTentativa {
     const char* nome;
-    std::int32_t iteracoes;
-    double tempInicial, tempFinal, alfa;
+    TParametrosDaBusca parametros;
     friend void PrintTo(const SemTentativa& p, std::ostream* os) { *os << p.nome; }
 };
 
@@ -136,31 +125,34 @@ class SimAnnSemTentativa : public SimAnnTest, public ::testing::WithParamInterfa
 TEST_P(SimAnnSemTentativa, OnlyEvaluatesAndDrawsNothing)
 {
     const SemTentativa p = GetParam();
-    TSolucao* antes = c.solucao.get();
+    TSolucao* antes = c.Solucao.get();
     const std::uint32_t estado = RandomState;
-    c.solucao->Custo = -1;
-    TSimAnn().Executar(p.iteracoes, c.solucao, p.tempInicial, p.tempFinal, p.alfa, *c.entrada, c.pesos);
-    EXPECT_EQ(c.solucao.get(), antes);
-    EXPECT_EQ(c.solucao->Custo, 3250) << "the caller's solution is evaluated all the same";
+    c.Solucao->Custo = -1;
+    TSimAnn().Executar(c.Solucao, p.parametros, *c.Entrada, c.Pesos, anunciar);
+    EXPECT_EQ(c.Solucao.get(), antes);
+    EXPECT_EQ(c.Solucao->Custo, 3250) << "the caller's solution is evaluated all the same";
     EXPECT_EQ(RandomState, estado);
-    EXPECT_TRUE(progresso.legendas.empty());
+    EXPECT_TRUE(anunciados.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SimAnnSemTentativa,
-    ::testing::Values(SemTentativa{"StartEqualsEnd", 10, 0.01, 0.01, 0.0975},
-                      SemTentativa{"StartBelowEnd", 10, 1.0, 2.0, 0.0975},
-                      // With no level to run the other arguments are never used, so they end today.
-                      SemTentativa{"NoLevelBadAlfa", 10, 1.0, 2.0, 5.0},
-                      SemTentativa{"NaNStart", 10, std::numeric_limits<double>::quiet_NaN(), 0.01, 0.5},
-                      SemTentativa{"ZeroIterations", 0, 10000000.0, 0.01, 0.0975},
-                      SemTentativa{"NegativeIterations", -5, 10000000.0, 0.01, 0.0975}),
+    ::testing::Values(
+        SemTentativa{"StartEqualsEnd", {.Iteracoes = 10, .TempInicial = 0.01, .TempFinal = 0.01, .Alfa = 0.0975}},
+        SemTentativa{"StartBelowEnd", {.Iteracoes = 10, .TempInicial = 1.0, .TempFinal = 2.0, .Alfa = 0.0975}},
+        // With no level to run the other arguments are never used, so they end today.
+        SemTentativa{"NoLevelBadAlfa", {.Iteracoes = 10, .TempInicial = 1.0, .TempFinal = 2.0, .Alfa = 5.0}},
+        SemTentativa{
+            "NaNStart",
+            {.Iteracoes = 10, .TempInicial = std::numeric_limits<double>::quiet_NaN(), .TempFinal = 0.01, .Alfa = 0.5}},
+        SemTentativa{"ZeroIterations", {.Iteracoes = 0, .TempInicial = 10000000.0, .TempFinal = 0.01, .Alfa = 0.0975}},
+        SemTentativa{"NegativeIterations",
+                     {.Iteracoes = -5, .TempInicial = 10000000.0, .TempFinal = 0.01, .Alfa = 0.0975}}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 struct Parado {
     const char* nome;
-    std::int32_t iteracoes;
-    double tempInicial, tempFinal, alfa;
+    TParametrosDaBusca parametros;
     std::int32_t casas;
     const char* argumento; // named by the error's message
     friend void PrintTo(const Parado& p, std::ostream* os) { *os << p.nome; }
@@ -171,64 +163,75 @@ class SimAnnQueNaoTerminaria : public SimAnnTest, public ::testing::WithParamInt
 TEST_P(SimAnnQueNaoTerminaria, IsRefusedBeforeAnythingIsDrawnOrChanged)
 {
     const Parado p = GetParam();
-    while (c.solucao->Casas.Count() > p.casas)
-        c.solucao->Casas.Remove(c.solucao->Casas[c.solucao->Casas.Count() - 1]);
-    TSolucao* antes = c.solucao.get();
-    c.solucao->Custo = -7;
+    while (c.Solucao->Casas.Count() > p.casas)
+        c.Solucao->Casas.Remove(c.Solucao->Casas[c.Solucao->Casas.Count() - 1]);
+    TSolucao* antes = c.Solucao.get();
+    c.Solucao->Custo = -7;
     const std::uint32_t estado = RandomState;
     try {
-        TSimAnn().Executar(p.iteracoes, c.solucao, p.tempInicial, p.tempFinal, p.alfa, *c.entrada, c.pesos);
+        TSimAnn().Executar(c.Solucao, p.parametros, *c.Entrada, c.Pesos, anunciar);
         FAIL() << "no error";
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find(p.argumento), std::string::npos) << e.what();
     }
-    EXPECT_EQ(c.solucao.get(), antes);
-    EXPECT_EQ(c.solucao->Custo, -7) << "not even evaluated";
+    EXPECT_EQ(c.Solucao.get(), antes);
+    EXPECT_EQ(c.Solucao->Custo, -7) << "not even evaluated";
     EXPECT_EQ(RandomState, estado);
-    EXPECT_TRUE(progresso.legendas.empty());
+    EXPECT_TRUE(anunciados.empty());
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(Cases, SimAnnQueNaoTerminaria,
-                         ::testing::Values(Parado{"OneHouse", 10, 10000000.0, 0.01, 0.0975, 1, "Solucao"},
-                                           Parado{"NoHouse", 1, 10000000.0, 0.01, 0.0975, 0, "Solucao"},
-                                           Parado{"AlfaOne", 10, 10000000.0, 0.01, 1.0, 6, "Alfa"},
-                                           Parado{"AlfaAboveOne", 10, 10000000.0, 0.01, 1.5, 6, "Alfa"},
-                                           Parado{"AlfaZero", 10, 10000000.0, 0.01, 0.0, 6, "Alfa"},
-                                           Parado{"AlfaNegative", 10, 10000000.0, 0.01, -0.5, 6, "Alfa"},
-                                           Parado{"AlfaNaN", 10, 10000000.0, 0.01, kNaN, 6, "Alfa"},
-                                           Parado{"NegativeEnd", 10, 10000000.0, -1.0, 0.0975, 6, "TempFinal"},
-                                           Parado{"InfiniteStart", 10, kInf, 0.01, 0.0975, 6, "TempInicial"},
-                                           // Without trials the loop over levels still has to end.
-                                           Parado{"NoTrialsAlfaOne", 0, 10000000.0, 0.01, 1.0, 6, "Alfa"}),
-                         [](const auto& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimAnnQueNaoTerminaria,
+    ::testing::Values(
+        Parado{
+            "OneHouse", {.Iteracoes = 10, .TempInicial = 10000000.0, .TempFinal = 0.01, .Alfa = 0.0975}, 1, "Solucao"},
+        Parado{"NoHouse", {.Iteracoes = 1, .TempInicial = 10000000.0, .TempFinal = 0.01, .Alfa = 0.0975}, 0, "Solucao"},
+        Parado{"AlfaOne", {.Iteracoes = 10, .TempInicial = 10000000.0, .TempFinal = 0.01, .Alfa = 1.0}, 6, "Alfa"},
+        Parado{"AlfaAboveOne", {.Iteracoes = 10, .TempInicial = 10000000.0, .TempFinal = 0.01, .Alfa = 1.5}, 6, "Alfa"},
+        Parado{"AlfaZero", {.Iteracoes = 10, .TempInicial = 10000000.0, .TempFinal = 0.01, .Alfa = 0.0}, 6, "Alfa"},
+        Parado{
+            "AlfaNegative", {.Iteracoes = 10, .TempInicial = 10000000.0, .TempFinal = 0.01, .Alfa = -0.5}, 6, "Alfa"},
+        Parado{"AlfaNaN", {.Iteracoes = 10, .TempInicial = 10000000.0, .TempFinal = 0.01, .Alfa = kNaN}, 6, "Alfa"},
+        Parado{"NegativeEnd",
+               {.Iteracoes = 10, .TempInicial = 10000000.0, .TempFinal = -1.0, .Alfa = 0.0975},
+               6,
+               "TempFinal"},
+        Parado{"InfiniteStart",
+               {.Iteracoes = 10, .TempInicial = kInf, .TempFinal = 0.01, .Alfa = 0.0975},
+               6,
+               "TempInicial"},
+        // Without trials the loop over levels still has to end.
+        Parado{
+            "NoTrialsAlfaOne", {.Iteracoes = 0, .TempInicial = 10000000.0, .TempFinal = 0.01, .Alfa = 1.0}, 6, "Alfa"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_F(SimAnnTest, FewerThanTwoHousesWithoutTrialsStillEnds)
 {
-    while (c.solucao->Casas.Count() > 1)
-        c.solucao->Casas.Remove(c.solucao->Casas[c.solucao->Casas.Count() - 1]);
-    EXPECT_NO_THROW(TSimAnn().Executar(0, c.solucao, 10000000.0, 0.01, 0.0975, *c.entrada, c.pesos));
+    while (c.Solucao->Casas.Count() > 1)
+        c.Solucao->Casas.Remove(c.Solucao->Casas[c.Solucao->Casas.Count() - 1]);
+    EXPECT_NO_THROW(TSimAnn().Executar(0, c.Solucao, 10000000.0, 0.01, 0.0975, *c.Entrada, c.Pesos));
 }
 
 TEST_F(SimAnnTest, AHouseWithoutNightsFailsWithTheListError)
 {
-    TSolucao vazia(c.entrada->Casas);
+    TSolucao vazia(c.Entrada->Casas);
     auto solucao = vazia.Clonar();
     try {
-        TSimAnn().Executar(10, solucao, 10000000.0, 0.01, 0.0975, *c.entrada, c.pesos);
+        BuscarComoOBotao(solucao, *c.Entrada, c.Pesos, anunciar);
         FAIL() << "no error";
     } catch (const EListError& e) {
         EXPECT_STREQ(e.what(), "List index out of bounds (0)");
     }
-    EXPECT_EQ(progresso.legendas.size(), 1u);
+    EXPECT_EQ(anunciados.size(), 1u) << "announced once, before the trial that failed";
 }
 
 TEST_F(SimAnnTest, EmptyCallerVariableIsRefused)
 {
     std::unique_ptr<TSolucao> nada;
-    EXPECT_THROW(TSimAnn().Executar(10, nada, 10000000.0, 0.01, 0.0975, *c.entrada, c.pesos), std::invalid_argument);
+    EXPECT_THROW(TSimAnn().Executar(10, nada, 10000000.0, 0.01, 0.0975, *c.Entrada, c.Pesos), std::invalid_argument);
 }
 
 } // namespace

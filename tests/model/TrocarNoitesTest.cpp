@@ -25,17 +25,17 @@ Ordem NoitesDe(const TSolucao& s, std::int32_t casa)
 class TrocarNoitesTest : public ::testing::Test {
 protected:
     FonteReiniciada fonte;
-    Cenario c;
+    TCenario c;
 };
 
 TEST_F(TrocarNoitesTest, WorkedExampleOfPositionsThreeAndSeven)
 {
-    const Ordem a = NoitesDe(*c.solucao, 0);
-    const Ordem b = NoitesDe(*c.solucao, 1);
-    c.solucao->TrocarNoites(0, 1, 3, 7);
-    EXPECT_EQ(NoitesDe(*c.solucao, 0),
+    const Ordem a = NoitesDe(*c.Solucao, 0);
+    const Ordem b = NoitesDe(*c.Solucao, 1);
+    c.Solucao->TrocarNoites(0, 1, 3, 7);
+    EXPECT_EQ(NoitesDe(*c.Solucao, 0),
               (Ordem{a[0], a[1], a[2], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], b[7]}));
-    EXPECT_EQ(NoitesDe(*c.solucao, 1),
+    EXPECT_EQ(NoitesDe(*c.Solucao, 1),
               (Ordem{b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[8], b[9], b[10], b[11], a[3]}));
 }
 
@@ -55,15 +55,15 @@ TEST_P(TrocarNoitesIndiceRuim, FailsWithTheListErrorAndChangesNothing)
     const IndiceRuim p = GetParam();
     std::vector<Ordem> antes;
     for (int h = 0; h < 6; ++h)
-        antes.push_back(NoitesDe(*c.solucao, h));
+        antes.push_back(NoitesDe(*c.Solucao, h));
     try {
-        c.solucao->TrocarNoites(p.casaA, p.casaB, p.noiteA, p.noiteB);
+        c.Solucao->TrocarNoites(p.casaA, p.casaB, p.noiteA, p.noiteB);
         FAIL() << "no error";
     } catch (const EListError& e) {
         EXPECT_EQ(std::string(e.what()), "List index out of bounds (" + std::to_string(p.indiceNaMensagem) + ")");
     }
     for (int h = 0; h < 6; ++h)
-        EXPECT_EQ(NoitesDe(*c.solucao, h), antes[static_cast<std::size_t>(h)]) << "house " << h;
+        EXPECT_EQ(NoitesDe(*c.Solucao, h), antes[static_cast<std::size_t>(h)]) << "house " << h;
 }
 
 // One bad index at each of the four reads, in the order they are made; the first bad read names
@@ -76,44 +76,44 @@ INSTANTIATE_TEST_SUITE_P(EachRead, TrocarNoitesIndiceRuim,
 
 TEST_F(TrocarNoitesTest, ExchangingTheLastNightsTwiceRestoresBothHouses)
 {
-    const Ordem a = NoitesDe(*c.solucao, 2);
-    const Ordem b = NoitesDe(*c.solucao, 5);
-    c.solucao->TrocarNoites(2, 5, 11, 11);
-    EXPECT_NE(NoitesDe(*c.solucao, 2), a);
-    c.solucao->TrocarNoites(2, 5, 11, 11);
-    EXPECT_EQ(NoitesDe(*c.solucao, 2), a);
-    EXPECT_EQ(NoitesDe(*c.solucao, 5), b);
+    const Ordem a = NoitesDe(*c.Solucao, 2);
+    const Ordem b = NoitesDe(*c.Solucao, 5);
+    c.Solucao->TrocarNoites(2, 5, 11, 11);
+    EXPECT_NE(NoitesDe(*c.Solucao, 2), a);
+    c.Solucao->TrocarNoites(2, 5, 11, 11);
+    EXPECT_EQ(NoitesDe(*c.Solucao, 2), a);
+    EXPECT_EQ(NoitesDe(*c.Solucao, 5), b);
 }
 
 TEST_F(TrocarNoitesTest, RepeatingAnExchangeAtOtherPositionsDoesNotUndoIt)
 {
-    const Ordem a = NoitesDe(*c.solucao, 0);
-    c.solucao->TrocarNoites(0, 1, 3, 7);
-    c.solucao->TrocarNoites(0, 1, 3, 7);
-    EXPECT_NE(NoitesDe(*c.solucao, 0), a);
+    const Ordem a = NoitesDe(*c.Solucao, 0);
+    c.Solucao->TrocarNoites(0, 1, 3, 7);
+    c.Solucao->TrocarNoites(0, 1, 3, 7);
+    EXPECT_NE(NoitesDe(*c.Solucao, 0), a);
 }
 
 TEST_F(TrocarNoitesTest, ManyExchangesKeepCountsNightsAndCost)
 {
-    c.solucao->Avaliar(*c.entrada, c.pesos);
-    const std::int32_t custo = c.solucao->Custo;
+    c.Solucao->Avaliar(*c.Entrada, c.Pesos);
+    const std::int32_t custo = c.Solucao->Custo;
     std::vector<const TNoite*> todas;
     for (int h = 0; h < 6; ++h)
-        for (const TNoite* n : NoitesDe(*c.solucao, h))
+        for (const TNoite* n : NoitesDe(*c.Solucao, h))
             todas.push_back(n);
     std::sort(todas.begin(), todas.end());
 
     for (int i = 0; i < 500; ++i) {
         const std::int32_t a = Random(6);
         const std::int32_t b = (a + 1 + Random(5)) % 6;
-        c.solucao->TrocarNoites(a, b, Random(12), Random(12));
-        c.solucao->Avaliar(*c.entrada, c.pesos);
-        ASSERT_EQ(c.solucao->Custo, custo) << "after exchange " << i;
+        c.Solucao->TrocarNoites(a, b, Random(12), Random(12));
+        c.Solucao->Avaliar(*c.Entrada, c.Pesos);
+        ASSERT_EQ(c.Solucao->Custo, custo) << "after exchange " << i;
     }
     std::vector<const TNoite*> depois;
     for (int h = 0; h < 6; ++h) {
-        ASSERT_EQ(c.solucao->Casas[h].Noites.Count(), 12);
-        for (const TNoite* n : NoitesDe(*c.solucao, h))
+        ASSERT_EQ(c.Solucao->Casas[h].Noites.Count(), 12);
+        for (const TNoite* n : NoitesDe(*c.Solucao, h))
             depois.push_back(n);
     }
     std::sort(depois.begin(), depois.end());
@@ -122,9 +122,9 @@ TEST_F(TrocarNoitesTest, ManyExchangesKeepCountsNightsAndCost)
 
 TEST_F(TrocarNoitesTest, TheSameHouseTwiceIsRefusedAndChangesNothing)
 {
-    const Ordem a = NoitesDe(*c.solucao, 3);
-    EXPECT_THROW(c.solucao->TrocarNoites(3, 3, 2, 11), std::invalid_argument);
-    EXPECT_EQ(NoitesDe(*c.solucao, 3), a);
+    const Ordem a = NoitesDe(*c.Solucao, 3);
+    EXPECT_THROW(c.Solucao->TrocarNoites(3, 3, 2, 11), std::invalid_argument);
+    EXPECT_EQ(NoitesDe(*c.Solucao, 3), a);
 }
 
 } // namespace

@@ -7,15 +7,8 @@
 
 #include "UObjetos.h"
 
-struct TamanhoInstancia {
-    std::int32_t casas;
-    std::int32_t noites;
-    std::int32_t artistas;
-};
-
-// Artist i has style "A: i+3", night k wants "A: k", house h is "N. da casa: h": the fixed
-// instance when the sizes are 6 houses, 12 nights and 8 artists.
-std::unique_ptr<TEntrada> GerarInstancia(TamanhoInstancia tamanho);
+// An instance of the given sizes, by the built-in data's rules (TEntrada::GerarDados).
+std::unique_ptr<TEntrada> GerarInstancia(const TTamanhoDaEntrada& tamanho);
 
 // A placed solution of the given instance, drawn from the random source as it stands.
 std::unique_ptr<TSolucao> GerarSolucao(const TEntrada& entrada);

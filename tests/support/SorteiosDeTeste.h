@@ -8,23 +8,21 @@
 
 #include "Random.h"
 
-inline constexpr std::uint32_t kMultiplicador = 134775813u;
-
 // The state after a given number of draws from a given state.
 inline std::uint32_t EstadoAposSorteios(std::uint64_t sorteios, std::uint32_t inicio = 0)
 {
     std::uint32_t estado = inicio;
     for (std::uint64_t i = 0; i < sorteios; ++i)
-        estado = estado * kMultiplicador + 1u;
+        estado = estado * kMultiplicadorRandom + 1u;
     return estado;
 }
 
 // The state a given number of draws before a given state.
 inline std::uint32_t EstadoAntesDeSorteios(std::uint64_t sorteios, std::uint32_t estado)
 {
-    std::uint32_t inverso = kMultiplicador; // Newton's iteration for the inverse mod 2^32
+    std::uint32_t inverso = kMultiplicadorRandom; // Newton's iteration for the inverse mod 2^32
     for (int i = 0; i < 5; ++i)
-        inverso *= 2u - kMultiplicador * inverso;
+        inverso *= 2u - kMultiplicadorRandom * inverso;
     for (std::uint64_t i = 0; i < sorteios; ++i)
         estado = (estado - 1u) * inverso;
     return estado;

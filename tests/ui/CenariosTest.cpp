@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <stdexcept>
+#include <string_view>
 
 #include "Janelas.h"
 #include "MainDeTeste.h"
+#include "PontosDeFalha.h"
 
 namespace {
 
@@ -200,18 +203,25 @@ private slots:
 
     void theSearchWritesItsProgressThroughFrmCasas()
     {
-        // Run the search directly, with no refresh afterwards: whatever the label shows was
-        // written by the search's progress text, reaching the window through FrmCasas.
+        // The refresh after the search fails, so whatever the label shows then was written by the
+        // search's progress text, reaching the window through FrmCasas.
+        const TInjetorDeFalha anterior = InstalarInjetorDeFalha([](std::string_view ponto) {
+            if (ponto == "BitBtn1Click:refresh")
+                throw std::runtime_error("no refresh");
+        });
         RoteiroModal roteiro;
         QString legenda;
-        roteiro.Entao([&](QWidget* modal) {
-            TFrmCasas* janela = ComoJanela(modal);
-            janela->Label1->setText("Label1");
-            TSimAnn().Executar(10, janela->Solucao, 10000000.0, 0.01, 0.0975, *janela->Entrada, *janela->Pesos);
-            legenda = janela->Label1->text();
-            janela->close();
-        });
+        roteiro
+            .Entao([&](QWidget* modal) {
+                TFrmCasas* janela = ComoJanela(modal);
+                janela->Label1->setText("Label1");
+                ClicarEm(janela->BitBtn1);
+                legenda = janela->Label1->text();
+                janela->close();
+            })
+            .Entao([](QWidget* caixaDeErro) { caixaDeErro->close(); });
         ClicarEm(Form1->Button1);
+        InstalarInjetorDeFalha(anterior);
         QVERIFY(roteiro.Concluido());
         QCOMPARE(legenda, QString("3250"));
     }

@@ -73,8 +73,8 @@ private:
             QVERIFY2(!w->isVisible() || w == Form1, qPrintable(w->windowTitle()));
 
         const std::uint32_t estado = RandomState;
-        Cenario esperado;
-        esperado.solucao->Avaliar(*esperado.entrada, esperado.pesos);
+        TCenario esperado;
+        esperado.Solucao->Avaliar(*esperado.Entrada, esperado.Pesos);
         RandomState = estado;
 
         QString legenda;
@@ -87,9 +87,9 @@ private:
         });
         ClicarEm(Form1->Button1);
         QVERIFY(roteiro.Concluido());
-        QCOMPARE(legenda, QString::number(esperado.solucao->Custo));
+        QCOMPARE(legenda, QString::number(esperado.Solucao->Custo));
         QCOMPARE(linhas.size(), 6);
-        QCOMPARE(linhas[0].section('|', 2, 2), QString::number(esperado.solucao->Casas[0].Diferentes));
+        QCOMPARE(linhas[0].section('|', 2, 2), QString::number(esperado.Solucao->Casas[0].Diferentes));
     }
 
 private slots:

@@ -31,7 +31,7 @@ private slots:
         grade_ = std::make_unique<TStringGrid>();
         grade_->setColCount(5);
         grade_->setRowCount(500);
-        grade_->setColWidths("100,78,266,99,100");
+        grade_->SetColWidthsText("100,78,266,99,100");
         grade_->resize(673, 337);
         grade_->show();
         QVERIFY(QTest::qWaitForWindowExposed(grade_.get()));
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(grade_->columnWidth(1), 266); // column 2 of the grid
         QCOMPARE(grade_->verticalHeader()->sectionSize(10), 24);
         QCOMPARE(grade_->horizontalHeader()->height(), 24);
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, grade_->setColWidths("100,wide"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, grade_->SetColWidthsText("100,wide"));
     }
 
     void cellsCannotBeEdited()

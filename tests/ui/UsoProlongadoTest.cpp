@@ -27,14 +27,14 @@ long MemoriaResidenteKb()
 QStringList Esperado(std::uint32_t estado, int buscas, QString& legenda)
 {
     RandomState = estado;
-    Cenario c;
+    TCenario c;
     for (int i = 0; i < buscas; ++i)
         c.Buscar();
-    c.solucao->Avaliar(*c.entrada, c.pesos);
-    legenda = QString::number(c.solucao->Custo);
+    c.Solucao->Avaliar(*c.Entrada, c.Pesos);
+    legenda = QString::number(c.Solucao->Custo);
     QStringList linhas;
-    for (int h = 0; h < c.solucao->Casas.Count(); ++h) {
-        const TCasa& casa = c.solucao->Casas[h];
+    for (int h = 0; h < c.Solucao->Casas.Count(); ++h) {
+        const TCasa& casa = c.Solucao->Casas[h];
         linhas << QString("%1:Casa %2|%3|%4|%5|%6")
                       .arg(h + 1)
                       .arg(h)

@@ -129,7 +129,7 @@ QString TStringGrid::ColWidthsText() const
     return widths.join(',');
 }
 
-void TStringGrid::setColWidths(const QString& widths)
+void TStringGrid::SetColWidthsText(const QString& widths)
 {
     const QStringList parts = widths.split(',', Qt::SkipEmptyParts);
     for (int c = 0; c < parts.size() && c < ColCount(); ++c) {

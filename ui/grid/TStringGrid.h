@@ -15,11 +15,15 @@ class TStringGridModel;
 
 class TStringGrid : public QTableView {
     Q_OBJECT
+    // uic writes a stored property through "set" and the property's name (setColCount, ...):
+    // it dictates the write accessors' lower-case names of the four properties below. ColWidths
+    // is stored as a dynamic property (stdset="0"), written through the meta-object, so its
+    // accessors keep the grid's own names.
     Q_PROPERTY(int ColCount READ ColCount WRITE setColCount)
     Q_PROPERTY(int RowCount READ RowCount WRITE setRowCount)
     Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE setDefaultColWidth)
     Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE setDefaultRowHeight)
-    Q_PROPERTY(QString ColWidths READ ColWidthsText WRITE setColWidths)
+    Q_PROPERTY(QString ColWidths READ ColWidthsText WRITE SetColWidthsText)
 
 public:
     explicit TStringGrid(QWidget* parent = nullptr);
@@ -42,7 +46,7 @@ public:
     void SetColWidths(int col, int width);
     // All widths at once, as a comma-separated list from column 0 on (how the layout stores them).
     QString ColWidthsText() const;
-    void setColWidths(const QString& widths);
+    void SetColWidthsText(const QString& widths);
 
     // The selected block as tab-separated lines, for pasting into a spreadsheet. The fixed
     // row's texts head it when the block spans every scrolling row, and the fixed column's
