@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: MIT
-// What casas-cli is asked to do, read from its command line.
+// What casas-cli is asked to do, read from its command line, and its help.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Acao.h"
 
 enum class TFormato { Tabela, Csv, Json };
+enum class TFormatoDoGrafico { Png, Svg };
+
+// "-" in place of a file name: standard input or output.
+inline constexpr std::string_view kPadrao = "-";
 
 struct TPedido {
-    std::vector<TAcao> acoes;
-    TFormato formato = TFormato::Tabela;
-    std::optional<std::string> rastro; // --trace FILE
-    bool estatisticas = false;         // --stats
-    bool ajuda = false;                // --help
-    bool versao = false;               // --version
+    std::vector<TAcao> acoes;                  // the actions on the command line
+    std::optional<std::string> arquivoDeAcoes; // --actions FILE: actions read from FILE
+    TFormato formato = TFormato::Tabela;       // --format
+    std::optional<std::string> rastro;         // --trace FILE
+    std::optional<std::string> grafico;        // --plot FILE
+    TFormatoDoGrafico formatoDoGrafico{};      // from the --plot file's extension
+    std::uint32_t estado = 0;                  // --state N: the random source's first state
+    bool estatisticas = false;                 // --stats
+    bool ajuda = false;                        // --help
+    bool versao = false;                       // --version
 };
 
 // Thrown for a command line that cannot be carried out; the message says why.
@@ -24,9 +34,12 @@ struct EArgumentoInvalido {
     std::string mensagem;
 };
 
+// The action a word names, if it names one.
+std::optional<TAcao> AcaoDaPalavra(std::string_view palavra);
+
 // Reads the arguments (without the program's name). Every argument is checked before anything
 // runs, so a bad one leaves nothing done and nothing written.
 TPedido LerArgumentos(const std::vector<std::string>& argumentos);
 
-// The short usage shown with --help and after a bad argument.
+// The help: every action and option, each with an example.
 std::string Uso();

@@ -171,3 +171,41 @@ std::string ComoRastro(const TLinhaDeRastro& linha)
     s << ',' << (t.mantida ? "kept" : "undone") << ',' << (t.novoMelhor ? "yes" : "no") << ',' << t.melhorCusto << '\n';
     return s.str();
 }
+
+TVistas::TVistas(TEscritor& saida, TFormato formato, bool comResumos)
+    : saida_(saida), formato_(formato), comResumos_(comResumos)
+{
+}
+
+void TVistas::Comecar()
+{
+    if (formato_ == TFormato::Csv)
+        saida_.Escrever(CabecalhoCsv(comResumos_));
+    if (formato_ == TFormato::Json)
+        saida_.Escrever("[");
+    saida_.Descarregar();
+}
+
+void TVistas::Escrever(const TFoto& foto, const TResumoDaBusca* resumo)
+{
+    switch (formato_) {
+    case TFormato::Tabela:
+        saida_.Escrever((primeira_ ? "" : "\n") + ComoTabela(foto, resumo));
+        break;
+    case TFormato::Csv:
+        saida_.Escrever(ComoCsv(foto, resumo, comResumos_));
+        break;
+    case TFormato::Json:
+        saida_.Escrever((primeira_ ? "\n  " : ",\n  ") + ComoJson(foto, resumo));
+        break;
+    }
+    primeira_ = false;
+    saida_.Descarregar();
+}
+
+void TVistas::Terminar()
+{
+    if (formato_ == TFormato::Json)
+        saida_.Escrever(primeira_ ? "]\n" : "\n]\n");
+    saida_.Descarregar();
+}

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "Argumentos.h"
+#include "Escritor.h"
 #include "Sessao.h"
 
 // An action's view, aligned for a terminal; with a search summary when one is given.
@@ -21,3 +23,20 @@ std::string ComoJson(const TFoto& foto, const TResumoDaBusca* resumo);
 // The trace's CSV header and one row per trial.
 std::string CabecalhoDoRastro();
 std::string ComoRastro(const TLinhaDeRastro& linha);
+
+// Writes the views of a run in one format as each action completes, each flushed at once: a
+// CSV header first, a JSON array opened first and closed at the end.
+class TVistas {
+public:
+    TVistas(TEscritor& saida, TFormato formato, bool comResumos);
+
+    void Comecar();
+    void Escrever(const TFoto& foto, const TResumoDaBusca* resumo);
+    void Terminar();
+
+private:
+    TEscritor& saida_;
+    TFormato formato_;
+    bool comResumos_;
+    bool primeira_ = true;
+};

@@ -3,6 +3,22 @@
 
 #include <stdexcept>
 
+namespace {
+void Contar(TResumoDaBusca& resumo, const TTentativa& t)
+{
+    ++resumo.tentativas;
+    resumo.sorteios += t.sorteios;
+    if (!t.mantida)
+        ++resumo.desfeitas;
+    else if (t.custoNovo == t.custoAnterior)
+        ++resumo.mantidasIguais;
+    else if (t.custoNovo > t.custoAnterior)
+        ++resumo.mantidasMaiores;
+    if (t.novoMelhor)
+        ++resumo.melhoras;
+}
+} // namespace
+
 TSessao::TSessao(std::function<void(const TLinhaDeRastro&)> rastrear) : rastrear_(std::move(rastrear)) {}
 
 TSessao::~TSessao() = default;
@@ -22,21 +38,16 @@ TFoto TSessao::Executar(TAcao acao)
         throw std::logic_error("a search needs a scenario first");
     ++busca_;
     TResumoDaBusca resumo{cenario_, busca_};
-    cenarioAberto_->Buscar(TObservacao{.antes = {}, .depois = [&](const TTentativa& t) {
-                                           ++resumo.tentativas;
-                                           resumo.sorteios += t.sorteios;
-                                           if (!t.mantida)
-                                               ++resumo.desfeitas;
-                                           else if (t.custoNovo == t.custoAnterior)
-                                               ++resumo.mantidasIguais;
-                                           else if (t.custoNovo > t.custoAnterior)
-                                               ++resumo.mantidasMaiores;
-                                           if (t.novoMelhor)
-                                               ++resumo.melhoras;
-                                           if (rastrear_)
-                                               rastrear_(TLinhaDeRastro{cenario_, busca_, t});
+    cenarioAberto_->Buscar(TObservacao{.antes = {}, .depois = [&](const TTentativa& t, const TSolucao& trabalho) {
+                                           Contar(resumo, t);
+                                           if (rastrear_) {
+                                               TLinhaDeRastro linha{cenario_, busca_, t, {}};
+                                               for (std::int32_t h = 0; h < trabalho.Casas.Count(); ++h)
+                                                   linha.diferentes.push_back(trabalho.Casas[h].Diferentes);
+                                               rastrear_(linha);
+                                           }
                                        }});
-    resumos_.push_back(resumo);
+    ultimoResumo_ = resumo;
     return Foto(acao);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,12 @@ struct TResumoDaBusca {
     std::int64_t sorteios = 0;
 };
 
-// One trial of one search.
+// One trial of one search, with each house's Diferentes as the trial left the work solution.
 struct TLinhaDeRastro {
     int cenario = 0;
     int busca = 0;
     TTentativa tentativa;
+    std::vector<std::int32_t> diferentes;
 };
 
 class TSessao {
@@ -51,7 +53,9 @@ public:
     ~TSessao();
 
     TFoto Executar(TAcao acao);
-    const std::vector<TResumoDaBusca>& Resumos() const { return resumos_; }
+    // The last search's summary; nothing before the first search. Only the last is kept, so a
+    // session of any length takes the same memory.
+    const std::optional<TResumoDaBusca>& UltimoResumo() const { return ultimoResumo_; }
 
 private:
     TFoto Foto(TAcao acao);
@@ -61,5 +65,5 @@ private:
     int passo_ = 0;
     int cenario_ = 0;
     int busca_ = 0;
-    std::vector<TResumoDaBusca> resumos_;
+    std::optional<TResumoDaBusca> ultimoResumo_;
 };

@@ -73,35 +73,36 @@ struct TTentativa {
 };
 
 // The one way to watch a run: told before each trial, with the cost of the solution that the
-// caller's variable holds then (the best of the run so far), and after it, with what it did.
+// caller's variable holds then (the best of the run so far), and after it, with what it did and
+// the work solution as the trial left it.
 // clang-format off
-template <class O>
-concept ObservadorDaBusca = requires(O o, std::int32_t custo, const TTentativa& t) {
+template <class O, class S>
+concept ObservadorDaBusca = requires(O o, std::int32_t custo, const TTentativa& t, const S& trabalho) {
     o.Antes(custo);
-    o.Depois(t);
+    o.Depois(t, trabalho);
 };
 // clang-format on
 
 // A run watched by nobody.
 struct SemObservador {
     void Antes(std::int32_t) const {}
-    void Depois(const TTentativa&) const {}
+    template <class S> void Depois(const TTentativa&, const S&) const {}
 };
 
 // A run watched through two functions, either of which may be left empty.
-struct TObservacao {
+template <class S> struct TObservacaoDe {
     std::function<void(std::int32_t custo)> antes;
-    std::function<void(const TTentativa&)> depois;
+    std::function<void(const TTentativa&, const S& trabalho)> depois;
 
     void Antes(std::int32_t custo) const
     {
         if (antes)
             antes(custo);
     }
-    void Depois(const TTentativa& t) const
+    void Depois(const TTentativa& t, const S& trabalho) const
     {
         if (depois)
-            depois(t);
+            depois(t, trabalho);
     }
 };
 
@@ -158,7 +159,7 @@ inline void SortearAceitacao(TTentativa& t)
 // solution it held is released at that moment. The observer is told of every trial, before and
 // after it.
 template <class S, class E, class P, class Observador = SemObservador>
-requires SolucaoRecozivel<S, E, P> && ObservadorDaBusca<const std::remove_cvref_t<Observador>>
+requires SolucaoRecozivel<S, E, P> && ObservadorDaBusca<const std::remove_cvref_t<Observador>, S>
 void ExecutarRecozimento(std::unique_ptr<S>& Solucao, const TParametrosDaBusca& parametros, const E& Entrada,
                          const P& Pesos, const Observador& observar = {})
 {
@@ -206,7 +207,7 @@ void ExecutarRecozimento(std::unique_ptr<S>& Solucao, const TParametrosDaBusca& 
                 }
             }
             t.melhorCusto = melhorCusto;
-            observar.Depois(static_cast<const TTentativa&>(t));
+            observar.Depois(static_cast<const TTentativa&>(t), static_cast<const S&>(*trabalho));
         }
     }
 }

@@ -10,7 +10,9 @@
 #include "TList.h"
 
 class TEntrada;
-struct TObservacao;
+class TSolucao;
+template <class S> struct TObservacaoDe;
+using TObservacao = TObservacaoDe<TSolucao>;
 struct TParametrosDaBusca;
 
 // The two weights of the objective; both 0 until whoever creates them sets them.

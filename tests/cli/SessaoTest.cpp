@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <vector>
 
 #include "Random.h"
@@ -53,16 +54,36 @@ TEST_F(SessaoTest, StatisticsAndTraceOfASearch)
     std::vector<TLinhaDeRastro> rastro;
     TSessao sessao([&](const TLinhaDeRastro& l) { rastro.push_back(l); });
     sessao.Executar(TAcao::Cenario);
+    EXPECT_FALSE(sessao.UltimoResumo());
     sessao.Executar(TAcao::Busca);
-    sessao.Executar(TAcao::Busca);
-    ASSERT_EQ(sessao.Resumos().size(), 2u);
-    const TResumoDaBusca& primeira = sessao.Resumos()[0];
+    ASSERT_TRUE(sessao.UltimoResumo());
+    const TResumoDaBusca primeira = *sessao.UltimoResumo();
+    EXPECT_EQ(primeira.busca, 1);
     EXPECT_EQ(primeira.tentativas, 90);
     EXPECT_EQ(primeira.mantidasIguais, 90);
     EXPECT_EQ(primeira.mantidasMaiores + primeira.desfeitas + primeira.melhoras, 0);
     EXPECT_EQ(primeira.sorteios, 465);
-    EXPECT_EQ(sessao.Resumos()[1].busca, 2);
+    sessao.Executar(TAcao::Busca);
+    EXPECT_EQ(sessao.UltimoResumo()->busca, 2);
     ASSERT_EQ(rastro.size(), 180u);
+    // After each trial only the two houses of the exchange can read differently, and the sum
+    // stays what the scenario started with: 12 + 9 + 10 + 10 + 12 + 12.
+    // Each search starts from the scenario's solution again, since nothing better turned up.
+    const std::vector<std::int32_t> inicio{12, 9, 10, 10, 12, 12};
+    std::vector<std::int32_t> antes;
+    int busca = 0;
+    for (const TLinhaDeRastro& l : rastro) {
+        if (l.busca != busca)
+            antes = inicio;
+        busca = l.busca;
+        ASSERT_EQ(l.diferentes.size(), 6u);
+        for (std::int32_t h = 0; h < 6; ++h)
+            if (h != l.tentativa.a && h != l.tentativa.b) {
+                EXPECT_EQ(l.diferentes[static_cast<std::size_t>(h)], antes[static_cast<std::size_t>(h)]);
+            }
+        EXPECT_EQ(std::accumulate(l.diferentes.begin(), l.diferentes.end(), 0), 65);
+        antes = l.diferentes;
+    }
     EXPECT_EQ(ComoRastro(rastro[0]), "1,1,1,10000000,4,1,1,10,3250,3250,78419555,0.78419555,1,kept,no,3250\n");
     EXPECT_EQ(rastro[179].busca, 2);
     EXPECT_EQ(rastro[179].tentativa.nivel, 9);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# casas-cli as a user runs it: its figures, its formats, its trace file, and every kind of bad
-# argument refused with exit code 2, a message and the usage on standard error, and nothing
-# written anywhere.
+# casas-cli as a user runs it in a shell: its figures, its formats, its trace file and picture,
+# actions streamed in and views streamed out, write failures, and every kind of bad argument
+# refused with exit code 2, one message and a pointer to --help, before anything is written.
 # Usage: casas_cli.sh path/to/casas-cli
 set -uo pipefail
 cli=$1
@@ -46,21 +46,22 @@ sed -n 2p "$tmp/trace.csv" | grep -q '^1,1,1,10000000,4,1,1,10,3250,3250,7841955
 ok "trace file"
 
 run --help
-[ "$rc" -eq 0 ] && grep -q '^usage: casas-cli' "$tmp/out" || fail "--help"
+[ "$rc" -eq 0 ] && grep -q '^Usage: casas-cli' "$tmp/out" || fail "--help"
 run --version
 [ "$rc" -eq 0 ] && grep -qE '^casas-cli [0-9]+\.[0-9]+\.[0-9]+$' "$tmp/out" || fail "--version"
 ok "help and version"
 
-# Bad arguments: exit 2, a message naming the problem and the usage on standard error, nothing
-# on standard output, and no trace file left behind.
+# Bad arguments: exit 2, one message naming the problem and one line pointing to --help on
+# standard error, nothing on standard output, and no trace file or picture left behind.
 expect_refused() {
   local what=$1; shift
-  rm -f "$tmp/never.csv"
+  rm -f "$tmp/never.csv" "$tmp/never.png"
   run "$@"
   [ "$rc" -eq 2 ] || { fail "$what: exit $rc, want 2"; return; }
   [ ! -s "$tmp/out" ] || { fail "$what: wrote to standard output"; return; }
-  grep -q '^casas-cli: ' "$tmp/err" && grep -q '^usage: ' "$tmp/err" || { fail "$what: message or usage missing"; return; }
-  [ ! -e "$tmp/never.csv" ] || { fail "$what: left a trace file"; return; }
+  [ "$(wc -l <"$tmp/err")" -eq 2 ] && grep -q '^casas-cli: ' "$tmp/err" &&
+    grep -qx "Try 'casas-cli --help' for more information." "$tmp/err" || { fail "$what: not one message and the pointer"; return; }
+  [ ! -e "$tmp/never.csv" ] && [ ! -e "$tmp/never.png" ] || { fail "$what: left a file behind"; return; }
   ok "refused: $what ($(head -n1 "$tmp/err"))"
 }
 expect_refused "unknown action" --trace "$tmp/never.csv" scenario dance
@@ -69,7 +70,114 @@ expect_refused "unknown option" --trace "$tmp/never.csv" scenario --fast
 expect_refused "unknown format" --trace "$tmp/never.csv" --format xml scenario
 expect_refused "missing trace file" scenario --trace
 expect_refused "no action at all"
-expect_refused "unwritable trace file" --trace "$tmp/no/such/folder/t.csv" scenario
-expect_refused "trace file that is a folder" --trace "$tmp" scenario
+expect_refused "picture of an unknown format" --plot "$tmp/never.jpg" scenario search
+expect_refused "nothing to plot" --plot "$tmp/never.png" scenario scenario
+expect_refused "a state out of range" --state 4294967296 scenario
+expect_refused "actions both ways" --actions - scenario
+expect_refused "an option after --" scenario -- --stats
+
+# Failures that are not usage errors: exit 1, one message, no usage.
+expect_failure() { # what, wanted message part, arguments...
+  local what=$1 want=$2; shift 2
+  run "$@"
+  [ "$rc" -eq 1 ] && [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q "^casas-cli: .*$want" "$tmp/err" ||
+    { fail "$what: exit $rc, stderr: $(cat "$tmp/err")"; return; }
+  ok "fails with 1: $what ($(cat "$tmp/err"))"
+}
+expect_failure "unwritable trace file" "cannot write the trace file" --trace "$tmp/no/such/folder/t.csv" scenario
+expect_failure "trace file that is a folder" "cannot write the trace file" --trace "$tmp" scenario
+expect_failure "unreadable actions file" "cannot read the actions file" --actions "$tmp/none.txt"
+expect_failure "unwritable picture" "cannot write the picture" --plot "$tmp/no/such/p.png" scenario search
+for format in table csv json; do
+  "$cli" --format "$format" scenario search >/dev/full 2>"$tmp/err"
+  rc=$?
+  [ "$rc" -eq 1 ] && grep -qx 'casas-cli: write error: No space left on device' "$tmp/err" ||
+    fail "$format to a full disk: exit $rc, $(cat "$tmp/err")"
+done
+"$cli" --trace /dev/full scenario search >/dev/null 2>"$tmp/err"
+[ $? -eq 1 ] && grep -qx 'casas-cli: write error: No space left on device' "$tmp/err" || fail "trace to a full disk"
+ok "a full disk is a write error, exit 1"
+
+# The trace beside the views on standard output: with -, and with the very file standard output
+# goes to, written after what the file held, never torn into the table.
+"$cli" --trace - scenario search >"$tmp/both.txt"
+[ "$(grep -c '^1,1,' "$tmp/both.txt")" -eq 90 ] && grep -q '^scenario 1, after search 1: total 3250$' "$tmp/both.txt" ||
+  fail "--trace - on standard output"
+echo "what the file held" >"$tmp/appended.txt"
+"$cli" --trace "$tmp/appended.txt" scenario search >>"$tmp/appended.txt"
+[ "$(head -n1 "$tmp/appended.txt")" = "what the file held" ] && [ "$(grep -c '^1,1,' "$tmp/appended.txt")" -eq 90 ] &&
+  cmp -s <(grep -v '^1,1,' "$tmp/appended.txt" | tail -n +2) <(grep -v '^1,1,' "$tmp/both.txt") ||
+  fail "--trace naming standard output's own file with >>"
+"$cli" --trace "$tmp/err.txt" scenario 2>"$tmp/err.txt" >/dev/null
+[ $? -eq 2 ] || fail "--trace naming standard error's file is refused"
+ok "trace and views share standard output whole, and >> keeps what the file held"
+
+# Streaming: each view is out as its action completes, so head ends the run early; actions come
+# from a file or standard input as they arrive; a bad word stops the run at its line.
+start=$(date +%s%N)
+first=$(yes scenario | head -n 200000 | "$cli" --actions - | head -n 1)
+elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+[ "$first" = "scenario 1, after scenario: total 3250" ] || fail "streamed first line: $first"
+ok "| head -n 1 has its line at once ($elapsed_ms ms for a run of 200000 actions cut short)"
+printf 'scenario\nsearch scenario\n' >"$tmp/actions.txt"
+run --actions "$tmp/actions.txt"
+[ "$rc" -eq 0 ] && grep -q '^scenario 2, after scenario: total 3350$' "$tmp/out" || fail "--actions FILE"
+printf 'scenario\nsearch\nsaerch\nscenario\n' | "$cli" --format json --actions - >"$tmp/out" 2>"$tmp/err"
+rc=$?
+[ "$rc" -eq 2 ] && grep -q "^casas-cli: standard input:3: unknown action 'saerch'" "$tmp/err" || fail "bad word: $rc $(cat "$tmp/err")"
+/usr/bin/python3 -c 'import json,sys; v=json.load(open(sys.argv[1])); assert [x["action"] for x in v]==["scenario","search"], v' \
+  "$tmp/out" || fail "what ran before the bad word stays written, as valid JSON"
+ok "--actions from a file and from standard input; a bad word stops at its line"
+
+# Starting from the state that the first scenario's 72 draws leave, the first scenario is the
+# default run's second one.
+state=0
+for _ in $(seq 72); do state=$(((state * 134775813 + 1) & 0xffffffff)); done
+run --state "$state" scenario
+[ "$rc" -eq 0 ] && grep -q '^scenario 1, after scenario: total 3300$' "$tmp/out" || fail "--state $state"
+tail -n 6 "$tmp/out" >"$tmp/from-state.txt"
+run scenario scenario
+cmp -s "$tmp/from-state.txt" <(tail -n 6 "$tmp/out") || fail "--state $state: not the second scenario's rows"
+run --state 0 scenario
+grep -q '^scenario 1, after scenario: total 3250$' "$tmp/out" || fail "--state 0 is the windows' start"
+ok "--state starts the random source elsewhere: state $state gives the second scenario first"
+
+# Memory does not grow with the number of actions: 100000 of them (read with --actions, past the
+# shell's limit on arguments) in at most twice the peak memory of one. A sanitizer's quarantine
+# of freed memory would grow, so it is switched off here.
+yes "scenario search" | head -n 50000 >"$tmp/many.txt"
+peak_kib() {
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0" \
+    /usr/bin/python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$cli" "$@"
+}
+one=$(peak_kib scenario) && many=$(peak_kib --trace /dev/null --actions "$tmp/many.txt") &&
+  [ "$many" -le $((2 * one)) ] || fail "memory: $one KiB for one action, $many KiB for 100000"
+ok "memory: $one KiB for one action, $many KiB for 100000 with their trace"
+
+# Pictures: PNG of the stated size and not blank; SVG that parses.
+run --plot "$tmp/run.png" scenario search search
+[ "$rc" -eq 0 ] || fail "--plot png: exit $rc $(cat "$tmp/err")"
+/usr/bin/python3 - "$tmp/run.png" <<'PY' || fail "the PNG picture"
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+assert data[:8] == b"\x89PNG\r\n\x1a\n"
+width, height = struct.unpack(">II", data[16:24])
+assert (width, height) == (1280, 960), (width, height)
+# Not blank: the pixels, decompressed, hold many distinct byte values.
+pos, idat = 8, b""
+while pos < len(data):
+    length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+    if kind == b"IDAT":
+        idat += data[pos + 8:pos + 8 + length]
+    pos += 12 + length
+assert len(set(zlib.decompress(idat))) > 100
+PY
+run --plot "$tmp/run.svg" scenario search
+[ "$rc" -eq 0 ] || fail "--plot svg: exit $rc"
+/usr/bin/python3 -c 'import sys, xml.etree.ElementTree as ET; r=ET.parse(sys.argv[1]).getroot(); assert r.tag.endswith("svg"), r.tag' \
+  "$tmp/run.svg" || fail "the SVG picture does not parse"
+ok "pictures: a 1280 x 960 PNG that is not blank, an SVG that parses"
 
 [ "$failures" -eq 0 ]
