@@ -62,7 +62,8 @@ TEST_F(SimAnnTest, FirstTrialDrawsAndEveryExchangeIsKept)
 TEST_F(SimAnnTest, ObserverSeesEveryTrialOfTheButtonRun)
 {
     std::vector<TTentativa> tentativas;
-    c.Buscar(TObservacao{.antes = {}, .depois = [&](const TTentativa& t, const TSolucao&) { tentativas.push_back(t); }});
+    c.Buscar(
+        TObservacao{.antes = {}, .depois = [&](const TTentativa& t, const TSolucao&) { tentativas.push_back(t); }});
     ASSERT_EQ(tentativas.size(), 90u);
     const TTentativa& primeira = tentativas[0];
     EXPECT_EQ(primeira.nivel, 1);
