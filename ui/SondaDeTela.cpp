@@ -28,12 +28,17 @@ std::string Variavel(const char* nome)
     return valor != nullptr ? valor : "";
 }
 
-// The value of a Qt option given as "-name value" on the command line, or empty.
+// The value of a Qt option given as "-name value" (or, as Qt also takes it, "--name value") on
+// the command line, or empty.
 std::string Opcao(int argc, const char* const* argv, std::string_view nome)
 {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (argv[i] == nome)
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view argumento(argv[i]);
+        if (argumento.substr(0, 2) == "--")
+            argumento.remove_prefix(1);
+        if (argumento == nome)
             return argv[i + 1];
+    }
     return "";
 }
 

@@ -55,6 +55,7 @@ check "Wayland asked for, no compositor" "QT_QPA_PLATFORM=wayland" "cannot conne
 check "Wayland asked for, no runtime folder" "-u XDG_RUNTIME_DIR QT_QPA_PLATFORM=wayland" "XDG_RUNTIME_DIR"
 check "a platform plugin that is missing" "QT_QPA_PLATFORM=nosuchplatform" "no platform plugin named 'nosuchplatform'"
 check "-platform naming a missing plugin" "" "no platform plugin named 'nosuch'" -platform nosuch
+check "--platform naming a missing plugin" "" "no platform plugin named 'nosuch'" --platform nosuch
 check "-display naming a display with nothing there" "DISPLAY=:$((free_display + 1))" \
   "cannot open the X display :$free_display" -display ":$free_display"
 [ "$failures" -eq 0 ] || fail "$failures start-up cases went wrong"
