@@ -19,7 +19,7 @@ TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("casas"));
     // Wayland compositors match windows to the desktop entry by this name, for their icon.
-    setDesktopFileName(QStringLiteral("org.example.Casas"));
+    setDesktopFileName(QStringLiteral(CASAS_ID));
     // The installed theme's icon, or the one built into the program where none is installed.
     setWindowIcon(QIcon::fromTheme(QStringLiteral("casas"), QIcon(QStringLiteral(":/casas.png"))));
     SubstituirFontes();

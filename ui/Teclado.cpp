@@ -50,5 +50,4 @@ void PrepararParaOTeclado(QWidget* janela)
     for (QPushButton* botao : janela->findChildren<QPushButton*>())
         botao->installEventFilter(enter);
     janela->installEventFilter(new FocoSempreVisivel(janela));
-    janela->setAttribute(Qt::WA_KeyboardFocusChange);
 }
