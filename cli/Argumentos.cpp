@@ -6,6 +6,8 @@
 #include <charconv>
 #include <limits>
 
+#include "Palavras.h"
+
 namespace {
 
 TFormato LerFormato(const std::string& valor)
@@ -16,7 +18,11 @@ TFormato LerFormato(const std::string& valor)
         return TFormato::Csv;
     if (valor == "json")
         return TFormato::Json;
-    throw EArgumentoInvalido{"unknown format '" + valor + "' (use table, csv or json)"};
+    if (valor == "jsonl")
+        return TFormato::JsonLines;
+    if (valor == "none")
+        return TFormato::Nenhum;
+    throw EArgumentoInvalido{"unknown format '" + Legivel(valor) + "' (use table, csv, json, jsonl or none)"};
 }
 
 TFormatoDoGrafico LerFormatoDoGrafico(const std::string& arquivo)
@@ -29,7 +35,7 @@ TFormatoDoGrafico LerFormatoDoGrafico(const std::string& arquivo)
         return TFormatoDoGrafico::Png;
     if (extensao == "svg")
         return TFormatoDoGrafico::Svg;
-    throw EArgumentoInvalido{"--plot: cannot tell the picture's format from '" + arquivo +
+    throw EArgumentoInvalido{"--plot: cannot tell the picture's format from '" + Legivel(arquivo) +
                              "' (name a .png or .svg file)"};
 }
 
@@ -39,7 +45,7 @@ std::uint32_t LerEstado(const std::string& valor)
     const auto [fim, erro] = std::from_chars(valor.data(), valor.data() + valor.size(), numero);
     if (valor.empty() || erro != std::errc() || fim != valor.data() + valor.size() ||
         numero > std::numeric_limits<std::uint32_t>::max())
-        throw EArgumentoInvalido{"--state needs a whole number from 0 to 4294967295, not '" + valor + "'"};
+        throw EArgumentoInvalido{"--state needs a whole number from 0 to 4294967295, not '" + Legivel(valor) + "'"};
     return static_cast<std::uint32_t>(numero);
 }
 
@@ -69,9 +75,9 @@ void AcrescentarAcao(TPedido& pedido, const std::string& palavra)
 {
     const std::optional<TAcao> acao = AcaoDaPalavra(palavra);
     if (!acao)
-        throw EArgumentoInvalido{"unknown action '" + palavra + "' (use scenario or search)"};
+        throw EArgumentoInvalido{AcaoDesconhecida(palavra)};
     if (*acao == TAcao::Busca && pedido.acoes.empty())
-        throw EArgumentoInvalido{"'search' needs a scenario first: start with 'scenario'"};
+        throw EArgumentoInvalido{std::string(kBuscaSemCenario)};
     pedido.acoes.push_back(*acao);
 }
 
@@ -92,15 +98,6 @@ void Conferir(const TPedido& pedido)
 }
 
 } // namespace
-
-std::optional<TAcao> AcaoDaPalavra(std::string_view palavra)
-{
-    if (palavra == "scenario")
-        return TAcao::Cenario;
-    if (palavra == "search")
-        return TAcao::Busca;
-    return std::nullopt;
-}
 
 TPedido LerArgumentos(const std::vector<std::string>& argumentos)
 {
@@ -130,7 +127,7 @@ TPedido LerArgumentos(const std::vector<std::string>& argumentos)
             pedido.grafico = ValorDe("--plot", a, argumentos, i);
             pedido.formatoDoGrafico = LerFormatoDoGrafico(*pedido.grafico);
         } else
-            throw EArgumentoInvalido{"unknown option '" + a + "'"};
+            throw EArgumentoInvalido{"unknown option '" + Legivel(a) + "'"};
     }
     Conferir(pedido);
     return pedido;

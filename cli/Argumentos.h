@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Acao.h"
+#include "DadosDoGrafico.h"
 
-enum class TFormato { Tabela, Csv, Json };
-enum class TFormatoDoGrafico { Png, Svg };
+enum class TFormato { Tabela, Csv, Json, JsonLines, Nenhum };
 
 // "-" in place of a file name: standard input or output.
 inline constexpr std::string_view kPadrao = "-";
@@ -33,9 +33,6 @@ struct TPedido {
 struct EArgumentoInvalido {
     std::string mensagem;
 };
-
-// The action a word names, if it names one.
-std::optional<TAcao> AcaoDaPalavra(std::string_view palavra);
 
 // Reads the arguments (without the program's name). Every argument is checked before anything
 // runs, so a bad one leaves nothing done and nothing written.

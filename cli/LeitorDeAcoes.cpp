@@ -4,7 +4,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Argumentos.h"
+#include "Palavras.h"
+
+namespace {
+constexpr std::string_view kMarcaDeOrdem = "\xEF\xBB\xBF"; // UTF-8's byte-order mark, as some editors write it
+}
 
 std::optional<TAcao> TLeitorDeAcoes::Proxima()
 {
@@ -17,6 +21,11 @@ std::optional<TAcao> TLeitorDeAcoes::Proxima()
             return std::nullopt;
         }
         ++linha_;
+        if (linha_ == 1 && linha.rfind(kMarcaDeOrdem, 0) == 0)
+            linha.erase(0, kMarcaDeOrdem.size());
+        // A '#' starts a comment, to the end of its line.
+        if (const std::size_t comentario = linha.find('#'); comentario != std::string::npos)
+            linha.erase(comentario);
         std::istringstream palavras(linha);
         for (std::string palavra; palavras >> palavra;)
             palavras_.push_back(palavra);
@@ -25,9 +34,9 @@ std::optional<TAcao> TLeitorDeAcoes::Proxima()
     palavras_.pop_front();
     const std::optional<TAcao> acao = AcaoDaPalavra(palavra);
     if (!acao)
-        throw EAcaoInvalida{linha_, "unknown action '" + palavra + "' (use scenario or search)"};
+        throw EAcaoInvalida{linha_, AcaoDesconhecida(palavra)};
     if (*acao == TAcao::Busca && !houveCenario_)
-        throw EAcaoInvalida{linha_, "'search' needs a scenario first: start with 'scenario'"};
+        throw EAcaoInvalida{linha_, std::string(kBuscaSemCenario)};
     houveCenario_ = true;
     return acao;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Actions read from a stream as they come (--actions FILE or standard input): words separated
-// by blanks or line ends, each 'scenario' or 'search'.
+// by blanks or line ends, each 'scenario' or 'search'; a '#' starts a comment to the end of its
+// line, and a byte-order mark before the first word is passed over.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +24,8 @@ public:
 
     // The next action, or nothing at the end of the stream. Throws EAcaoInvalida for a word that
     // is not an action, or a 'search' before any 'scenario'; throws std::runtime_error when the
-    // stream cannot be read.
+    // stream cannot be read (or what the stream's buffer throws, where badbit is among the
+    // stream's exceptions).
     std::optional<TAcao> Proxima();
 
 private:

@@ -198,14 +198,25 @@ void TVistas::Escrever(const TFoto& foto, const TResumoDaBusca* resumo)
     case TFormato::Json:
         saida_.Escrever((primeira_ ? "\n  " : ",\n  ") + ComoJson(foto, resumo));
         break;
+    case TFormato::JsonLines:
+        saida_.Escrever(ComoJson(foto, resumo) + "\n");
+        break;
+    case TFormato::Nenhum:
+        break;
     }
     primeira_ = false;
     saida_.Descarregar();
 }
 
+std::string_view TVistas::Fechamento() const
+{
+    if (formato_ != TFormato::Json)
+        return "";
+    return primeira_ ? "]\n" : "\n]\n";
+}
+
 void TVistas::Terminar()
 {
-    if (formato_ == TFormato::Json)
-        saida_.Escrever(primeira_ ? "]\n" : "\n]\n");
+    saida_.Escrever(Fechamento());
     saida_.Descarregar();
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// How casas-cli writes what the results window shows: an aligned table for a terminal, or CSV
-// or JSON for programs; and the per-trial trace as CSV.
+// How casas-cli writes what the results window shows: an aligned table for a terminal, or CSV,
+// JSON or JSON Lines for programs; and the per-trial trace as CSV.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Argumentos.h"
 #include "Escritor.h"
@@ -25,7 +26,8 @@ std::string CabecalhoDoRastro();
 std::string ComoRastro(const TLinhaDeRastro& linha);
 
 // Writes the views of a run in one format as each action completes, each flushed at once: a
-// CSV header first, a JSON array opened first and closed at the end.
+// CSV header first, a JSON array opened first and closed at the end, a JSON object a line, or
+// nothing at all.
 class TVistas {
 public:
     TVistas(TEscritor& saida, TFormato formato, bool comResumos);
@@ -33,6 +35,8 @@ public:
     void Comecar();
     void Escrever(const TFoto& foto, const TResumoDaBusca* resumo);
     void Terminar();
+    // What standard output still needs, were the run to stop now, to parse in its format.
+    std::string_view Fechamento() const;
 
 private:
     TEscritor& saida_;

@@ -14,6 +14,7 @@
 
 #include "Acao.h"
 #include "Cenario.h"
+#include "LinhaDeRastro.h"
 #include "Recozimento.h"
 #include "Tabela.h"
 
@@ -37,14 +38,6 @@ struct TResumoDaBusca {
     int desfeitas = 0;       // exchanges undone
     int melhoras = 0;        // new bests
     std::int64_t sorteios = 0;
-};
-
-// One trial of one search, with each house's Diferentes as the trial left the work solution.
-struct TLinhaDeRastro {
-    int cenario = 0;
-    int busca = 0;
-    TTentativa tentativa;
-    std::vector<std::int32_t> diferentes;
 };
 
 class TSessao {

@@ -3,25 +3,26 @@
 // buttons over the same model and writes, as each completes, what the results window would
 // show; it can trace every search trial, sum up every search and draw a picture of the run.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "Argumentos.h"
+#include "ArquivoInteiro.h"
+#include "CarregadorDoGrafico.h"
 #include "DadosDoGrafico.h"
+#include "EntradaDeDescritor.h"
 #include "Escritor.h"
-#include "Grafico.h"
-#include "LeitorDeAcoes.h"
+#include "FonteDeAcoes.h"
+#include "Interrupcao.h"
 #include "Random.h"
 #include "Saida.h"
+#include "Saidas.h"
 #include "Sessao.h"
 
 namespace {
@@ -29,106 +30,38 @@ namespace {
 // Usage errors: the reason, and where to read more. Exit code 2.
 int ErroDeUso(const std::string& mensagem)
 {
-    std::cerr << "casas-cli: " << mensagem << "\nTry 'casas-cli --help' for more information.\n";
+    std::fprintf(stderr, "casas-cli: %s\nTry 'casas-cli --help' for more information.\n", mensagem.c_str());
     return 2;
 }
 
 // Any other failure: one message. Exit code 1.
 int Falha(const std::string& mensagem)
 {
-    std::cerr << "casas-cli: " << mensagem << "\n";
+    std::fprintf(stderr, "casas-cli: %s\n", mensagem.c_str());
     return 1;
 }
 
-// Whether a path names the file that an open descriptor writes to.
-bool MesmoArquivo(const std::string& caminho, int descritor)
+int NaoGravado(const EArquivoNaoGravado& e)
 {
-    struct stat a {};
-    struct stat b {};
-    return ::stat(caminho.c_str(), &a) == 0 && ::fstat(descritor, &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
+    return Falha("cannot write '" + e.caminho + "': " + e.motivo);
 }
-
-// Where the trace goes: standard output (for "-", or a path that is the file standard output
-// already writes to: it keeps that stream, so nothing tears and nothing is wiped), or a file
-// of its own, emptied first.
-struct TDestinoDoRastro {
-    std::FILE* arquivo = nullptr;
-    bool proprio = false; // opened here, closed here
-};
-
-TDestinoDoRastro AbrirRastro(const std::string& caminho)
-{
-    if (caminho == kPadrao || MesmoArquivo(caminho, STDOUT_FILENO))
-        return {stdout, false};
-    std::FILE* arquivo = std::fopen(caminho.c_str(), "wb");
-    if (arquivo == nullptr)
-        throw std::runtime_error("cannot write the trace file '" + caminho + "': " + std::strerror(errno));
-    return {arquivo, true};
-}
-
-// Where the actions come from, in order, one at a time.
-class TFonteDeAcoes {
-public:
-    explicit TFonteDeAcoes(const TPedido& pedido) : daLinha_(pedido.acoes)
-    {
-        if (!pedido.arquivoDeAcoes)
-            return;
-        nome_ = *pedido.arquivoDeAcoes;
-        std::istream* entrada = &std::cin;
-        if (nome_ != kPadrao) {
-            arquivo_ = std::make_unique<std::ifstream>(nome_);
-            if (!*arquivo_)
-                throw std::runtime_error("cannot read the actions file '" + nome_ + "': " + std::strerror(errno));
-            entrada = arquivo_.get();
-        } else
-            nome_ = "standard input";
-        leitor_ = std::make_unique<TLeitorDeAcoes>(*entrada);
-    }
-
-    std::optional<TAcao> Proxima()
-    {
-        if (leitor_)
-            return leitor_->Proxima();
-        if (proxima_ < daLinha_.size())
-            return daLinha_[proxima_++];
-        return std::nullopt;
-    }
-    const std::string& Nome() const { return nome_; }
-
-private:
-    const std::vector<TAcao>& daLinha_;
-    std::size_t proxima_ = 0;
-    std::string nome_;
-    std::unique_ptr<std::ifstream> arquivo_;
-    std::unique_ptr<TLeitorDeAcoes> leitor_;
-};
 
 std::string Comando(int argc, char** argv)
 {
     std::string comando = "casas-cli";
     for (int i = 1; i < argc; ++i)
         comando += std::string(" ") + argv[i];
-    return comando.size() > 90 ? comando.substr(0, 87) + "..." : comando;
+    return comando;
 }
 
-int Executar(const TPedido& pedido, const std::string& comando)
+// The run itself, once every check has passed: the actions one by one, each view written as its
+// action completes; then the picture.
+int Rodar(const TPedido& pedido, const std::string& comando, TFonteDeAcoes& acoes, std::FILE* arquivoDoRastro)
 {
     TEscritor saida(stdout);
-    if (pedido.ajuda || pedido.versao) {
-        saida.Escrever(pedido.ajuda ? Uso() : std::string("casas-cli ") + CASAS_VERSION + "\n");
-        saida.Descarregar();
-        return 0;
-    }
-    if (pedido.rastro && *pedido.rastro != kPadrao && MesmoArquivo(*pedido.rastro, STDERR_FILENO))
-        return ErroDeUso("--trace names the file that error messages go to");
-
-    TFonteDeAcoes acoes(pedido);
-    std::optional<TDestinoDoRastro> destino;
     std::unique_ptr<TEscritor> rastro;
-    if (pedido.rastro) {
-        destino = AbrirRastro(*pedido.rastro);
-        rastro = std::make_unique<TEscritor>(destino->arquivo);
+    if (arquivoDoRastro != nullptr) {
+        rastro = std::make_unique<TEscritor>(arquivoDoRastro);
         rastro->Escrever(CabecalhoDoRastro());
     }
     std::unique_ptr<TDadosDoGrafico> grafico;
@@ -136,7 +69,6 @@ int Executar(const TPedido& pedido, const std::string& comando)
         grafico = std::make_unique<TDadosDoGrafico>();
         grafico->comando = comando;
     }
-
     TSessao sessao(rastro || grafico ? [&](const TLinhaDeRastro& l) {
         if (rastro)
             rastro->Escrever(ComoRastro(l));
@@ -146,36 +78,91 @@ int Executar(const TPedido& pedido, const std::string& comando)
                                      : std::function<void(const TLinhaDeRastro&)>());
     RandomState = pedido.estado;
     TVistas vistas(saida, pedido.formato, pedido.estatisticas);
-    vistas.Comecar();
+    {
+        TAcaoIninterrupta ininterrupta;
+        vistas.Comecar();
+        DefinirFechamento(vistas.Fechamento());
+    }
+    // Whatever stops the run, what ran stays written and standard output parses (a JSON array
+    // closed).
     try {
         while (const std::optional<TAcao> acao = acoes.Proxima()) {
+            TAcaoIninterrupta ininterrupta;
             const TFoto foto = sessao.Executar(*acao);
             const bool comResumo = pedido.estatisticas && foto.acao == TAcao::Busca;
             if (rastro)
                 rastro->Descarregar();
             vistas.Escrever(foto, comResumo ? &*sessao.UltimoResumo() : nullptr);
+            DefinirFechamento(vistas.Fechamento());
             if (grafico)
-                grafico->Registrar(foto);
+                grafico->Registrar(foto.cenario, foto.acao == TAcao::Busca, foto.total);
         }
     } catch (const EAcaoInvalida& e) {
-        vistas.Terminar(); // what ran stays written, a JSON array closed
+        vistas.Terminar();
         return ErroDeUso(acoes.Nome() + ":" + std::to_string(e.linha) + ": " + e.mensagem);
+    } catch (const EErroDeLeitura& e) {
+        vistas.Terminar();
+        return Falha(acoes.Nome() + ": " + e.motivo);
     }
+    TAcaoIninterrupta ininterrupta;
     vistas.Terminar();
-    if (destino && destino->proprio && std::fclose(destino->arquivo) != 0)
-        throw EErroDeEscrita{std::strerror(errno)};
+    DefinirFechamento("");
+    if (rastro && arquivoDoRastro != stdout && std::fclose(arquivoDoRastro) != 0)
+        throw EErroDeEscrita{"the trace: " + std::string(std::strerror(errno))};
     if (grafico) {
         if (grafico->buscas == 0)
             return ErroDeUso("--plot: nothing to plot, since no 'search' was among the actions");
-        DesenharGrafico(*grafico, *pedido.grafico, pedido.formatoDoGrafico);
+        EscreverInteiro(*pedido.grafico, DesenharComABiblioteca(*grafico, pedido.formatoDoGrafico));
     }
     return 0;
+}
+
+int Executar(const TPedido& pedido, const std::string& comando)
+{
+    if (pedido.ajuda || pedido.versao) {
+        TEscritor saida(stdout);
+        saida.Escrever(pedido.ajuda ? Uso() : std::string("casas-cli ") + CASAS_VERSION + "\n");
+        saida.Descarregar();
+        return 0;
+    }
+    if (pedido.grafico && !HaGraficos())
+        return ErroDeUso("--plot: this build of casas-cli draws no pictures");
+
+    // Every check that needs the files themselves comes before any action runs: a refused run
+    // leaves every file as it was.
+    const TSaidas saidas(pedido);
+    if (const std::optional<std::string> conflito = saidas.Conflito())
+        return ErroDeUso(*conflito);
+    if (pedido.grafico) {
+        try {
+            ConferirDestino(*pedido.grafico);
+        } catch (const EArquivoNaoGravado& e) {
+            return NaoGravado(e);
+        }
+    }
+    std::optional<TFonteDeAcoes> acoes;
+    try {
+        acoes.emplace(pedido);
+    } catch (const EErroDeLeitura& e) {
+        return Falha(*pedido.arquivoDeAcoes + ": " + e.motivo);
+    }
+    std::FILE* rastro = nullptr;
+    if (pedido.rastro) {
+        rastro = saidas.RastroNaSaidaPadrao() ? stdout : std::fopen(pedido.rastro->c_str(), "wb");
+        if (rastro == nullptr)
+            return Falha("cannot write '" + *pedido.rastro + "': " + std::strerror(errno));
+    }
+    return Rodar(pedido, comando, *acoes, rastro);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // A file-size limit ends a write with an error that is reported like any other, rather than
+    // killing the program halfway through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    InstalarInterrupcao();
     TPedido pedido;
     try {
         pedido = LerArgumentos(std::vector<std::string>(argv + 1, argv + argc));
@@ -186,6 +173,8 @@ int main(int argc, char** argv)
         return Executar(pedido, Comando(argc, argv));
     } catch (const EErroDeEscrita& e) {
         return Falha("write error: " + e.motivo);
+    } catch (const EArquivoNaoGravado& e) {
+        return NaoGravado(e);
     } catch (const std::exception& e) {
         return Falha(e.what());
     }

@@ -89,9 +89,9 @@ echo "ok: man casas and man casas-cli show their pages"
   /usr/bin/casas >"$x_tmp/casas.log" 2>&1 &
   casas_pid=$!
   x_pids+=("$casas_pid")
-  until_ok 200 window_shown Form1 || { cat "$x_tmp/casas.log" >&2; fail "the installed casas showed no Form1"; }
+  until_ok window_shown Form1 || fail_showing "$x_tmp/casas.log" "the installed casas showed no Form1"
   wmctrl -i -c "$(window_of Form1)"
-  until_ok 200 sh -c "! kill -0 $casas_pid 2>/dev/null" || fail "the installed casas did not end"
+  until_ok sh -c "! kill -0 $casas_pid 2>/dev/null" || fail_showing "$x_tmp/casas.log" "the installed casas did not end"
   wait "$casas_pid" || fail "the installed casas ended with exit code $?"
 )
 echo "ok: the installed casas shows Form1 on X with a window manager, and ends with 0 when it is closed"

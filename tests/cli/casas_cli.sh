@@ -84,10 +84,10 @@ expect_failure() { # what, wanted message part, arguments...
     { fail "$what: exit $rc, stderr: $(cat "$tmp/err")"; return; }
   ok "fails with 1: $what ($(cat "$tmp/err"))"
 }
-expect_failure "unwritable trace file" "cannot write the trace file" --trace "$tmp/no/such/folder/t.csv" scenario
-expect_failure "trace file that is a folder" "cannot write the trace file" --trace "$tmp" scenario
-expect_failure "unreadable actions file" "cannot read the actions file" --actions "$tmp/none.txt"
-expect_failure "unwritable picture" "cannot write the picture" --plot "$tmp/no/such/p.png" scenario search
+expect_failure "unwritable trace file" "cannot write '.*t.csv': No such file or directory" --trace "$tmp/no/such/folder/t.csv" scenario
+expect_failure "trace file that is a folder" "cannot write '.*': Is a directory" --trace "$tmp" scenario
+expect_failure "unreadable actions file" "none.txt: No such file or directory" --actions "$tmp/none.txt"
+expect_failure "unwritable picture" "cannot write '.*p.png': No such file or directory" --plot "$tmp/no/such/p.png" scenario search
 for format in table csv json; do
   "$cli" --format "$format" scenario search >/dev/full 2>"$tmp/err"
   rc=$?

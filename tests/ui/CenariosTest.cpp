@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "Espera.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 #include "PontosDeFalha.h"
@@ -155,7 +156,7 @@ private slots:
         QRect moldura;
         RoteiroModal roteiro;
         roteiro.Entao([&](QWidget* modal) {
-            QTRY_COMPARE_WITH_TIMEOUT(modal->frameGeometry(), QRect(33, 32, 696, 480), 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(modal->frameGeometry(), QRect(33, 32, 696, 480), kEsperaMs);
             moldura = modal->frameGeometry();
             modal->close();
         });

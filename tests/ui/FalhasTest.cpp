@@ -7,6 +7,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "Espera.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 
@@ -125,7 +126,7 @@ private slots:
         RoteiroModal roteiro;
         roteiro.Entao(LerCaixaDeErro(mensagem));
         QCoreApplication::postEvent(&falhador, new QEvent(QEvent::User));
-        QTRY_VERIFY(roteiro.Concluido());
+        QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
         QCOMPARE(mensagem, QString("failure in an event handler"));
     }
 

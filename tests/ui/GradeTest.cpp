@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "Espera.h"
 #include "MainDeTeste.h"
 #include "TStringGrid.h"
 
@@ -34,7 +35,7 @@ private slots:
         grade_->SetColWidthsText("100,78,266,99,100");
         grade_->resize(673, 337);
         grade_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(grade_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(grade_.get(), kEsperaMs));
     }
     void cleanup() { grade_.reset(); }
 

@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "Espera.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 
@@ -53,7 +54,7 @@ private slots:
 
     void onlyTheMainWindowIsShownAtStart()
     {
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(Form1, kEsperaMs));
         QCOMPARE(JanelasVisiveis(), QList<QWidget*>{Form1});
         QCOMPARE(Form1->windowTitle(), QString("Form1"));
         QCOMPARE(Form1->Button1->text(), QString("Solução Inicial"));
@@ -69,8 +70,8 @@ private slots:
     {
         // The frame goes where the layout says and measures the stored outer size, once the
         // platform has told the window how large its frame is.
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QTRY_COMPARE(Form1->frameGeometry(), QRect(192, 133, 696, 480));
+        QVERIFY(QTest::qWaitForWindowExposed(Form1, kEsperaMs));
+        QTRY_COMPARE_WITH_TIMEOUT(Form1->frameGeometry(), QRect(192, 133, 696, 480), kEsperaMs);
         QCOMPARE(Form1->Button1->geometry(), QRect(240, 16, 75, 25));
         QCOMPARE(Form1->font().family(), QString("MS Sans Serif"));
         QCOMPARE(Form1->font().pixelSize(), 11);

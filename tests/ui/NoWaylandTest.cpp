@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "Espera.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 #include "SorteiosDeTeste.h"
@@ -31,7 +32,7 @@ private slots:
                 return;
             }
             pai = janela->windowHandle()->transientParent();
-            if (!QTest::qWaitForWindowExposed(janela))
+            if (!QTest::qWaitForWindowExposed(janela, kEsperaMs))
                 qWarning("the results window was never exposed");
             ClicarEm(janela->BitBtn1);
             legenda = janela->Label1->text();
@@ -39,7 +40,7 @@ private slots:
             QTimer::singleShot(0, Form1, &QWidget::close);
         });
         QTimer::singleShot(0, Form1, [] {
-            if (QTest::qWaitForWindowExposed(Form1))
+            if (QTest::qWaitForWindowExposed(Form1, kEsperaMs))
                 ClicarEm(Form1->Button1);
         });
         QCOMPARE(programa.Executar(), 0);

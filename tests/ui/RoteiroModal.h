@@ -12,13 +12,15 @@
 #include <deque>
 #include <functional>
 
+#include "Espera.h"
+
 class RoteiroModal : public QObject {
     Q_OBJECT
 
 public:
     using Passo = std::function<void(QWidget* modal)>;
 
-    explicit RoteiroModal(int prazoMs = 20000);
+    explicit RoteiroModal(int prazoMs = kEsperaMs);
 
     // Adds a step for the next modal window to open.
     RoteiroModal& Entao(Passo passo);

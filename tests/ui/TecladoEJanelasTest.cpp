@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "Espera.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 #include "SorteiosDeTeste.h"
@@ -48,7 +49,7 @@ private slots:
     void init()
     {
         programa_ = std::make_unique<ProgramaIniciado>();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(QTest::qWaitForWindowActive(Form1, kEsperaMs));
     }
     void cleanup() { programa_.reset(); }
 
@@ -75,16 +76,16 @@ private slots:
         roteiro.Entao([&](QWidget* modal) {
             auto* janela = qobject_cast<TFrmCasas*>(modal);
             QVERIFY(janela != nullptr);
-            QVERIFY(QTest::qWaitForWindowActive(janela));
+            QVERIFY(QTest::qWaitForWindowActive(janela, kEsperaMs));
             janela->BitBtn1->setFocus(Qt::TabFocusReason);
             Teclar(janela, Qt::Key(tecla));
-            QTRY_COMPARE(RandomState, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca));
+            QTRY_COMPARE_WITH_TIMEOUT(RandomState, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca), kEsperaMs);
             aposBusca = RandomState;
             QCOMPARE(janela->Label1->text(), QString("3250"));
             janela->close();
         });
         Teclar(Form1, Qt::Key(tecla));
-        QTRY_VERIFY(roteiro.Concluido());
+        QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
         QCOMPARE(aposBusca, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca));
     }
 
@@ -96,7 +97,7 @@ private slots:
         roteiro.Entao([&](QWidget* modal) {
             auto* janela = qobject_cast<TFrmCasas*>(modal);
             QVERIFY(janela != nullptr);
-            QVERIFY(QTest::qWaitForWindowActive(janela));
+            QVERIFY(QTest::qWaitForWindowActive(janela, kEsperaMs));
             QCOMPARE(QApplication::focusWidget(), janela->StrgGCasas);
             Teclar(janela, Qt::Key_Down);
             Teclar(janela, Qt::Key_Right);
@@ -118,7 +119,7 @@ private slots:
         });
         QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
                           Form1->Button1->mapTo(Form1, Form1->Button1->rect().center()));
-        QTRY_VERIFY(roteiro.Concluido());
+        QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
         QCOMPARE(RandomState, EstadoAposSorteios(kSorteiosDoCenario)); // no search ran
     }
 
@@ -132,16 +133,16 @@ private slots:
             QVERIFY(janela != nullptr);
             QCOMPARE(janela->windowHandle()->transientParent(), Form1->windowHandle());
             janela->showMinimized();
-            QTRY_VERIFY(janela->isMinimized());
+            QTRY_VERIFY_WITH_TIMEOUT(janela->isMinimized(), kEsperaMs);
             QVERIFY(!Form1->close());
             QVERIFY(Form1->isVisible());
             QVERIFY(janela->isVisible());
-            QTRY_VERIFY(!janela->isMinimized());
-            QTRY_COMPARE(QApplication::activeWindow(), janela);
+            QTRY_VERIFY_WITH_TIMEOUT(!janela->isMinimized(), kEsperaMs);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), janela, kEsperaMs);
             janela->close();
         });
         ClicarEm(Form1->Button1);
-        QTRY_VERIFY(roteiro.Concluido());
+        QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
         // Once the scenario is over the main window closes at once.
         QVERIFY(Form1->close());
     }

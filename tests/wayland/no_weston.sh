@@ -18,7 +18,9 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 weston --backend=headless-backend.so --socket=casas-wayland --idle-time=0 --width=1280 --height=1024 \
   >"$tmp/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
+# Up to a minute: a busy machine can take many seconds to start weston.
+end=$((SECONDS + 60))
+while [ "$SECONDS" -lt "$end" ]; do
   [ -S "$XDG_RUNTIME_DIR/casas-wayland" ] && break
   kill -0 "$weston_pid" 2>/dev/null || { cat "$tmp/weston.log" >&2; echo "FAIL: weston ended" >&2; exit 1; }
   sleep 0.05

@@ -21,27 +21,40 @@ trap x_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Polls a command every 50 ms, up to the given number of tries (default 100: about 5 seconds).
+# Fails, showing the log of the process that did not do what was waited for.
+fail_showing() { # log message...
+  local log=$1
+  shift
+  echo "FAIL: $*; its log ($log):" >&2
+  sed 's/^/    /' "$log" >&2 2>/dev/null || echo "    (no log)" >&2
+  exit 1
+}
+
+# Polls a command every 50 ms until it succeeds or the limit runs out (seconds, default 60). A
+# healthy run waits no longer than it must, and a machine busy with other work gets the time it
+# needs: Xvfb, openbox or the program can take many seconds to come up there.
 until_ok() {
-  local tries=100
-  if [[ $1 =~ ^[0-9]+$ ]]; then tries=$1; shift; fi
-  for _ in $(seq "$tries"); do
+  local limit=60
+  if [[ $1 =~ ^[0-9]+$ ]]; then limit=$1; shift; fi
+  local end=$((SECONDS + limit))
+  while :; do
     if "$@"; then return 0; fi
+    [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.05
   done
-  return 1
 }
 
 # Starts Xvfb on a free display; with "wm", openbox too, and waits until it manages windows.
 start_x() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_tmp/display" >"$x_tmp/xvfb.log" 2>&1 &
   x_pids+=($!)
-  until_ok test -s "$x_tmp/display" || fail "Xvfb did not start"
+  until_ok test -s "$x_tmp/display" || fail_showing "$x_tmp/xvfb.log" "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$x_tmp/display")"
   if [ "${1:-}" = wm ]; then
     openbox >"$x_tmp/openbox.log" 2>&1 &
     x_pids+=($!)
-    until_ok sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || fail "openbox did not start"
+    until_ok sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+      fail_showing "$x_tmp/openbox.log" "openbox did not start"
   fi
 }
 
@@ -50,13 +63,16 @@ start_accessibility_bus() {
   [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "the accessibility bus needs the script's own session bus"
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$x_tmp/atspi.log" 2>&1 &
   x_pids+=($!)
+  # The program looks for it once, when it starts: it must be there first.
+  until_ok dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1 || fail_showing "$x_tmp/atspi.log" "the accessibility bus did not start"
 }
 
 # Closes the main window as its title-bar button does and expects the program to end with 0.
 close_and_expect_exit_0() { # pid
   local pid=$1 rc=0
   wmctrl -i -c "$(window_of Form1)"
-  until_ok 200 sh -c "! kill -0 $pid 2>/dev/null" || fail "casas still runs after its main window was closed"
+  until_ok sh -c "! kill -0 $pid 2>/dev/null" || fail_showing "$x_tmp/casas.log" "casas still runs after its main window was closed"
   wait "$pid" || rc=$?
   [ "$rc" -eq 0 ] || { cat "$x_tmp/casas.log" >&2; fail "casas ended with exit code $rc"; }
   echo "ok: casas ended with exit code 0"

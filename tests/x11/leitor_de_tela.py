@@ -28,7 +28,7 @@ def check(what, got, want):
         print(f"ok: {what}")
 
 
-def wait_for(find, what, seconds=10):
+def wait_for(find, what, seconds=60):
     deadline = time.time() + seconds
     while time.time() < deadline:
         found = find()

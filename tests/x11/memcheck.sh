@@ -33,14 +33,14 @@ valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite,indi
 casas_pid=$!
 x_pids+=("$casas_pid")
 
-slow=600 # valgrind runs the program some 30 times slower: wait up to 30 seconds
-until_ok "$slow" window_shown Form1 || fail "Form1 never appeared"
+slow=300 # valgrind runs the program some 30 times slower, and a busy machine slower still
+until_ok "$slow" window_shown Form1 || fail_showing "$x_tmp/valgrind.log" "Form1 never appeared"
 for scenario in 1 2; do
   # "Solução Inicial" sits at (240, 16), 75 x 25; "Simulate Annealing" at (312, 16), 147 x 25.
   # The main window takes clicks again a moment after the previous scenario's window is gone;
   # a click while the scenario's window is already opening is blocked, so a second try is safe.
   click_in Form1 277 28
-  if ! until_ok 200 window_shown FrmCasas; then
+  if ! until_ok 20 window_shown FrmCasas; then
     click_in Form1 277 28
     until_ok "$slow" window_shown FrmCasas || fail "FrmCasas never appeared (scenario $scenario)"
   fi
@@ -54,10 +54,7 @@ for scenario in 1 2; do
   echo "ok: scenario $scenario"
 done
 wmctrl -i -c "$(window_of Form1)"
-for _ in $(seq 1200); do
-  kill -0 "$casas_pid" 2>/dev/null || break
-  sleep 0.05
-done
+until_ok "$slow" sh -c "! kill -0 $casas_pid 2>/dev/null" || fail_showing "$x_tmp/valgrind.log" "casas still runs"
 set +e
 wait "$casas_pid"
 rc=$?

@@ -29,15 +29,15 @@ frame_of() {
   echo "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))"
 }
 
+frame_is() { [ "$(frame_of "$1")" = "$2" ]; }
+
 expect_frame() {
   local name=$1 want=$2 id got=""
-  until_ok window_shown "$name" || fail "$name never appeared"
+  until_ok window_shown "$name" || fail_showing "$x_tmp/casas.log" "$name never appeared"
   id=$(window_of "$name")
-  for _ in $(seq 60); do
-    got=$(frame_of "$id")
-    [ "$got" = "$want" ] && break
-    sleep 0.05
-  done
+  # The window manager frames a window a moment after it is shown.
+  until_ok frame_is "$id" "$want" || true
+  got=$(frame_of "$id")
   [ "$got" = "$want" ] || fail "$name frame is $got, want $want"
   echo "ok: $name frame $got"
 }

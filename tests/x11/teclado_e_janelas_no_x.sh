@@ -25,11 +25,11 @@ label_is() { [ "$(ask label)" = "$1" ]; }
 expect() { # what, command...
   local what=$1
   shift
-  until_ok 100 "$@" || fail "$what"
+  until_ok "$@" || fail_showing "$x_tmp/casas.log" "$what"
   echo "ok: $what"
 }
 
-until_ok 200 window_shown Form1 || fail "Form1 never appeared"
+until_ok window_shown Form1 || fail_showing "$x_tmp/casas.log" "Form1 never appeared"
 form1=$(window_of Form1)
 expect "the focus starts on 'Solução Inicial'" focus_is "push button: Solução Inicial"
 
@@ -40,25 +40,22 @@ frmcasas=$(window_of FrmCasas)
 expect "the scenario reads 3250" label_is 3250
 expect "the results window's first focus is the table" focus_is "table: CASAS"
 xdotool key Down Right
-tabs=0
-while ! focus_is "push button: Simulate Annealing"; do
-  [ "$tabs" -lt 10 ] || fail "10 Tab presses never reached 'Simulate Annealing'"
-  xdotool key Tab
-  tabs=$((tabs + 1))
-  sleep 0.1
-done
-[ "$tabs" -eq 1 ] || fail "'Simulate Annealing' took $tabs Tab presses from the grid, not 1"
-echo "ok: one Tab takes the focus from the grid to 'Simulate Annealing'"
+xdotool key Tab
+expect "one Tab takes the focus from the grid to 'Simulate Annealing'" focus_is "push button: Simulate Annealing"
 xdotool key shift+Tab
 expect "Shift+Tab goes back to the table" focus_is "table: CASAS"
 xdotool key Tab
 expect "Tab reaches the button again" focus_is "push button: Simulate Annealing"
 xdotool key Return
-sleep 1
+# The search runs inside the key's handler, so a key pressed after it is handled after the
+# search: the focus moving back to the table says that the search is over.
+xdotool key shift+Tab
+expect "the search ends and Shift+Tab is handled after it" focus_is "table: CASAS"
 expect "after the search the label reads 3250 again" label_is 3250
 
-xdotool key Escape
-sleep 0.5
+# Esc, then a key whose effect shows: once that key is handled, so is Esc.
+xdotool key Escape Tab
+expect "the key after Esc is handled" focus_is "push button: Simulate Annealing"
 window_shown FrmCasas || fail "Esc closed the results window"
 echo "ok: Esc leaves the results window open"
 

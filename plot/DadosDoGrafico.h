@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the picture of a run is drawn from: every trial of every search, as the trace has it,
-// and what names the run in the picture's title. Plain data, gathered while the run goes on.
+// and what names the run in the picture's title. Plain data with no GUI in it, gathered while
+// the run goes on by whichever front end runs it.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Sessao.h"
+#include "LinhaDeRastro.h"
+
+// The picture's file formats.
+enum class TFormatoDoGrafico { Png, Svg };
 
 struct TDadosDoGrafico {
     std::string comando; // how the run was asked for, for the title
@@ -19,14 +23,16 @@ struct TDadosDoGrafico {
     std::vector<TLinhaDeRastro> tentativas; // in the order they ran
 
     void Acrescentar(const TLinhaDeRastro& tentativa) { tentativas.push_back(tentativa); }
-    void Registrar(const TFoto& foto)
+    // An action done: a new scenario, or a search in scenario `cenario`; `total` is the cost
+    // shown after it.
+    void Registrar(int cenario, bool foiBusca, std::int32_t total)
     {
         ++acoes;
-        cenarios = foto.cenario;
-        if (foto.acao == TAcao::Busca)
+        cenarios = cenario;
+        if (foiBusca)
             ++buscas;
         if (!primeiroTotal)
-            primeiroTotal = foto.total;
-        ultimoTotal = foto.total;
+            primeiroTotal = total;
+        ultimoTotal = total;
     }
 };

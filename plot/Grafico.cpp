@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Grafico.h"
 
-#include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -251,46 +251,33 @@ void Desenhar(QPainter& pintor, const TDadosDoGrafico& dados)
     MarcarBuscas(pintor, dados, 85, faixa.bottom());
 }
 
-// Qt's own remarks while it draws go to standard error as the program's, except the note that
-// no runtime folder is set, which an offscreen drawing never needs.
-void Observacao(QtMsgType, const QMessageLogContext&, const QString& mensagem)
-{
-    if (!mensagem.startsWith(QLatin1String("QStandardPaths:")))
-        std::fprintf(stderr, "casas-cli: %s\n", qPrintable(mensagem));
-}
-
 } // namespace
 
-void DesenharGrafico(const TDadosDoGrafico& dados, const std::string& arquivo, TFormatoDoGrafico formato)
+QByteArray DesenharGrafico(const TDadosDoGrafico& dados, TFormatoDoGrafico formato)
 {
-    // Qt's offscreen platform: the picture needs no display, and none is opened.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(Observacao);
-    int argc = 1;
-    char nome[] = "casas-cli";
-    char* argv[] = {nome, nullptr};
-    QApplication aplicacao(argc, argv);
-
-    const QString destino = QString::fromStdString(arquivo);
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    destino.open(QIODevice::WriteOnly);
     if (formato == TFormatoDoGrafico::Svg) {
         QSvgGenerator svg;
-        svg.setFileName(destino);
+        svg.setOutputDevice(&destino);
         svg.setSize(QSize(kLarguraDoGrafico, kAlturaDoGrafico));
         svg.setViewBox(QRect(0, 0, kLarguraDoGrafico, kAlturaDoGrafico));
         svg.setTitle(Titulo(dados));
         QPainter pintor;
         if (!pintor.begin(&svg))
-            throw std::runtime_error("cannot write the picture '" + arquivo + "'");
+            throw std::runtime_error("the SVG picture could not be started");
         Desenhar(pintor, dados);
         if (!pintor.end())
-            throw std::runtime_error("cannot write the picture '" + arquivo + "'");
-        return;
+            throw std::runtime_error("the SVG picture could not be finished");
+        return bytes;
     }
     QImage imagem(kLarguraDoGrafico, kAlturaDoGrafico, QImage::Format_RGB32);
     {
         QPainter pintor(&imagem);
         Desenhar(pintor, dados);
     }
-    if (!imagem.save(destino, "PNG"))
-        throw std::runtime_error("cannot write the picture '" + arquivo + "'");
+    if (!imagem.save(&destino, "PNG"))
+        throw std::runtime_error("the PNG picture could not be encoded");
+    return bytes;
 }

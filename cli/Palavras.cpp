@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "Palavras.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t kCaracteresMostrados = 40;
+
+// The length of the UTF-8 sequence that starts the text, or 0 where it is not valid UTF-8 or
+// encodes a control character (C1 controls included).
+std::size_t SequenciaUtf8(std::string_view texto)
+{
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(texto[i]); };
+    const unsigned char c = b(0);
+    if (c >= 0x20 && c < 0x7f)
+        return 1;
+    std::size_t n = 0;
+    char32_t ponto = 0;
+    if (c >= 0xc2 && c <= 0xdf) {
+        n = 2;
+        ponto = c & 0x1fu;
+    } else if (c >= 0xe0 && c <= 0xef) {
+        n = 3;
+        ponto = c & 0x0fu;
+    } else if (c >= 0xf0 && c <= 0xf4) {
+        n = 4;
+        ponto = c & 0x07u;
+    } else {
+        return 0;
+    }
+    if (texto.size() < n)
+        return 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((b(i) & 0xc0u) != 0x80u)
+            return 0;
+        ponto = (ponto << 6) | (b(i) & 0x3fu);
+    }
+    const bool curta = (n == 3 && ponto < 0x800) || (n == 4 && ponto < 0x10000);
+    const bool invalida = ponto > 0x10ffff || (ponto >= 0xd800 && ponto <= 0xdfff);
+    const bool controle = ponto >= 0x80 && ponto <= 0x9f;
+    return curta || invalida || controle ? 0 : n;
+}
+
+} // namespace
+
+std::optional<TAcao> AcaoDaPalavra(std::string_view palavra)
+{
+    if (palavra == "scenario")
+        return TAcao::Cenario;
+    if (palavra == "search")
+        return TAcao::Busca;
+    return std::nullopt;
+}
+
+std::string AcaoDesconhecida(std::string_view palavra)
+{
+    return "unknown action '" + Legivel(palavra) + "' (use scenario or search)";
+}
+
+std::string Legivel(std::string_view texto)
+{
+    std::string legivel;
+    std::size_t caracteres = 0;
+    while (!texto.empty()) {
+        if (caracteres == kCaracteresMostrados)
+            return legivel + "…";
+        const std::size_t n = SequenciaUtf8(texto);
+        if (n == 0) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(texto[0])));
+            legivel += escape;
+            texto.remove_prefix(1);
+        } else {
+            legivel.append(texto.substr(0, n));
+            texto.remove_prefix(n);
+        }
+        ++caracteres;
+    }
+    return legivel;
+}

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The picture library's entry points. A program with no Qt of its own gets an application object
+// on Qt's offscreen platform for the drawing, so no display is needed or opened; Qt's own remarks
+// are kept from the caller's standard error, which gets one message of the caller's instead.
+#include <QApplication>
+#include <exception>
+#include <memory>
+#include <type_traits>
+
+#include "Grafico.h"
+#include "ModuloDoGrafico.h"
+
+namespace {
+
+void Calar(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+bool Desenhar(const TDadosDoGrafico* dados, TFormatoDoGrafico formato, std::string* bytes, std::string* erro)
+{
+    try {
+        const QtMessageHandler anterior = qInstallMessageHandler(Calar);
+        struct TRestaurar {
+            QtMessageHandler h;
+            ~TRestaurar() { qInstallMessageHandler(h); }
+        } restaurar{anterior};
+        std::unique_ptr<QApplication> aplicacao;
+        if (QCoreApplication::instance() == nullptr) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            static int argc = 1;
+            static char nome[] = "casas-cli";
+            static char* argv[] = {nome, nullptr};
+            aplicacao = std::make_unique<QApplication>(argc, argv);
+        }
+        const QByteArray desenho = DesenharGrafico(*dados, formato);
+        bytes->assign(desenho.constData(), static_cast<std::size_t>(desenho.size()));
+        return true;
+    } catch (const std::exception& e) {
+        *erro = e.what();
+        return false;
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) const char* casas_grafico_versao()
+{
+    return CASAS_VERSION;
+}
+
+__attribute__((visibility("default"))) bool casas_grafico_desenhar(const TDadosDoGrafico* dados,
+                                                                    TFormatoDoGrafico formato, std::string* bytes,
+                                                                    std::string* erro)
+{
+    return Desenhar(dados, formato, bytes, erro);
+}
+}
+
+static_assert(std::is_same_v<decltype(&casas_grafico_versao), TVersaoDoGrafico>);
+static_assert(std::is_same_v<decltype(&casas_grafico_desenhar), TDesenhoDoGrafico>);

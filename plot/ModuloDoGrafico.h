@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// The picture as a library loaded at run time: a program that draws only now and then (the
+// companion, with --plot) loads it when asked and otherwise starts with no GUI library at all.
+// Both sides are built from one tree, so they share these declarations and the data's layout;
+// the version check refuses a library left over from another build.
+#pragma once
+
+#include <string>
+
+#include "DadosDoGrafico.h"
+
+// Where the library lies, relative to the folder of the program that loads it: the same in the
+// build tree and once installed.
+inline constexpr const char* kModuloDoGrafico = "../lib/casas/casas-grafico.so";
+
+// The library's two entry points, by name.
+inline constexpr const char* kSimboloDaVersao = "casas_grafico_versao";
+inline constexpr const char* kSimboloDoDesenho = "casas_grafico_desenhar";
+
+// The version of the project that built the library.
+using TVersaoDoGrafico = const char* (*)();
+// Draws the picture into `bytes`; false, with the reason in `erro`, when it cannot be drawn.
+using TDesenhoDoGrafico = bool (*)(const TDadosDoGrafico* dados, TFormatoDoGrafico formato, std::string* bytes,
+                                   std::string* erro);
