@@ -20,7 +20,8 @@ std::string CaminhoDaBiblioteca()
         throw std::runtime_error("cannot find where casas-cli lies, to load the picture's library");
     std::string pasta(programa, static_cast<std::size_t>(tamanho));
     pasta.erase(pasta.rfind('/'));
-    return pasta + "/" + kModuloDoGrafico;
+    // Relative to the program's folder: the same in the build tree and once installed.
+    return pasta + "/" + CASAS_MODULO_DO_GRAFICO;
 }
 
 } // namespace

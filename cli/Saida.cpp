@@ -33,7 +33,7 @@ std::string Resumo(const TResumoDaBusca& r)
 
 std::string CampoCsv(const std::string& texto)
 {
-    if (texto.find_first_of(",\"\n") == std::string::npos)
+    if (texto.find_first_of(",\"\r\n") == std::string::npos)
         return texto;
     std::string campo = "\"";
     for (char c : texto)

@@ -48,7 +48,7 @@ TSaidas::TSaidas(const TPedido& pedido) : pedido_(pedido)
     erro_ = DoDescritor(STDERR_FILENO);
     if (pedido.arquivoDeAcoes) {
         const bool padrao = *pedido.arquivoDeAcoes == kPadrao;
-        nomeDaEntrada_ = padrao ? "standard input" : "'" + Legivel(*pedido.arquivoDeAcoes) + "'";
+        nomeDaEntrada_ = padrao ? "the actions' standard input" : "the actions file '" + Legivel(*pedido.arquivoDeAcoes) + "'";
         entrada_ = padrao ? DoDescritor(STDIN_FILENO) : DoCaminho(*pedido.arquivoDeAcoes);
     }
     if (pedido.rastro)
@@ -64,7 +64,7 @@ bool TSaidas::RastroNaSaidaPadrao() const
 
 std::optional<std::string> TSaidas::Conflito() const
 {
-    const std::string entrada = "the actions file " + nomeDaEntrada_;
+    const std::string& entrada = nomeDaEntrada_;
     if (Mesmo(entrada_, saida_))
         return entrada + " is standard output too: the views would write over the actions";
     if (Mesmo(entrada_, rastro_))

@@ -9,10 +9,6 @@
 
 #include "DadosDoGrafico.h"
 
-// Where the library lies, relative to the folder of the program that loads it: the same in the
-// build tree and once installed.
-inline constexpr const char* kModuloDoGrafico = "../lib/casas/casas-grafico.so";
-
 // The library's two entry points, by name.
 inline constexpr const char* kSimboloDaVersao = "casas_grafico_versao";
 inline constexpr const char* kSimboloDoDesenho = "casas_grafico_desenhar";

@@ -19,6 +19,7 @@ PACKAGES=(
   clang libclang-rt-14-dev valgrind   # the model's fuzz target; the program under memcheck
   dpkg-dev desktop-file-utils         # the Debian package and its desktop entry
   help2man man-db lintian appstream   # its manual pages, and Debian's checks of the package
+  devscripts                          # hardening-check, on the installed programs
 )
 
 missing=()

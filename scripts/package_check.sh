@@ -31,10 +31,11 @@ cleanup() {
 trap cleanup EXIT
 
 echo "--- lintian"
-# lintian warns on standard error that it runs as root; its findings go to standard output.
-findings=$(lintian --fail-on error,warning "$deb" "$ddeb" 2>/dev/null) || true
+# lintian warns on standard error that it runs as root; its findings go to standard output. With
+# --pedantic and -I it names even its informational and pedantic tags.
+findings=$(lintian --pedantic -I "$deb" "$ddeb" 2>/dev/null) || true
 [ -z "$findings" ] || fail "lintian: $findings"
-echo "ok: lintian has nothing to say about either package"
+echo "ok: lintian --pedantic -I has nothing to say about either package"
 
 echo "--- what the package holds"
 dpkg-deb -x "$deb" "$scratch/tree"
@@ -45,7 +46,7 @@ desktop-file-validate "$scratch/tree/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$scratch/tree/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
   fail "appstreamcli: $(appstreamcli validate --no-net "$scratch/tree/usr/share/metainfo/$id.metainfo.xml")"
 echo "ok: desktop entry and AppStream metadata valid, both with the id $id"
-for f in usr/bin/casas usr/bin/casas-cli usr/share/icons/hicolor/scalable/apps/casas.svg \
+for f in usr/bin/casas usr/bin/casas-cli "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/casas/casas-grafico.so" usr/share/icons/hicolor/scalable/apps/casas.svg \
          usr/share/man/man1/casas.1.gz usr/share/man/man1/casas-cli.1.gz \
          usr/share/doc/casas/copyright usr/share/doc/casas/changelog.gz; do
   [ -e "$scratch/tree/$f" ] || fail "the package lacks /$f"
@@ -74,7 +75,18 @@ echo "ok: installed, $(wc -l <"$scratch/files") files"
 
 out=$(/usr/bin/casas-cli scenario)
 grep -q '^scenario 1, after scenario: total 3250$' <<<"$out" || fail "installed casas-cli: $out"
-echo "ok: the installed casas-cli reads 3250"
+! ldd /usr/bin/casas-cli | grep -qi 'libQt' || fail "the installed casas-cli links Qt: $(ldd /usr/bin/casas-cli)"
+/usr/bin/casas-cli --plot "$scratch/installed.png" scenario search >/dev/null || fail "the installed casas-cli draws no picture"
+[ -s "$scratch/installed.png" ] || fail "the installed casas-cli wrote an empty picture"
+echo "ok: the installed casas-cli reads 3250, links no Qt, and loads its picture library for --plot"
+
+# Debian's hardening, as hardening-check reads it off the installed binaries. Control-flow
+# protection is not asked for: Debian 12's C start-up files (Scrt1.o, crti.o) carry no IBT/SHSTK
+# mark, so no program linked on Debian 12 can have it.
+for b in /usr/bin/casas /usr/bin/casas-cli; do
+  hardening-check --nocfprotection "$b" || fail "hardening-check $b"
+done
+echo "ok: hardening-check passes on both installed programs"
 
 for page in casas casas-cli; do
   text=$(MANWIDTH=80 man -P cat "$page" 2>"$scratch/man.err") || fail "man $page: $(cat "$scratch/man.err")"

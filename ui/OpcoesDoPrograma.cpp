@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "OpcoesDoPrograma.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace {
@@ -31,19 +33,52 @@ constexpr std::string_view kAjuda =
     "  casas                        start on the desktop you are in\n"
     "  xvfb-run -a casas            start on a virtual X display\n"
     "  casas -platform wayland      start on the Wayland compositor\n";
+
+
+// Qt's own options, which it takes with one dash or two; a value, where one follows, is the next
+// argument.
+constexpr std::array<std::string_view, 22> kOpcoesDoQt = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowicon", "icon", "qwindowtitle", "title", "reverse", "session", "display", "name",
+    "visual", "style", "stylesheet", "widgetcount", "qmljsdebugger", "nograb", "dograb", "sync"};
+
+bool OpcaoDoQt(std::string_view argumento)
+{
+    argumento.remove_prefix(argumento.rfind("--", 0) == 0 ? 2 : 1);
+    argumento = argumento.substr(0, argumento.find('='));
+    return std::find(kOpcoesDoQt.begin(), kOpcoesDoQt.end(), argumento) != kOpcoesDoQt.end();
+}
+
+// What was printed reached its file: a full disk is an error, not an answer.
+int Escrito(std::ostream& saida)
+{
+    saida.flush();
+    return saida ? 0 : 1;
+}
 } // namespace
 
-std::optional<int> AtenderOpcoes(int argc, const char* const* argv, std::ostream& saida)
+std::optional<int> AtenderOpcoes(int argc, const char* const* argv, std::ostream& saida, std::ostream& erro)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argumento(argv[i]);
         if (argumento == "--help" || argumento == "-h") {
             saida << kAjuda;
-            return saida ? 0 : 1;
+            return Escrito(saida);
         }
         if (argumento == "--version" || argumento == "-v") {
             saida << "casas " << CASAS_VERSION << "\n";
-            return saida ? 0 : 1;
+            return Escrito(saida);
+        }
+    }
+    // A mistyped long option is named before any display is looked at: without a display, the
+    // missing display would be blamed for it.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argumento(argv[i]);
+        if (argumento == "--")
+            break;
+        if (argumento.rfind("--", 0) == 0 && !OpcaoDoQt(argumento)) {
+            erro << "casas: unknown option '" << argumento << "'; try 'casas --help'\n";
+            return 2;
         }
     }
     return std::nullopt;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The window program's own options, answered before Qt is touched: --help and --version print
-// and end the program without a display. Every other argument is left to Qt.
+// and end the program without a display, and a mistyped long option is refused. Every other
+// argument is left to Qt.
 #pragma once
 
 #include <optional>
 #include <ostream>
 
-// Answers --help (-h) or --version (-v) on the given stream and returns the exit code, or
-// returns nothing when the arguments ask for neither and the program should start.
-std::optional<int> AtenderOpcoes(int argc, const char* const* argv, std::ostream& saida);
+// Answers --help (-h) or --version (-v) on `saida` and returns the exit code (1 when the answer
+// could not be written); refuses an unknown option that starts with "--" on `erro`, with exit
+// code 2; or returns nothing when the program should start. Qt's own options pass.
+std::optional<int> AtenderOpcoes(int argc, const char* const* argv, std::ostream& saida, std::ostream& erro);

@@ -31,7 +31,7 @@ void FalhaAoIniciar(QtMsgType tipo, const QMessageLogContext&, const QString& me
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> saida = AtenderOpcoes(argc, argv, std::cout))
+    if (const std::optional<int> saida = AtenderOpcoes(argc, argv, std::cout, std::cerr))
         return *saida;
     if (argc > 0)
         nomeDoPrograma = argv[0];

@@ -52,6 +52,15 @@ TEST_P(PalavrasRuins, StopTheReadingAtTheirLine)
 INSTANTIATE_TEST_SUITE_P(Cases, PalavrasRuins,
                          ::testing::Values(Ruim{"scenario\nsearch\nsaerch\n", 3, "unknown action 'saerch'", 2},
                                            Ruim{"\n\nsearch scenario", 3, "needs a scenario first", 0},
-                                           Ruim{"scenario --stats", 1, "unknown action '--stats'", 1}));
+                                           Ruim{"scenario --stats", 1, "unknown action '--stats'", 1},
+                                           Ruim{"# a comment\nscenario sce\x01nario", 2, "'sce\\x01nario'", 1},
+                                           Ruim{"\xEF\xBB\xBFsearch", 1, "needs a scenario first", 0}));
+
+TEST(TLeitorDeAcoes, PassesOverAByteOrderMarkAndComments)
+{
+    std::istringstream texto("\xEF\xBB\xBFscenario # the first\n# a whole line\nsearch#no blank needed\n");
+    TLeitorDeAcoes leitor(texto);
+    EXPECT_EQ(LerTodas(leitor), (std::vector<TAcao>{TAcao::Cenario, TAcao::Busca}));
+}
 
 } // namespace

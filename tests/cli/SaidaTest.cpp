@@ -73,6 +73,24 @@ TEST(Saida, CsvQuotesWhatNeedsQuotingAndCarriesSummaries)
     EXPECT_EQ(Linhas(ComoCsv(Foto(), nullptr, false))[0], "2,search,1,1,150,Casa 0,N. da casa: 0,1,12,50");
 }
 
+// Each character that makes a CSV field need quotes does so alone, and a plain field stays bare.
+class CampoCsv : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(CampoCsv, IsQuotedExactlyWhenItMustBe)
+{
+    TFoto foto = Foto();
+    foto.linhas.resize(1);
+    foto.linhas[0][1] = GetParam().first;
+    EXPECT_EQ(ComoCsv(foto, nullptr, false), "2,search,1,1,150,Casa 0," + GetParam().second + ",1,12,50\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CampoCsv,
+                         testing::Values(std::pair<std::string, std::string>{"a\"b", "\"a\"\"b\""},
+                                         std::pair<std::string, std::string>{"a,b", "\"a,b\""},
+                                         std::pair<std::string, std::string>{"a\nb", "\"a\nb\""},
+                                         std::pair<std::string, std::string>{"a\rb", "\"a\rb\""},
+                                         std::pair<std::string, std::string>{"plain", "plain"}));
+
 TEST(Saida, JsonEscapesTextsAndKeepsNumbersAsNumbers)
 {
     const std::string json = ComoJson(Foto(), nullptr);

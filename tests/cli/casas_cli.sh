@@ -5,7 +5,7 @@
 # refused with exit code 2, one message and a pointer to --help, before anything is written.
 # Usage: casas_cli.sh path/to/casas-cli
 set -uo pipefail
-cli=$1
+cli=$(realpath "$1")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
@@ -179,5 +179,102 @@ run --plot "$tmp/run.svg" scenario search
 /usr/bin/python3 -c 'import sys, xml.etree.ElementTree as ET; r=ET.parse(sys.argv[1]).getroot(); assert r.tag.endswith("svg"), r.tag' \
   "$tmp/run.svg" || fail "the SVG picture does not parse"
 ok "pictures: a 1280 x 960 PNG that is not blank, an SVG that parses"
+
+# Files a user names are never lost, a failure is never reported as success, and standard output
+# always parses in the format asked for. One row a case: what, the exit code wanted, a check run
+# after it (on $rc, $tmp/out, $tmp/err), then how the companion is run (a shell command line).
+row() { # what, wanted exit code, check, command line
+  local what=$1 want=$2 check=$3 command=$4
+  (cd "$tmp" && eval "$command") >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+  if [ "$rc" -ne "$want" ]; then
+    fail "$what: exit $rc, want $want; stderr: $(head -c 300 "$tmp/err")"
+  elif ! (cd "$tmp" && eval "$check"); then
+    fail "$what: $check; stderr: $(head -c 300 "$tmp/err")"
+  else
+    ok "$what (exit $rc${want:+; }$(head -n1 "$tmp/err" | head -c 160))"
+  fi
+}
+one_line() { [ "$(wc -l <"$tmp/err")" -eq 1 ] && ! grep -q 'QPainter\|QSvg\|libpng' "$tmp/err"; }
+usage_line() { [ "$(wc -l <"$tmp/err")" -eq 2 ] && grep -qx "Try 'casas-cli --help' for more information." "$tmp/err"; }
+json_array() { /usr/bin/python3 -c 'import json,sys; v=json.load(open(sys.argv[1])); assert len(v)==int(sys.argv[2]), v' "$tmp/out" "$1"; }
+unchanged() { cmp -s "$tmp/$1" "$tmp/$1.orig"; }
+no_leftovers() { [ -z "$(find "$tmp" -name '.*.XXXXXX' -o -name ".$1.*" | head -n1)" ]; }
+export cli
+printf 'scenario\nsearch\n' >"$tmp/run.txt.orig"
+cp "$tmp/run.txt.orig" "$tmp/a.png.orig"
+reset_inputs() { cp "$tmp/run.txt.orig" "$tmp/run.txt"; cp "$tmp/a.png.orig" "$tmp/a.png"; }
+mkdir "$tmp/adir"
+ln -s /dev/full "$tmp/full.svg"
+printf '\xef\xbb\xbfscenario # the first\n# a whole line\nsearch\n' >"$tmp/bom.txt"
+printf 'scenario sce\001nar\033[2Jio\n' >"$tmp/control.txt"
+printf 'scenario \xff\xfe\n' >"$tmp/latin.txt"
+head -c 50000000 /dev/zero | tr '\0' x >"$tmp/huge.txt"
+reset_inputs
+row "--actions and --trace naming one file" 2 'usage_line && unchanged run.txt' '"$cli" --actions run.txt --trace run.txt'
+reset_inputs
+row "--actions and --trace ./ naming one file" 2 'usage_line && unchanged run.txt' '"$cli" --actions run.txt --trace ./run.txt'
+reset_inputs
+row "--actions FILE >> FILE" 2 'usage_line && unchanged run.txt' '"$cli" --actions run.txt >>run.txt 2>"$tmp/err2"; rc=$?; cat "$tmp/err2" >&2; exit $rc'
+reset_inputs
+row "--actions - <FILE >>FILE" 2 'usage_line && unchanged run.txt' '"$cli" --actions - <run.txt >>run.txt 2>"$tmp/err2"; rc=$?; cat "$tmp/err2" >&2; exit $rc'
+reset_inputs
+row "--actions and --plot naming one file" 2 'usage_line && unchanged a.png' '"$cli" --actions a.png --plot a.png'
+row "--plot through a link to /dev/full" 1 'one_line && grep -qx "casas-cli: cannot write '"'"'full.svg'"'"': No space left on device" "$tmp/err" && [ -c /dev/full ] && [ -L full.svg ]' \
+  '"$cli" --plot full.svg scenario search'
+row "--plot into a missing folder, before any action" 1 'one_line && [ ! -s "$tmp/out" ] && grep -q "cannot write .nodir/x.png.: No such file or directory" "$tmp/err"' \
+  '"$cli" --plot nodir/x.png scenario search'
+row "--plot SVG cut off by a full disk (file-size limit)" 1 'one_line && grep -q "cannot write .small.svg.: File too large" "$tmp/err" && [ ! -e small.svg ] && no_leftovers small.svg' \
+  'ulimit -f 40; "$cli" --plot small.svg scenario search'
+row "--plot PNG cut off by a full disk (file-size limit)" 1 'one_line && [ ! -e small.png ] && no_leftovers small.png' \
+  'ulimit -f 40; "$cli" --plot small.png scenario search'
+echo "what the file held" >"$tmp/kept.svg"
+row "a picture that cannot be written keeps the old file" 1 'grep -qx "what the file held" kept.svg && no_leftovers kept.svg' \
+  'ulimit -f 40; "$cli" --plot kept.svg scenario search'
+chmod 0640 "$tmp/kept.svg"
+row "a picture written over an old file, whole, keeping its mode" 0 '[ ! -s "$tmp/err" ] && [ "$(stat -c %a kept.svg)" = 640 ] && /usr/bin/python3 -c "import xml.etree.ElementTree as E; E.parse(\"kept.svg\")"' \
+  '"$cli" --plot kept.svg scenario search >/dev/null'
+row "--trace /dev/null" 0 '[ ! -s "$tmp/err" ] && grep -q "total 3250" "$tmp/out"' '"$cli" --trace /dev/null scenario search 2>/dev/null; rc=$?; "$cli" scenario; exit $rc'
+for format in csv json jsonl; do
+  row "--trace - with --format $format is refused" 2 'usage_line && grep -q "format none" "$tmp/err"' "\"\$cli\" --trace - --format $format scenario search"
+done
+row "--format none --trace - writes the trace alone" 0 '[ "$(wc -l <"$tmp/out")" -eq 91 ] && head -n1 "$tmp/out" | grep -q "^scenario,search,level"' \
+  '"$cli" --format none --trace - scenario search'
+row "--format jsonl writes one object a line" 0 '[ "$(wc -l <"$tmp/out")" -eq 3 ] && /usr/bin/python3 -c "import json,sys; [json.loads(l) for l in open(sys.argv[1])]" "$tmp/out"' \
+  '"$cli" --format jsonl scenario search scenario'
+row "--format json --actions FOLDER" 1 'one_line && grep -qx "casas-cli: adir: Is a directory" "$tmp/err" && json_array 0' \
+  '"$cli" --format json --actions adir'
+row "--format json, a bad action after two good ones" 2 'usage_line && json_array 2' 'printf "scenario search dance" | "$cli" --format json --actions -'
+row "--actions - with standard input closed" 1 'one_line && grep -q "standard input: Bad file descriptor" "$tmp/err"' '"$cli" --actions - <&-'
+row "a byte-order mark and comments" 0 'grep -q "after search 1: total 3250" "$tmp/out"' '"$cli" --actions bom.txt'
+row "control bytes echoed escaped" 2 'usage_line && grep -qF "sce\\x01nar\\x1b[2Jio" "$tmp/err" && ! grep -q "$(printf "[\001\033]")" "$tmp/err"' \
+  '"$cli" --actions control.txt'
+row "bytes that are not UTF-8 echoed escaped" 2 'usage_line && grep -qF "\\xff\\xfe" "$tmp/err"' '"$cli" --actions latin.txt'
+row "a 50 MB word gives a short message" 2 'usage_line && [ "$(wc -c <"$tmp/err")" -lt 300 ] && grep -q "…" "$tmp/err"' '"$cli" --actions huge.txt'
+
+# A signal in the middle of a JSON stream: the array is closed, and the program dies of the
+# signal. The actions come through a named pipe whose writer keeps it open, so the run is surely
+# waiting for its next action when the signal comes.
+signal_row() { # signal, wanted exit code
+  local signal=$1 want=$2 pid writer
+  rm -f "$tmp/fifo" && mkfifo "$tmp/fifo"
+  "$cli" --format json --actions "$tmp/fifo" >"$tmp/out" 2>"$tmp/err" &
+  pid=$!
+  exec 7>"$tmp/fifo"
+  echo scenario >&7
+  # The view must come out while the writer still holds the pipe open: views are flushed one by
+  # one, not when the input ends.
+  local end=$((SECONDS + 60))
+  until grep -q '"total": 3250' "$tmp/out" 2>/dev/null || [ "$SECONDS" -ge "$end" ]; do sleep 0.05; done
+  grep -q '"total": 3250' "$tmp/out" || fail "the first view did not come out while the pipe stayed open"
+  kill -s "$signal" "$pid"
+  wait "$pid"
+  rc=$?
+  exec 7>&-
+  [ "$rc" -eq "$want" ] && json_array 1 || { fail "$signal in a JSON stream: exit $rc, output $(cat "$tmp/out")"; return; }
+  ok "$signal in a JSON stream: the first view out at once, then the array closed and exit $rc"
+}
+signal_row INT 130
+signal_row TERM 143
 
 [ "$failures" -eq 0 ]
