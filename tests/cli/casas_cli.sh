@@ -3,9 +3,10 @@
 # casas-cli as a user runs it in a shell: its figures, its formats, its trace file and picture,
 # actions streamed in and views streamed out, write failures, and every kind of bad argument
 # refused with exit code 2, one message and a pointer to --help, before anything is written.
-# Usage: casas_cli.sh path/to/casas-cli
+# Usage: casas_cli.sh path/to/casas-cli [with-plot|without-plot]
 set -uo pipefail
 cli=$(realpath "$1")
+plot=${2:-with-plot} # whether this build draws pictures
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
@@ -87,7 +88,8 @@ expect_failure() { # what, wanted message part, arguments...
 expect_failure "unwritable trace file" "cannot write '.*t.csv': No such file or directory" --trace "$tmp/no/such/folder/t.csv" scenario
 expect_failure "trace file that is a folder" "cannot write '.*': Is a directory" --trace "$tmp" scenario
 expect_failure "unreadable actions file" "none.txt: No such file or directory" --actions "$tmp/none.txt"
-expect_failure "unwritable picture" "cannot write '.*p.png': No such file or directory" --plot "$tmp/no/such/p.png" scenario search
+[ "$plot" = without-plot ] ||
+  expect_failure "unwritable picture" "cannot write '.*p.png': No such file or directory" --plot "$tmp/no/such/p.png" scenario search
 for format in table csv json; do
   "$cli" --format "$format" scenario search >/dev/full 2>"$tmp/err"
   rc=$?
@@ -156,7 +158,15 @@ one=$(peak_kib scenario) && many=$(peak_kib --trace /dev/null --actions "$tmp/ma
   [ "$many" -le $((2 * one)) ] || fail "memory: $one KiB for one action, $many KiB for 100000"
 ok "memory: $one KiB for one action, $many KiB for 100000 with their trace"
 
-# Pictures: PNG of the stated size and not blank; SVG that parses.
+# Pictures: PNG of the stated size and not blank; SVG that parses. A build without pictures
+# says so, as a usage error, and links no GUI library either way.
+! ldd "$cli" | grep -qi libqt || fail "casas-cli links Qt: $(ldd "$cli" | grep -i libqt)"
+if [ "$plot" = without-plot ]; then
+  run --plot "$tmp/run.png" scenario search
+  [ "$rc" -eq 2 ] && grep -q 'this build of casas-cli draws no pictures' "$tmp/err" && [ ! -e "$tmp/run.png" ] ||
+    fail "--plot in a build without pictures: exit $rc, $(cat "$tmp/err")"
+  ok "a build without pictures refuses --plot with exit 2"
+else
 run --plot "$tmp/run.png" scenario search search
 [ "$rc" -eq 0 ] || fail "--plot png: exit $rc $(cat "$tmp/err")"
 /usr/bin/python3 - "$tmp/run.png" <<'PY' || fail "the PNG picture"
@@ -178,7 +188,8 @@ run --plot "$tmp/run.svg" scenario search
 [ "$rc" -eq 0 ] || fail "--plot svg: exit $rc"
 /usr/bin/python3 -c 'import sys, xml.etree.ElementTree as ET; r=ET.parse(sys.argv[1]).getroot(); assert r.tag.endswith("svg"), r.tag' \
   "$tmp/run.svg" || fail "the SVG picture does not parse"
-ok "pictures: a 1280 x 960 PNG that is not blank, an SVG that parses"
+ok "pictures: a 1280 x 960 PNG that is not blank, an SVG that parses; casas-cli links no Qt"
+fi
 
 # Files a user names are never lost, a failure is never reported as success, and standard output
 # always parses in the format asked for. One row a case: what, the exit code wanted, a check run
@@ -220,6 +231,7 @@ reset_inputs
 row "--actions - <FILE >>FILE" 2 'usage_line && unchanged run.txt' '"$cli" --actions - <run.txt >>run.txt 2>"$tmp/err2"; rc=$?; cat "$tmp/err2" >&2; exit $rc'
 reset_inputs
 row "--actions and --plot naming one file" 2 'usage_line && unchanged a.png' '"$cli" --actions a.png --plot a.png'
+if [ "$plot" = with-plot ]; then
 row "--plot through a link to /dev/full" 1 'one_line && grep -qx "casas-cli: cannot write '"'"'full.svg'"'"': No space left on device" "$tmp/err" && [ -c /dev/full ] && [ -L full.svg ]' \
   '"$cli" --plot full.svg scenario search'
 row "--plot into a missing folder, before any action" 1 'one_line && [ ! -s "$tmp/out" ] && grep -q "cannot write .nodir/x.png.: No such file or directory" "$tmp/err"' \
@@ -234,6 +246,7 @@ row "a picture that cannot be written keeps the old file" 1 'grep -qx "what the 
 chmod 0640 "$tmp/kept.svg"
 row "a picture written over an old file, whole, keeping its mode" 0 '[ ! -s "$tmp/err" ] && [ "$(stat -c %a kept.svg)" = 640 ] && /usr/bin/python3 -c "import xml.etree.ElementTree as E; E.parse(\"kept.svg\")"' \
   '"$cli" --plot kept.svg scenario search >/dev/null'
+fi
 row "--trace /dev/null" 0 '[ ! -s "$tmp/err" ] && grep -q "total 3250" "$tmp/out"' '"$cli" --trace /dev/null scenario search 2>/dev/null; rc=$?; "$cli" scenario; exit $rc'
 for format in csv json jsonl; do
   row "--trace - with --format $format is refused" 2 'usage_line && grep -q "format none" "$tmp/err"' "\"\$cli\" --trace - --format $format scenario search"
