@@ -1,31 +1,73 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds and runs every test twice: in the plain build, then under AddressSanitizer (with its
-# leak checker) and UndefinedBehaviorSanitizer; then builds and checks the Debian package and
-# fuzzes the model for a minute.
+# Builds and runs every test, in stages that can also be run alone:
+#   format    the sources follow .clang-format, and every file names its licence
+#   default   the plain build and its whole suite
+#   sanitize  the whole suite again under AddressSanitizer (with its leak checker) and
+#             UndefinedBehaviorSanitizer
+#   options   builds with parts left out: the model and the companion alone, and no tests
+#   package   the Debian package: lintian, hardening, installed and purged, built twice the same
+#   fuzz      a minute of fuzzing, the model and what casas-cli reads
+# With no argument it runs them all, in that order, as CI does:
+#   bash scripts/test.sh                  everything
+#   bash scripts/test.sh default fuzz     two stages
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/bootstrap.sh
 jobs=$(nproc)
 
-echo "=== formatting ==="
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
-echo "the sources follow .clang-format"
-unlicensed=$(git ls-files '*.cpp' '*.h' '*.sh' '*.py' '*CMakeLists.txt' '*.cmake' .ci/run |
-  xargs grep -L -m1 'SPDX-License-Identifier: MIT' || true)
-[ -z "$unlicensed" ] || { echo "FAIL: no SPDX licence line in: $unlicensed" >&2; exit 1; }
-echo "every source file names its licence"
+stage_format() {
+  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+  echo "the sources follow .clang-format"
+  local unlicensed
+  unlicensed=$(git ls-files '*.cpp' '*.h' '*.sh' '*.py' '*CMakeLists.txt' '*.cmake' .ci/run |
+    xargs grep -L -m1 'SPDX-License-Identifier: MIT' || true)
+  [ -z "$unlicensed" ] || { echo "FAIL: no SPDX licence line in: $unlicensed" >&2; exit 1; }
+  echo "every source file names its licence"
+}
 
-for preset in default sanitize; do
-  echo "=== ${preset} build ==="
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
+stage_build_and_test() { # preset
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+  ctest --preset "$1" -j "$jobs"
+}
+stage_default() { stage_build_and_test default; }
+stage_sanitize() { stage_build_and_test sanitize; }
+
+# Each option works alone: a plain configure and build, as someone who wants only a part does it.
+stage_options() {
+  local tree=build/options-model-cli
+  cmake -S . -B "$tree" -DCASAS_WARNINGS_AS_ERRORS=ON -DCASAS_BUILD_UI=OFF -DCASAS_BUILD_PLOT=OFF \
+    -DCASAS_BUILD_TESTS=OFF -DCASAS_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$tree" -j "$jobs"
+  ! grep -q '^Qt6_DIR:' "$tree/CMakeCache.txt" || { echo "FAIL: the model-and-companion build looked for Qt" >&2; exit 1; }
+  "$tree/bin/casas-cli" scenario | grep -qx 'scenario 1, after scenario: total 3250' ||
+    { echo "FAIL: the model-and-companion build's casas-cli" >&2; exit 1; }
+  local rc=0
+  "$tree/bin/casas-cli" --plot "$tree/p.png" scenario search 2>/dev/null || rc=$?
+  [ "$rc" -eq 2 ] || { echo "FAIL: --plot in a build without pictures: exit $rc, not 2" >&2; exit 1; }
+  echo "ok: the model and the companion alone, with no Qt: casas-cli reads 3250 and refuses --plot"
+  tree=build/options-no-tests
+  cmake -S . -B "$tree" -DCASAS_WARNINGS_AS_ERRORS=ON -DCASAS_BUILD_TESTS=OFF >/dev/null
+  cmake --build "$tree" -j "$jobs"
+  echo "ok: everything but the tests, benchmarks included"
+}
+
+stage_package() { bash scripts/package_check.sh; }
+stage_fuzz() { bash scripts/fuzz.sh 60; }
+
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=(format default sanitize options package fuzz)
+for stage in "${stages[@]}"; do
+  case "$stage" in
+  format | default | sanitize | options | package | fuzz) ;;
+  *) echo "unknown stage '$stage' (use format, default, sanitize, options, package or fuzz)" >&2; exit 2 ;;
+  esac
 done
-
-echo "=== the Debian package ==="
-bash scripts/package_check.sh
-
-echo "=== fuzzing the model ==="
-bash scripts/fuzz.sh 60
+for stage in "${stages[@]}"; do
+  echo "=== $stage ==="
+  start=$SECONDS
+  "stage_$stage"
+  echo "=== $stage: done in $((SECONDS - start)) s ==="
+done
