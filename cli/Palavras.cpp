@@ -68,7 +68,8 @@ std::string Legivel(std::string_view texto)
         const std::size_t n = SequenciaUtf8(texto);
         if (n == 0) {
             char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(texto[0])));
+            std::snprintf(escape, sizeof escape, "\\x%02x",
+                          static_cast<unsigned>(static_cast<unsigned char>(texto[0])));
             legivel += escape;
             texto.remove_prefix(1);
         } else {

@@ -48,7 +48,8 @@ TSaidas::TSaidas(const TPedido& pedido) : pedido_(pedido)
     erro_ = DoDescritor(STDERR_FILENO);
     if (pedido.arquivoDeAcoes) {
         const bool padrao = *pedido.arquivoDeAcoes == kPadrao;
-        nomeDaEntrada_ = padrao ? "the actions' standard input" : "the actions file '" + Legivel(*pedido.arquivoDeAcoes) + "'";
+        nomeDaEntrada_ =
+            padrao ? "the actions' standard input" : "the actions file '" + Legivel(*pedido.arquivoDeAcoes) + "'";
         entrada_ = padrao ? DoDescritor(STDIN_FILENO) : DoCaminho(*pedido.arquivoDeAcoes);
     }
     if (pedido.rastro)

@@ -48,9 +48,8 @@ __attribute__((visibility("default"))) const char* casas_grafico_versao()
     return CASAS_VERSION;
 }
 
-__attribute__((visibility("default"))) bool casas_grafico_desenhar(const TDadosDoGrafico* dados,
-                                                                    TFormatoDoGrafico formato, std::string* bytes,
-                                                                    std::string* erro)
+__attribute__((visibility("default"))) bool
+casas_grafico_desenhar(const TDadosDoGrafico* dados, TFormatoDoGrafico formato, std::string* bytes, std::string* erro)
 {
     return Desenhar(dados, formato, bytes, erro);
 }

@@ -11,13 +11,12 @@
 #include <stdexcept>
 
 #include "Cenario.h"
-#include "FonteArmazenada.h"
 #include "GeometriaExterna.h"
 #include "PontosDeFalha.h"
+#include "PreparoDaJanela.h"
 #include "TAplicacao.h"
 #include "TStringGrid.h"
 #include "Tabela.h"
-#include "Teclado.h"
 
 TFrmCasas* FrmCasas = nullptr;
 
@@ -37,11 +36,8 @@ TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     Label1 = ui_->Label1;
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    AplicarFontesArmazenadas(this);
-    Label1->adjustSize(); // the label always takes the size of its caption
-    GeometriaExterna::Aplicar(this);
-    PrepararParaOTeclado(this);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { TAplicacao::Tratar([this] { BitBtn1Click(); }); });
+    PrepararJanela(this, BitBtn1, [this] { BitBtn1Click(); });
+    Label1->adjustSize(); // the label always takes the size of its caption, in its stored font
 }
 
 TFrmCasas::~TFrmCasas() = default;

@@ -8,11 +8,10 @@
 #include <QCloseEvent>
 
 #include "Cenario.h"
-#include "FonteArmazenada.h"
 #include "GeometriaExterna.h"
 #include "PontosDeFalha.h"
+#include "PreparoDaJanela.h"
 #include "TAplicacao.h"
-#include "Teclado.h"
 #include "UFrmCasas.h"
 #include "UObjetos.h"
 
@@ -33,10 +32,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 {
     ui_->setupUi(this);
     Button1 = ui_->Button1;
-    AplicarFontesArmazenadas(this);
-    GeometriaExterna::Aplicar(this);
-    PrepararParaOTeclado(this);
-    connect(Button1, &QPushButton::clicked, this, [this] { TAplicacao::Tratar([this] { Button1Click(); }); });
+    PrepararJanela(this, Button1, [this] { Button1Click(); });
 }
 
 TForm1::~TForm1() = default;

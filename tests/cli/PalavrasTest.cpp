@@ -18,14 +18,14 @@ TEST_P(Legiveis, ShowUsersTextSafelyOnATerminal)
 INSTANTIATE_TEST_SUITE_P(
     Casos, Legiveis,
     testing::Values(std::pair<std::string, std::string>{"search", "search"},
-                    std::pair<std::string, std::string>{"Solução", "Solução"},          // UTF-8 stays
+                    std::pair<std::string, std::string>{"Solução", "Solução"},              // UTF-8 stays
                     std::pair<std::string, std::string>{std::string("a\0b", 3), "a\\x00b"}, // NUL
-                    std::pair<std::string, std::string>{"a\x1b[2Jb", "a\\x1b[2Jb"},     // escape sequence
+                    std::pair<std::string, std::string>{"a\x1b[2Jb", "a\\x1b[2Jb"},         // escape sequence
                     std::pair<std::string, std::string>{"\x7f", "\\x7f"},
-                    std::pair<std::string, std::string>{"\xc2\x85", "\\xc2\\x85"},      // C1 control
-                    std::pair<std::string, std::string>{"\xff\xfe", "\\xff\\xfe"},      // not UTF-8
-                    std::pair<std::string, std::string>{"\xe2\x82", "\\xe2\\x82"},      // cut short
-                    std::pair<std::string, std::string>{"\xc0\xaf", "\\xc0\\xaf"},      // overlong
+                    std::pair<std::string, std::string>{"\xc2\x85", "\\xc2\\x85"}, // C1 control
+                    std::pair<std::string, std::string>{"\xff\xfe", "\\xff\\xfe"}, // not UTF-8
+                    std::pair<std::string, std::string>{"\xe2\x82", "\\xe2\\x82"}, // cut short
+                    std::pair<std::string, std::string>{"\xc0\xaf", "\\xc0\\xaf"}, // overlong
                     std::pair<std::string, std::string>{std::string(41, 'a'), std::string(40, 'a') + "…"},
                     std::pair<std::string, std::string>{std::string(40, 'a'), std::string(40, 'a')}));
 

@@ -79,7 +79,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(janela, kEsperaMs));
             janela->BitBtn1->setFocus(Qt::TabFocusReason);
             Teclar(janela, Qt::Key(tecla));
-            QTRY_COMPARE_WITH_TIMEOUT(RandomState, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca), kEsperaMs);
+            QTRY_COMPARE_WITH_TIMEOUT(RandomState, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca),
+                                      kEsperaMs);
             aposBusca = RandomState;
             QCOMPARE(janela->Label1->text(), QString("3250"));
             janela->close();

@@ -34,13 +34,19 @@ constexpr std::string_view kAjuda =
     "  xvfb-run -a casas            start on a virtual X display\n"
     "  casas -platform wayland      start on the Wayland compositor\n";
 
-
 // Qt's own options, which it takes with one dash or two; a value, where one follows, is the next
 // argument.
-constexpr std::array<std::string_view, 22> kOpcoesDoQt = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowicon", "icon", "qwindowtitle", "title", "reverse", "session", "display", "name",
-    "visual", "style", "stylesheet", "widgetcount", "qmljsdebugger", "nograb", "dograb", "sync"};
+constexpr std::array<std::string_view, 22> kOpcoesDoQt = {"platform",        "platformpluginpath",
+                                                          "platformtheme",   "plugin",
+                                                          "qwindowgeometry", "geometry",
+                                                          "qwindowicon",     "icon",
+                                                          "qwindowtitle",    "title",
+                                                          "reverse",         "session",
+                                                          "display",         "name",
+                                                          "visual",          "style",
+                                                          "stylesheet",      "widgetcount",
+                                                          "qmljsdebugger",   "nograb",
+                                                          "dograb",          "sync"};
 
 bool OpcaoDoQt(std::string_view argumento)
 {

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "PreparoDaJanela.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+#include <utility>
+
+#include "FonteArmazenada.h"
+#include "GeometriaExterna.h"
+#include "TAplicacao.h"
+#include "Teclado.h"
+
+void PrepararJanela(QWidget* janela, QAbstractButton* botao, std::function<void()> aoClicar)
+{
+    AplicarFontesArmazenadas(janela);
+    GeometriaExterna::Aplicar(janela);
+    PrepararParaOTeclado(janela);
+    QObject::connect(botao, &QAbstractButton::clicked, janela,
+                     [aoClicar = std::move(aoClicar)] { TAplicacao::Tratar(aoClicar); });
+}

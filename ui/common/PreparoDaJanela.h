@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// What every window does once its stored layout is built: the stored fonts, the stored outer
+// geometry, the keyboard conventions, and its button's click handed to the handler through the
+// application's default failure handler, so that a failure is shown and the program goes on.
+#pragma once
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+void PrepararJanela(QWidget* janela, QAbstractButton* botao, std::function<void()> aoClicar);
