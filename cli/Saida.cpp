@@ -16,7 +16,7 @@ const char* NomeDaAcao(TAcao acao)
 }
 
 // Columns on a terminal: one per character, however many bytes UTF-8 gives it.
-std::size_t Largura(const std::string& texto)
+std::size_t Largura(std::string_view texto)
 {
     return static_cast<std::size_t>(std::count_if(
         texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -31,17 +31,17 @@ std::string Resumo(const TResumoDaBusca& r)
     return s.str();
 }
 
-std::string CampoCsv(const std::string& texto)
+std::string CampoCsv(std::string_view texto)
 {
-    if (texto.find_first_of(",\"\r\n") == std::string::npos)
-        return texto;
+    if (texto.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(texto);
     std::string campo = "\"";
     for (char c : texto)
         campo += c == '"' ? std::string("\"\"") : std::string(1, c);
     return campo + "\"";
 }
 
-std::string TextoJson(const std::string& texto)
+std::string TextoJson(std::string_view texto)
 {
     std::string j = "\"";
     for (char c : texto) {
@@ -84,7 +84,7 @@ std::string ComoTabela(const TFoto& foto, const TResumoDaBusca* resumo)
     std::array<std::size_t, 5> larguras{};
     for (const auto& linha : linhas)
         for (std::size_t c = 0; c < 5; ++c)
-            larguras[c] = std::max(larguras[c], Largura(linha[c]));
+            larguras[c] = std::max(larguras[c], Largura(linha.Colunas()[c]));
 
     std::ostringstream s;
     s << "scenario " << foto.cenario << ", after " << NomeDaAcao(foto.acao);
@@ -93,10 +93,11 @@ std::string ComoTabela(const TFoto& foto, const TResumoDaBusca* resumo)
     s << ": total " << foto.total << "\n";
     for (const auto& linha : linhas) {
         std::string texto;
+        const auto colunas = linha.Colunas();
         for (std::size_t c = 0; c < 5; ++c) {
-            texto += linha[c];
+            texto += colunas[c];
             if (c + 1 < 5)
-                texto += std::string(larguras[c] - Largura(linha[c]) + 2, ' ');
+                texto += std::string(larguras[c] - Largura(colunas[c]) + 2, ' ');
         }
         s << texto << "\n";
     }
@@ -119,7 +120,7 @@ std::string ComoCsv(const TFoto& foto, const TResumoDaBusca* resumo, bool comRes
     for (const auto& linha : foto.linhas) {
         s << foto.passo << ',' << NomeDaAcao(foto.acao) << ',' << foto.cenario << ',' << foto.busca << ','
           << foto.total;
-        for (const std::string& campo : linha)
+        for (const std::string_view campo : linha.Colunas())
             s << ',' << CampoCsv(campo);
         if (comResumos) {
             if (resumo != nullptr)
@@ -141,8 +142,9 @@ std::string ComoJson(const TFoto& foto, const TResumoDaBusca* resumo)
       << ", \"houses\": [";
     for (std::size_t i = 0; i < foto.linhas.size(); ++i) {
         const auto& l = foto.linhas[i];
-        s << (i == 0 ? "" : ", ") << "{\"casa\": " << TextoJson(l[0]) << ", \"nome\": " << TextoJson(l[1])
-          << ", \"diferentes\": " << l[2] << ", \"noites\": " << l[3] << ", \"objetivo\": " << l[4] << "}";
+        s << (i == 0 ? "" : ", ") << "{\"casa\": " << TextoJson(l.casa) << ", \"nome\": " << TextoJson(l.nome)
+          << ", \"diferentes\": " << l.diferentes << ", \"noites\": " << l.noites << ", \"objetivo\": " << l.objetivo
+          << "}";
     }
     s << "]";
     if (resumo != nullptr)

@@ -6,11 +6,23 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UObjetos.h"
 
-using TLinhaDaTabela = std::array<std::string, 5>;
+// One row of the table, a text per column.
+struct TLinhaDaTabela {
+    std::string casa;       // "Casa h"
+    std::string nome;       // the house's Nome
+    std::string diferentes; // nights whose artist's style differs from the night's
+    std::string noites;     // the house's number of nights
+    std::string objetivo;   // the house's weighted objective
+
+    // The texts in the table's column order, for a front end that lays them out.
+    std::array<std::string_view, 5> Colunas() const { return {casa, nome, diferentes, noites, objetivo}; }
+    bool operator==(const TLinhaDaTabela&) const = default;
+};
 
 // "CASAS", "NOME", "N° de artista com estilo diferente da casa", "N° de noites", "Fnc. Objetivo"
 // (UTF-8; the character after each N is the degree sign).

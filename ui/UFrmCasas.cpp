@@ -23,8 +23,9 @@ TFrmCasas* FrmCasas = nullptr;
 namespace {
 void EscreverLinha(TStringGrid* grade, int linha, const TLinhaDaTabela& textos)
 {
-    for (int coluna = 0; coluna < static_cast<int>(textos.size()); ++coluna)
-        grade->SetCells(coluna, linha, QString::fromStdString(textos[static_cast<std::size_t>(coluna)]));
+    int coluna = 0;
+    for (const std::string_view texto : textos.Colunas())
+        grade->SetCells(coluna++, linha, QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
 }
 } // namespace
 

@@ -80,7 +80,7 @@ TEST_P(CampoCsv, IsQuotedExactlyWhenItMustBe)
 {
     TFoto foto = Foto();
     foto.linhas.resize(1);
-    foto.linhas[0][1] = GetParam().first;
+    foto.linhas[0].nome = GetParam().first;
     EXPECT_EQ(ComoCsv(foto, nullptr, false), "2,search,1,1,150,Casa 0," + GetParam().second + ",1,12,50\n");
 }
 

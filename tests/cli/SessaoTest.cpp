@@ -14,7 +14,7 @@ std::vector<std::string> Diferentes(const TFoto& foto)
 {
     std::vector<std::string> d;
     for (const auto& linha : foto.linhas)
-        d.push_back(linha[2]);
+        d.push_back(linha.diferentes);
     return d;
 }
 

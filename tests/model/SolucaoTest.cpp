@@ -77,7 +77,7 @@ TEST_F(SolucaoTest, TableRowsOfTheFirstPlacement)
     EXPECT_EQ(linhas[0], (TLinhaDaTabela{"Casa 0", "N. da casa: 0", "12", "12", "600"}));
     EXPECT_EQ(linhas[1], (TLinhaDaTabela{"Casa 1", "N. da casa: 1", "9", "12", "450"}));
     EXPECT_EQ(linhas[5], (TLinhaDaTabela{"Casa 5", "N. da casa: 5", "12", "12", "600"}));
-    EXPECT_EQ(kCabecalhoDaTabela[2], "N\xc2\xb0 de artista com estilo diferente da casa");
+    EXPECT_EQ(kCabecalhoDaTabela.diferentes, "N\xc2\xb0 de artista com estilo diferente da casa");
 }
 
 TEST_F(SolucaoTest, CreateCopiesOnlyTheNames)

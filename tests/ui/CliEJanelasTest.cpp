@@ -16,8 +16,8 @@ QStringList Linhas(const TFoto& foto)
     QStringList linhas;
     for (std::size_t h = 0; h < foto.linhas.size(); ++h) {
         QStringList campos;
-        for (const std::string& campo : foto.linhas[h])
-            campos << QString::fromStdString(campo);
+        for (const std::string_view campo : foto.linhas[h].Colunas())
+            campos << QString::fromUtf8(campo.data(), static_cast<qsizetype>(campo.size()));
         linhas << QString::number(h + 1) + ":" + campos.join('|');
     }
     return linhas;
