@@ -73,12 +73,13 @@ DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommen
 dpkg -L casas | while read -r f; do [ -d "$f" ] || echo "$f"; done >"$scratch/files"
 echo "ok: installed, $(wc -l <"$scratch/files") files"
 
+source tests/support/figuras.sh
 out=$(/usr/bin/casas-cli scenario)
-grep -q '^scenario 1, after scenario: total 3250$' <<<"$out" || fail "installed casas-cli: $out"
+grep -q "^scenario 1, after scenario: total $(figura kTotalDoPrimeiroCenario)\$" <<<"$out" || fail "installed casas-cli: $out"
 ! ldd /usr/bin/casas-cli | grep -qi 'libQt' || fail "the installed casas-cli links Qt: $(ldd /usr/bin/casas-cli)"
 /usr/bin/casas-cli --plot "$scratch/installed.png" scenario search >/dev/null || fail "the installed casas-cli draws no picture"
 [ -s "$scratch/installed.png" ] || fail "the installed casas-cli wrote an empty picture"
-echo "ok: the installed casas-cli reads 3250, links no Qt, and loads its picture library for --plot"
+echo "ok: the installed casas-cli reads the first total, links no Qt, and loads its picture library for --plot"
 
 # Debian's hardening, as hardening-check reads it off the installed binaries. Control-flow
 # protection is not asked for: Debian 12's C start-up files (Scrt1.o, crti.o) carry no IBT/SHSTK

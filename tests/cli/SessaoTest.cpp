@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "FigurasPublicadas.h"
 #include "Random.h"
 #include "Saida.h"
 #include "Sessao.h"
@@ -31,11 +32,11 @@ TEST_F(SessaoTest, ScenariosAndSearchesGiveTheProgramsFigures)
         std::vector<std::string> diferentes;
     };
     const std::vector<Caso> casos{
-        {{TAcao::Cenario}, 3250, {"12", "9", "10", "10", "12", "12"}},
-        {{TAcao::Cenario, TAcao::Cenario}, 3300, {"11", "12", "11", "12", "10", "10"}},
+        {{TAcao::Cenario}, kTotalDoPrimeiroCenario, {"12", "9", "10", "10", "12", "12"}},
+        {{TAcao::Cenario, TAcao::Cenario}, kTotalDoSegundoCenario, {"11", "12", "11", "12", "10", "10"}},
         {{TAcao::Cenario, TAcao::Cenario, TAcao::Cenario}, 3400, {"10", "11", "12", "12", "11", "12"}},
-        {{TAcao::Cenario, TAcao::Busca, TAcao::Cenario}, 3350, {"11", "11", "11", "11", "11", "12"}},
-        {{TAcao::Cenario, TAcao::Busca, TAcao::Busca}, 3250, {"12", "9", "10", "10", "12", "12"}},
+        {{TAcao::Cenario, TAcao::Busca, TAcao::Cenario}, kTotalAposUmaBusca, {"11", "11", "11", "11", "11", "12"}},
+        {{TAcao::Cenario, TAcao::Busca, TAcao::Busca}, kTotalDoPrimeiroCenario, {"12", "9", "10", "10", "12", "12"}},
     };
     for (const Caso& caso : casos) {
         RandomState = 0;
@@ -62,7 +63,7 @@ TEST_F(SessaoTest, StatisticsAndTraceOfASearch)
     EXPECT_EQ(primeira.tentativas, 90);
     EXPECT_EQ(primeira.mantidasIguais, 90);
     EXPECT_EQ(primeira.mantidasMaiores + primeira.desfeitas + primeira.melhoras, 0);
-    EXPECT_EQ(primeira.sorteios, 465);
+    EXPECT_EQ(primeira.sorteios, kSorteiosDaBusca);
     sessao.Executar(TAcao::Busca);
     EXPECT_EQ(sessao.UltimoResumo()->busca, 2);
     ASSERT_EQ(rastro.size(), 180u);

@@ -7,6 +7,10 @@
 set -uo pipefail
 cli=$(realpath "$1")
 plot=${2:-with-plot} # whether this build draws pictures
+source "$(dirname "$0")/../support/figuras.sh"
+primeiro=$(figura kTotalDoPrimeiroCenario)
+segundo=$(figura kTotalDoSegundoCenario)
+apos_busca=$(figura kTotalAposUmaBusca)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
@@ -21,28 +25,28 @@ run() {
 
 run scenario search scenario
 [ "$rc" -eq 0 ] || fail "scenario search scenario: exit $rc"
-grep -q '^scenario 1, after scenario: total 3250$' "$tmp/out" || fail "first scenario is not 3250"
-grep -q '^scenario 2, after scenario: total 3350$' "$tmp/out" || fail "second scenario after a search is not 3350"
+grep -q "^scenario 1, after scenario: total $primeiro\$" "$tmp/out" || fail "first scenario is not $primeiro"
+grep -q "^scenario 2, after scenario: total $apos_busca\$" "$tmp/out" || fail "second scenario after a search is not $apos_busca"
 grep -q '^Casa 1  N. da casa: 1  9 ' "$tmp/out" || fail "house row of the first scenario"
 [ "$rc" -eq 0 ] && ok "table figures"
 
 run --format json scenario scenario
-/usr/bin/python3 - "$tmp/out" <<'PY' || fail "JSON output"
+/usr/bin/python3 - "$tmp/out" "$primeiro" "$segundo" <<'PY' || fail "JSON output"
 import json, sys
 views = json.load(open(sys.argv[1]))
-assert [v["total"] for v in views] == [3250, 3300], views
+assert [v["total"] for v in views] == [int(sys.argv[2]), int(sys.argv[3])], views
 assert [h["diferentes"] for h in views[1]["houses"]] == [11, 12, 11, 12, 10, 10]
 PY
 ok "json parses, with the published figures"
 
 run --format csv --stats scenario search
 [ "$(wc -l <"$tmp/out")" -eq 13 ] || fail "csv: header and 12 rows expected"
-grep -q '^2,search,1,1,3250,Casa 0,N. da casa: 0,12,12,600,90,90,0,0,0,465$' "$tmp/out" || fail "csv search row with stats"
+grep -q "^2,search,1,1,$primeiro,Casa 0,N. da casa: 0,12,12,600,90,90,0,0,0,$(figura kSorteiosDaBusca)\$" "$tmp/out" || fail "csv search row with stats"
 ok "csv with stats"
 
 run --trace "$tmp/trace.csv" scenario search search
 [ "$(wc -l <"$tmp/trace.csv")" -eq 181 ] || fail "trace: header and 180 trials expected"
-sed -n 2p "$tmp/trace.csv" | grep -q '^1,1,1,10000000,4,1,1,10,3250,3250,78419555,0.78419555,1,kept,no,3250$' \
+sed -n 2p "$tmp/trace.csv" | grep -q "^1,1,1,10000000,4,1,1,10,$primeiro,$primeiro,78419555,0.78419555,1,kept,no,$primeiro\$" \
   || fail "trace: the first trial's draws"
 ok "trace file"
 
@@ -103,7 +107,7 @@ ok "a full disk is a write error, exit 1"
 # The trace beside the views on standard output: with -, and with the very file standard output
 # goes to, written after what the file held, never torn into the table.
 "$cli" --trace - scenario search >"$tmp/both.txt"
-[ "$(grep -c '^1,1,' "$tmp/both.txt")" -eq 90 ] && grep -q '^scenario 1, after search 1: total 3250$' "$tmp/both.txt" ||
+[ "$(grep -c '^1,1,' "$tmp/both.txt")" -eq 90 ] && grep -q "^scenario 1, after search 1: total $primeiro\$" "$tmp/both.txt" ||
   fail "--trace - on standard output"
 echo "what the file held" >"$tmp/appended.txt"
 "$cli" --trace "$tmp/appended.txt" scenario search >>"$tmp/appended.txt"
@@ -119,11 +123,11 @@ ok "trace and views share standard output whole, and >> keeps what the file held
 start=$(date +%s%N)
 first=$(yes scenario | head -n 200000 | "$cli" --actions - | head -n 1)
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
-[ "$first" = "scenario 1, after scenario: total 3250" ] || fail "streamed first line: $first"
+[ "$first" = "scenario 1, after scenario: total $primeiro" ] || fail "streamed first line: $first"
 ok "| head -n 1 has its line at once ($elapsed_ms ms for a run of 200000 actions cut short)"
 printf 'scenario\nsearch scenario\n' >"$tmp/actions.txt"
 run --actions "$tmp/actions.txt"
-[ "$rc" -eq 0 ] && grep -q '^scenario 2, after scenario: total 3350$' "$tmp/out" || fail "--actions FILE"
+[ "$rc" -eq 0 ] && grep -q "^scenario 2, after scenario: total $apos_busca\$" "$tmp/out" || fail "--actions FILE"
 printf 'scenario\nsearch\nsaerch\nscenario\n' | "$cli" --format json --actions - >"$tmp/out" 2>"$tmp/err"
 rc=$?
 [ "$rc" -eq 2 ] && grep -q "^casas-cli: standard input:3: unknown action 'saerch'" "$tmp/err" || fail "bad word: $rc $(cat "$tmp/err")"
@@ -134,14 +138,14 @@ ok "--actions from a file and from standard input; a bad word stops at its line"
 # Starting from the state that the first scenario's 72 draws leave, the first scenario is the
 # default run's second one.
 state=0
-for _ in $(seq 72); do state=$(((state * 134775813 + 1) & 0xffffffff)); done
+for _ in $(seq "$(figura kSorteiosDoCenario)"); do state=$(((state * 134775813 + 1) & 0xffffffff)); done
 run --state "$state" scenario
-[ "$rc" -eq 0 ] && grep -q '^scenario 1, after scenario: total 3300$' "$tmp/out" || fail "--state $state"
+[ "$rc" -eq 0 ] && grep -q "^scenario 1, after scenario: total $segundo\$" "$tmp/out" || fail "--state $state"
 tail -n 6 "$tmp/out" >"$tmp/from-state.txt"
 run scenario scenario
 cmp -s "$tmp/from-state.txt" <(tail -n 6 "$tmp/out") || fail "--state $state: not the second scenario's rows"
 run --state 0 scenario
-grep -q '^scenario 1, after scenario: total 3250$' "$tmp/out" || fail "--state 0 is the windows' start"
+grep -q "^scenario 1, after scenario: total $primeiro\$" "$tmp/out" || fail "--state 0 is the windows' start"
 ok "--state starts the random source elsewhere: state $state gives the second scenario first"
 
 # Memory does not grow with the number of actions: 100000 of them (read with --actions, past the
@@ -247,7 +251,7 @@ chmod 0640 "$tmp/kept.svg"
 row "a picture written over an old file, whole, keeping its mode" 0 '[ ! -s "$tmp/err" ] && [ "$(stat -c %a kept.svg)" = 640 ] && /usr/bin/python3 -c "import xml.etree.ElementTree as E; E.parse(\"kept.svg\")"' \
   '"$cli" --plot kept.svg scenario search >/dev/null'
 fi
-row "--trace /dev/null" 0 '[ ! -s "$tmp/err" ] && grep -q "total 3250" "$tmp/out"' '"$cli" --trace /dev/null scenario search 2>/dev/null; rc=$?; "$cli" scenario; exit $rc'
+row "--trace /dev/null" 0 '[ ! -s "$tmp/err" ] && grep -q "total $primeiro" "$tmp/out"' '"$cli" --trace /dev/null scenario search 2>/dev/null; rc=$?; "$cli" scenario; exit $rc'
 for format in csv json jsonl; do
   row "--trace - with --format $format is refused" 2 'usage_line && grep -q "format none" "$tmp/err"' "\"\$cli\" --trace - --format $format scenario search"
 done
@@ -259,7 +263,7 @@ row "--format json --actions FOLDER" 1 'one_line && grep -qx "casas-cli: adir: I
   '"$cli" --format json --actions adir'
 row "--format json, a bad action after two good ones" 2 'usage_line && json_array 2' 'printf "scenario search dance" | "$cli" --format json --actions -'
 row "--actions - with standard input closed" 1 'one_line && grep -q "standard input: Bad file descriptor" "$tmp/err"' '"$cli" --actions - <&-'
-row "a byte-order mark and comments" 0 'grep -q "after search 1: total 3250" "$tmp/out"' '"$cli" --actions bom.txt'
+row "a byte-order mark and comments" 0 'grep -q "after search 1: total $primeiro" "$tmp/out"' '"$cli" --actions bom.txt'
 row "control bytes echoed escaped" 2 'usage_line && grep -qF "sce\\x01nar\\x1b[2Jio" "$tmp/err" && ! grep -q "$(printf "[\001\033]")" "$tmp/err"' \
   '"$cli" --actions control.txt'
 row "bytes that are not UTF-8 echoed escaped" 2 'usage_line && grep -qF "\\xff\\xfe" "$tmp/err"' '"$cli" --actions latin.txt'
@@ -278,8 +282,8 @@ signal_row() { # signal, wanted exit code
   # The view must come out while the writer still holds the pipe open: views are flushed one by
   # one, not when the input ends.
   local end=$((SECONDS + 60))
-  until grep -q '"total": 3250' "$tmp/out" 2>/dev/null || [ "$SECONDS" -ge "$end" ]; do sleep 0.05; done
-  grep -q '"total": 3250' "$tmp/out" || fail "the first view did not come out while the pipe stayed open"
+  until grep -q "\"total\": $primeiro" "$tmp/out" 2>/dev/null || [ "$SECONDS" -ge "$end" ]; do sleep 0.05; done
+  grep -q "\"total\": $primeiro" "$tmp/out" || fail "the first view did not come out while the pipe stayed open"
   kill -s "$signal" "$pid"
   wait "$pid"
   rc=$?

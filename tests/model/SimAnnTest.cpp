@@ -10,6 +10,7 @@
 
 #include "Cenario.h"
 #include "DiferentesDasCasas.h"
+#include "FigurasPublicadas.h"
 #include "Recozimento.h"
 #include "SolucaoEspia.h"
 #include "SorteiosDeTeste.h"
@@ -31,11 +32,12 @@ TEST_F(SimAnnTest, ButtonRunOnFirstScenarioMakesNinetyTrialsAndKeepsTheSolution)
     TSolucao* antes = c.Solucao.get();
     c.Buscar(anunciar);
     EXPECT_EQ(c.Solucao.get(), antes) << "nothing better exists, so the caller keeps its object";
-    EXPECT_EQ(c.Solucao->Custo, 3250);
+    EXPECT_EQ(c.Solucao->Custo, kTotalDoPrimeiroCenario);
     EXPECT_EQ(DiferentesDasCasas(*c.Solucao), (std::vector<std::int32_t>{12, 9, 10, 10, 12, 12}))
         << "the caller's houses keep their nights";
-    EXPECT_EQ(anunciados, std::vector<std::int32_t>(90, 3250)) << "before every trial";
-    EXPECT_EQ(RandomState, EstadoAposSorteios(72 + 465)) << "90 trials of 5 draws plus 15 repeated draws of b";
+    EXPECT_EQ(anunciados, std::vector<std::int32_t>(90, kTotalDoPrimeiroCenario)) << "before every trial";
+    EXPECT_EQ(RandomState, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca))
+        << "90 trials of 5 draws plus 15 repeated draws of b";
 }
 
 TEST_F(SimAnnTest, FirstTrialDrawsAndEveryExchangeIsKept)
@@ -80,14 +82,14 @@ TEST_F(SimAnnTest, ObserverSeesEveryTrialOfTheButtonRun)
     for (std::size_t i = 0; i < tentativas.size(); ++i) {
         const TTentativa& t = tentativas[i];
         EXPECT_EQ(t.nivel, static_cast<std::int32_t>(i / 10) + 1);
-        EXPECT_EQ(t.custoAnterior, 3250);
-        EXPECT_EQ(t.custoNovo, 3250);
+        EXPECT_EQ(t.custoAnterior, kTotalDoPrimeiroCenario);
+        EXPECT_EQ(t.custoNovo, kTotalDoPrimeiroCenario);
         EXPECT_TRUE(t.mantida);
         EXPECT_FALSE(t.novoMelhor);
-        EXPECT_EQ(t.melhorCusto, 3250);
+        EXPECT_EQ(t.melhorCusto, kTotalDoPrimeiroCenario);
         sorteios += t.sorteios;
     }
-    EXPECT_EQ(sorteios, 465);
+    EXPECT_EQ(sorteios, kSorteiosDaBusca);
     EXPECT_EQ(tentativas.back().temperatura, tentativas[80].temperatura);
 }
 
@@ -97,7 +99,7 @@ TEST_F(SimAnnTest, SecondScenarioAfterOneRunContinuesTheSequence)
     TCenario segundo;
     segundo.Solucao->Avaliar(*segundo.Entrada, segundo.Pesos);
     EXPECT_EQ(DiferentesDasCasas(*segundo.Solucao), (std::vector<std::int32_t>{11, 11, 11, 11, 11, 12}));
-    EXPECT_EQ(segundo.Solucao->Custo, 3350);
+    EXPECT_EQ(segundo.Solucao->Custo, kTotalAposUmaBusca);
 }
 
 TEST_F(SimAnnTest, CoolingScheduleOfTheButtonHasNineLevels)
@@ -131,7 +133,7 @@ TEST_P(SimAnnSemTentativa, OnlyEvaluatesAndDrawsNothing)
     c.Solucao->Custo = -1;
     TSimAnn().Executar(c.Solucao, p.parametros, *c.Entrada, c.Pesos, anunciar);
     EXPECT_EQ(c.Solucao.get(), antes);
-    EXPECT_EQ(c.Solucao->Custo, 3250) << "the caller's solution is evaluated all the same";
+    EXPECT_EQ(c.Solucao->Custo, kTotalDoPrimeiroCenario) << "the caller's solution is evaluated all the same";
     EXPECT_EQ(RandomState, estado);
     EXPECT_TRUE(anunciados.empty());
 }

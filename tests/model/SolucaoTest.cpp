@@ -7,6 +7,7 @@
 
 #include "Cenario.h"
 #include "DiferentesDasCasas.h"
+#include "FigurasPublicadas.h"
 #include "Random.h"
 #include "SorteiosDeTeste.h"
 #include "Tabela.h"
@@ -48,7 +49,7 @@ TEST_F(SolucaoTest, FirstPlacementAfterStartMatchesThePublishedTable)
     for (int h = 0; h < 6; ++h)
         objetivos.push_back(c.Solucao->Casas[h].Objetivo);
     EXPECT_EQ(objetivos, (Linha{600, 450, 500, 500, 600, 600}));
-    EXPECT_EQ(c.Solucao->Custo, 3250);
+    EXPECT_EQ(c.Solucao->Custo, kTotalDoPrimeiroCenario);
     EXPECT_EQ(c.Solucao->Penalidade, 0);
 }
 
@@ -58,8 +59,9 @@ TEST_F(SolucaoTest, LaterScenariosContinueTheSequence)
         Linha diferentes;
         std::int32_t custo;
     };
-    const std::vector<Esperado> cenarios{
-        {{12, 9, 10, 10, 12, 12}, 3250}, {{11, 12, 11, 12, 10, 10}, 3300}, {{10, 11, 12, 12, 11, 12}, 3400}};
+    const std::vector<Esperado> cenarios{{{12, 9, 10, 10, 12, 12}, kTotalDoPrimeiroCenario},
+                                         {{11, 12, 11, 12, 10, 10}, kTotalDoSegundoCenario},
+                                         {{10, 11, 12, 12, 11, 12}, 3400}};
     for (const Esperado& e : cenarios) {
         TCenario c;
         c.Solucao->Avaliar(*c.Entrada, c.Pesos);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Espera.h"
+#include "FigurasPublicadas.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 #include "PontosDeFalha.h"
@@ -87,7 +88,7 @@ private slots:
     void firstScenarioShowsThePublishedTable()
     {
         const auto [aberta, _] = Cenario(0);
-        QCOMPARE(aberta.legenda, QString("3250"));
+        QCOMPARE(aberta.legenda, QString::number(kTotalDoPrimeiroCenario));
         QCOMPARE(aberta.cabecalho, kCabecalho);
         QCOMPARE(aberta.linhas, Tabela({12, 9, 10, 10, 12, 12}));
     }
@@ -118,7 +119,7 @@ private slots:
         ClicarEm(Form1->Button1);
         QVERIFY(roteiro.Concluido());
         QCOMPARE(depois, antes);
-        QCOMPARE(vista.legenda, QString("3250"));
+        QCOMPARE(vista.legenda, QString::number(kTotalDoPrimeiroCenario));
         QCOMPARE(vista.cabecalho, kCabecalho);
         QCOMPARE(vista.linhas, Tabela({12, 9, 10, 10, 12, 12}));
     }
@@ -127,7 +128,7 @@ private slots:
     {
         QCOMPARE(Cenario(0).first.linhas, Tabela({12, 9, 10, 10, 12, 12}));
         const Vista segunda = Cenario(0).first;
-        QCOMPARE(segunda.legenda, QString("3300"));
+        QCOMPARE(segunda.legenda, QString::number(kTotalDoSegundoCenario));
         QCOMPARE(segunda.linhas, Tabela({11, 12, 11, 12, 10, 10}));
         const Vista terceira = Cenario(0).first;
         QCOMPARE(terceira.legenda, QString("3400"));
@@ -138,7 +139,7 @@ private slots:
     {
         Cenario(1);
         const Vista segunda = Cenario(0).first;
-        QCOMPARE(segunda.legenda, QString("3350"));
+        QCOMPARE(segunda.legenda, QString::number(kTotalAposUmaBusca));
         QCOMPARE(segunda.linhas, Tabela({11, 11, 11, 11, 11, 12}));
     }
 
@@ -224,7 +225,7 @@ private slots:
         ClicarEm(Form1->Button1);
         InstalarInjetorDeFalha(anterior);
         QVERIFY(roteiro.Concluido());
-        QCOMPARE(legenda, QString("3250"));
+        QCOMPARE(legenda, QString::number(kTotalDoPrimeiroCenario));
     }
 };
 

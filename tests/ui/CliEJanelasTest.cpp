@@ -3,6 +3,7 @@
 // the same figures.
 #include <QTest>
 
+#include "FigurasPublicadas.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 #include "Sessao.h"
@@ -87,7 +88,7 @@ private slots:
         const QList<Vista> janelas = PelasJanelas(acoes);
         QCOMPARE(janelas.size(), acoes.size());
         QCOMPARE(cli, janelas);
-        QCOMPARE(cli.first().first, QString("3250"));
+        QCOMPARE(cli.first().first, QString::number(kTotalDoPrimeiroCenario));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Espera.h"
+#include "FigurasPublicadas.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 
@@ -152,7 +153,7 @@ private slots:
         });
         ClicarEm(Form1->Button1);
         QVERIFY(roteiro.Concluido());
-        QCOMPARE(legenda, QString("3250"));
+        QCOMPARE(legenda, QString::number(kTotalDoPrimeiroCenario));
     }
 };
 

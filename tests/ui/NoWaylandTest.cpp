@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "Espera.h"
+#include "FigurasPublicadas.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 #include "SorteiosDeTeste.h"
@@ -47,8 +48,8 @@ private slots:
 
         QVERIFY(roteiro.Concluido());
         QCOMPARE(pai, Form1->windowHandle());
-        QCOMPARE(legenda, QString("3250"));
-        QCOMPARE(RandomState, EstadoAposSorteios(72 + 465));
+        QCOMPARE(legenda, QString::number(kTotalDoPrimeiroCenario));
+        QCOMPARE(RandomState, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca));
         QVERIFY(!Form1->isVisible());
     }
 };

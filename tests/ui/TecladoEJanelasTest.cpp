@@ -8,14 +8,12 @@
 #include <QWindow>
 
 #include "Espera.h"
+#include "FigurasPublicadas.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 #include "SorteiosDeTeste.h"
 
 namespace {
-
-constexpr int kSorteiosDoCenario = 72;
-constexpr int kSorteiosDaBusca = 465;
 
 // A key typed as a person types it: delivered to the window by the window system, so it goes
 // to whatever holds the focus there.
@@ -82,7 +80,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(RandomState, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca),
                                       kEsperaMs);
             aposBusca = RandomState;
-            QCOMPARE(janela->Label1->text(), QString("3250"));
+            QCOMPARE(janela->Label1->text(), QString::number(kTotalDoPrimeiroCenario));
             janela->close();
         });
         Teclar(Form1, Qt::Key(tecla));

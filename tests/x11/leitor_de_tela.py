@@ -2,12 +2,18 @@
 """Uses the running program the way a screen reader does, through AT-SPI: finds the main
 window's button and presses it, reads the results window's table, label and button, presses
 "Simulate Annealing" and reads the label again. Exits non-zero on any difference."""
+import os
 import sys
 import time
 
 import pyatspi
 
 from atspi_comum import application
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from figuras import figura  # noqa: E402
+
+PRIMEIRO = str(figura("kTotalDoPrimeiroCenario"))
 
 EXPECTED_HEADER = ["NOME", "N° de artista com estilo diferente da casa", "N° de noites", "Fnc. Objetivo"]
 EXPECTED_ROWS = [
@@ -56,7 +62,7 @@ button = wait_for(lambda: descendant(main, "push button", "Solução Inicial"), 
 press(button)
 
 dialog = wait_for(lambda: descendant(app, "dialog", "FrmCasas"), "the results window as a dialog")
-label = wait_for(lambda: descendant(dialog, "label", "3250"), "the label reading 3250")
+label = wait_for(lambda: descendant(dialog, "label", PRIMEIRO), f"the label reading {PRIMEIRO}")
 table = wait_for(lambda: descendant(dialog, "table"), "the table")
 grid = table.queryTable()
 check("table size (scrolling cells)", (grid.nRows, grid.nColumns), (499, 4))
@@ -69,7 +75,7 @@ check("the corner cell names the table", table.name, "CASAS")
 search = wait_for(lambda: descendant(dialog, "push button", "Simulate Annealing"), "the button 'Simulate Annealing'")
 press(search)
 time.sleep(0.5)
-check("label after a search", descendant(dialog, "label").name, "3250")
+check("label after a search", descendant(dialog, "label").name, PRIMEIRO)
 
 if failures:
     for f in failures:

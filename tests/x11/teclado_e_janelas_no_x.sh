@@ -13,6 +13,9 @@ casas=$1
 source "$here/barramento_proprio.sh"
 
 source "$here/comum.sh"
+source "$here/../support/figuras.sh"
+primeiro=$(figura kTotalDoPrimeiroCenario)
+apos_busca=$(figura kTotalAposUmaBusca)
 start_x wm
 start_accessibility_bus
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$casas" >"$x_tmp/casas.log" 2>&1 &
@@ -37,7 +40,7 @@ expect "the focus starts on 'Solução Inicial'" focus_is "push button: Soluçã
 xdotool key Return
 expect "Return on 'Solução Inicial' opens a scenario" window_shown FrmCasas
 frmcasas=$(window_of FrmCasas)
-expect "the scenario reads 3250" label_is 3250
+expect "the scenario reads $primeiro" label_is "$primeiro"
 expect "the results window's first focus is the table" focus_is "table: CASAS"
 xdotool key Down Right
 xdotool key Tab
@@ -51,7 +54,7 @@ xdotool key Return
 # search: the focus moving back to the table says that the search is over.
 xdotool key shift+Tab
 expect "the search ends and Shift+Tab is handled after it" focus_is "table: CASAS"
-expect "after the search the label reads 3250 again" label_is 3250
+expect "after the search the label reads $primeiro again" label_is "$primeiro"
 
 # Esc, then a key whose effect shows: once that key is handled, so is Esc.
 xdotool key Escape Tab
@@ -79,14 +82,14 @@ expect "FrmCasas is the active window" sh -c "[ \"\$(xdotool getactivewindow)\" 
 window_shown Form1 && kill -0 "$casas_pid" || fail "the close request on Form1 closed something"
 echo "ok: Form1 stays open while the scenario is"
 
-# Alt+F4 closes the results window; the next scenario shows that the search drew its 465
-# numbers: 3350, where a scenario after an unsearched one reads 3300.
+# Alt+F4 closes the results window; the next scenario shows that the search drew its numbers:
+# its total differs from that of a scenario after an unsearched one.
 xdotool key alt+F4
 expect "Alt+F4 closes FrmCasas" window_gone FrmCasas
 xdotool windowactivate --sync "$form1" 2>/dev/null || true
 xdotool key space
 expect "Space on 'Solução Inicial' opens the next scenario" window_shown FrmCasas
-expect "the next scenario reads 3350: the search drew from the random source" label_is 3350
+expect "the next scenario reads $apos_busca: the search drew from the random source" label_is "$apos_busca"
 wmctrl -i -c "$(window_of FrmCasas)"
 expect "FrmCasas closes" window_gone FrmCasas
 
