@@ -2,6 +2,7 @@
 // casas-cli: the program's figures on a terminal. It replays clicks on the windows' two
 // buttons over the same model and writes, as each completes, what the results window would
 // show; it can trace every search trial, sum up every search and draw a picture of the run.
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -94,8 +95,12 @@ int Rodar(const TPedido& pedido, const std::string& comando, TFonteDeAcoes& acoe
                 rastro->Descarregar();
             vistas.Escrever(foto, comResumo ? &*sessao.UltimoResumo() : nullptr);
             DefinirFechamento(vistas.Fechamento());
-            if (grafico)
-                grafico->Registrar(foto.cenario, foto.acao == TAcao::Busca, foto.total);
+            if (grafico) {
+                std::int32_t noites = 0;
+                for (const TLinhaDaTabela& casa : foto.linhas)
+                    noites = std::max(noites, static_cast<std::int32_t>(std::stol(casa.noites)));
+                grafico->Registrar(foto.cenario, foto.acao == TAcao::Busca, foto.total, noites);
+            }
         }
     } catch (const EAcaoInvalida& e) {
         vistas.Terminar();

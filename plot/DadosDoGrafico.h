@@ -4,6 +4,7 @@
 // the run goes on by whichever front end runs it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,13 +21,15 @@ struct TDadosDoGrafico {
     int cenarios = 0;    // scenarios opened
     int buscas = 0;      // searches run
     std::optional<std::int32_t> primeiroTotal, ultimoTotal;
+    std::int32_t noites = 0;                // the most nights a house has: the heat strip's scale runs to it
     std::vector<TLinhaDeRastro> tentativas; // in the order they ran
 
     void Acrescentar(const TLinhaDeRastro& tentativa) { tentativas.push_back(tentativa); }
     // An action done: a new scenario, or a search in scenario `cenario`; `total` is the cost
-    // shown after it.
-    void Registrar(int cenario, bool foiBusca, std::int32_t total)
+    // shown after it, `noitesPorCasa` the most nights a house of the scenario has.
+    void Registrar(int cenario, bool foiBusca, std::int32_t total, std::int32_t noitesPorCasa)
     {
+        noites = std::max(noites, noitesPorCasa);
         ++acoes;
         cenarios = cenario;
         if (foiBusca)

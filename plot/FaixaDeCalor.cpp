@@ -2,13 +2,14 @@
 #include "FaixaDeCalor.h"
 
 #include <QColor>
-#include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
 
+#include "MedidasDoGrafico.h"
+
 namespace {
 
-// From dark blue (fewest mismatches) through green to yellow (most), readable in grey too.
+// From dark blue (no mismatch) through green to yellow (every night), readable in grey too.
 QColor Cor(double fracao)
 {
     static const QColor paradas[] = {QColor(0x44, 0x01, 0x54), QColor(0x31, 0x68, 0x8e), QColor(0x35, 0xb7, 0x79),
@@ -23,60 +24,87 @@ QColor Cor(double fracao)
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * f));
 }
 
+QColor CorDaContagem(std::int32_t contagem, std::int32_t maximo)
+{
+    return Cor(static_cast<double>(contagem) / std::max(1, maximo));
+}
+
+// One house's row: each run of equal counts is one cell, so a picture holds as many cells as the
+// counts change, not as many as there are trials.
+template <class Contagem>
+void Fileira(QPainter& pintor, std::size_t colunas, Contagem contagem, double topo, double altura, double esquerda,
+             double largura, std::int32_t maximo)
+{
+    for (std::size_t i = 0; i < colunas;) {
+        std::size_t fim = i + 1;
+        while (fim < colunas && contagem(fim) == contagem(i))
+            ++fim;
+        const double x0 = esquerda + largura * static_cast<double>(i) / static_cast<double>(colunas);
+        const double x1 = esquerda + largura * static_cast<double>(fim) / static_cast<double>(colunas);
+        pintor.fillRect(QRectF(x0, topo, x1 - x0, altura), CorDaContagem(contagem(i), maximo));
+        i = fim;
+    }
+}
+
+void Legenda(QPainter& pintor, const QRectF& area, std::int32_t maximo)
+{
+    const double esquerda = area.right() + 15;
+    pintor.setFont(Fonte(kTexto));
+    pintor.drawText(QRectF(esquerda, area.top() - 4, kDireita - 20, 34), Qt::TextWordWrap,
+                    QStringLiteral("nights whose artist's style differs"));
+    const double topo = area.top() + 34;
+    const double passo = std::min(14.0, (area.bottom() - topo) / (maximo + 1));
+    for (std::int32_t c = 0; c <= maximo; ++c) {
+        const QRectF caixa(esquerda, topo + passo * (maximo - c), 18, passo);
+        pintor.fillRect(caixa, CorDaContagem(c, maximo));
+        if (c == 0 || c == maximo || c % 2 == 0)
+            pintor.drawText(QRectF(caixa.right() + 6, caixa.top() - 3, 40, passo + 6), Qt::AlignVCenter,
+                            QString::number(c));
+    }
+    pintor.drawRect(QRectF(esquerda, topo, 18, passo * (maximo + 1)));
+}
+
 } // namespace
 
-void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const QRectF& area, const QFont& fonte)
+void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const TPercurso& percurso, const QRectF& area)
 {
     pintor.save();
-    pintor.setFont(QFont(fonte.family(), 11, QFont::Bold));
     pintor.setPen(Qt::black);
-    pintor.drawText(QRectF(0, area.top() - 24, area.right(), 20), Qt::AlignHCenter,
-                    QStringLiteral("Each house's Diferentes after each trial"));
-    pintor.setFont(fonte);
-
-    std::size_t casas = 0;
-    std::int32_t minimo = INT32_MAX, maximo = INT32_MIN;
-    for (const TLinhaDeRastro& l : dados.tentativas) {
-        casas = std::max(casas, l.diferentes.size());
-        for (std::int32_t d : l.diferentes) {
-            minimo = std::min(minimo, d);
-            maximo = std::max(maximo, d);
-        }
-    }
-    const double n = static_cast<double>(dados.tentativas.size());
-    if (casas == 0 || n == 0) {
-        pintor.restore();
-        return;
-    }
-    const double altura = area.height() / static_cast<double>(casas);
-    const double largura = area.width() / n;
-    const double faixa = std::max(1, maximo - minimo);
-    for (std::size_t i = 0; i < dados.tentativas.size(); ++i) {
-        const auto& diferentes = dados.tentativas[i].diferentes;
-        for (std::size_t h = 0; h < diferentes.size(); ++h) {
-            const QRectF celula(area.left() + static_cast<double>(i) * largura,
-                                area.top() + static_cast<double>(h) * altura, largura + 0.5, altura + 0.5);
-            pintor.fillRect(celula, Cor((diferentes[h] - minimo) / faixa));
+    pintor.setFont(Fonte(kTitulo, true));
+    pintor.drawText(QRectF(kEsquerda, area.top() - 26, kLarguraDoPlano, 22), Qt::AlignHCenter,
+                    percurso.resumido ? QStringLiteral("Each house's mismatching nights at the end of each search")
+                                      : QStringLiteral("Each house's mismatching nights after each trial"));
+    const std::int32_t maximo = std::max<std::int32_t>(dados.noites, 1);
+    const double altura = area.height() / static_cast<double>(std::max<std::size_t>(percurso.casas, 1));
+    pintor.setPen(Qt::NoPen);
+    for (std::size_t h = 0; h < percurso.casas; ++h) {
+        const double topo = area.top() + static_cast<double>(h) * altura;
+        if (percurso.resumido) {
+            // Each search spans its trials, in the colour of its last.
+            for (const TBuscaNoPercurso& b : percurso.buscas) {
+                const double n = static_cast<double>(std::max<std::size_t>(percurso.tentativas, 1));
+                const double x0 = area.left() + area.width() * static_cast<double>(b.inicio) / n;
+                const double x1 = area.left() + area.width() * static_cast<double>(b.fim) / n;
+                const std::int32_t c = h < b.diferentesAoFim.size() ? b.diferentesAoFim[h] : 0;
+                pintor.fillRect(QRectF(x0, topo, x1 - x0, altura), CorDaContagem(c, maximo));
+            }
+        } else {
+            Fileira(
+                pintor, dados.tentativas.size(),
+                [&](std::size_t i) {
+                    const auto& d = dados.tentativas[i].diferentes;
+                    return h < d.size() ? d[h] : 0;
+                },
+                topo, altura, area.left(), area.width(), maximo);
         }
     }
     pintor.setPen(Qt::black);
-    for (std::size_t h = 0; h < casas; ++h)
+    pintor.setFont(Fonte(kTexto));
+    for (std::size_t h = 0; h < percurso.casas; ++h)
         pintor.drawText(QRectF(0, area.top() + static_cast<double>(h) * altura, area.left() - 8, altura),
                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Casa %1").arg(h));
+    pintor.setBrush(Qt::NoBrush);
     pintor.drawRect(area);
-    pintor.drawText(QRectF(area.left(), area.bottom() + 6, area.width(), 20), Qt::AlignHCenter,
-                    QStringLiteral("trial, counted across the run (1 to %1)").arg(dados.tentativas.size()));
-
-    // The colour scale, right of the strip.
-    const QRectF escala(area.right() + 30, area.top(), 18, area.height());
-    QLinearGradient gradiente(escala.bottomLeft(), escala.topLeft());
-    for (double f : {0.0, 1.0 / 3, 2.0 / 3, 1.0})
-        gradiente.setColorAt(f, Cor(f));
-    pintor.fillRect(escala, gradiente);
-    pintor.drawRect(escala);
-    pintor.drawText(QPointF(escala.right() + 6, escala.top() + 12), QString::number(maximo));
-    pintor.drawText(QPointF(escala.right() + 6, escala.bottom()), QString::number(minimo));
-    pintor.drawText(QRectF(escala.left() - 10, escala.bottom() + 6, 140, 20), Qt::AlignLeft,
-                    QStringLiteral("Diferentes"));
+    Legenda(pintor, area, maximo);
     pintor.restore();
 }

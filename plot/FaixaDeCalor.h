@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The picture's last panel, painted by hand since Qt Charts has no heat map: one row per house,
-// one column per trial, each cell coloured by the house's Diferentes after that trial, with
-// the houses' names, a colour scale and the trial axis's title.
+// each cell coloured by how many of the house's nights have an artist whose style differs, after
+// each trial (or, summed up, after each search), with a stepped legend of whole counts from 0 to
+// the number of nights, the same in every picture.
 #pragma once
 
-#include <QFont>
 #include <QRectF>
 
 #include "DadosDoGrafico.h"
+#include "Percurso.h"
 
 class QPainter;
 
-void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const QRectF& area, const QFont& fonte);
+void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const TPercurso& percurso,
+                          const QRectF& area);

@@ -2,253 +2,184 @@
 #include "Grafico.h"
 
 #include <QBuffer>
-#include <QChart>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
+#include <QFontMetricsF>
 #include <QImage>
-#include <QLegend>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QPainter>
-#include <QScatterSeries>
+#include <QRegularExpression>
 #include <QSvgGenerator>
-#include <QValueAxis>
+#include <QTextOption>
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <memory>
 #include <stdexcept>
 
 #include "FaixaDeCalor.h"
+#include "MedidasDoGrafico.h"
+#include "Paineis.h"
+#include "Percurso.h"
 
 namespace {
 
-constexpr int kEsquerda = 130; // the plot areas' left edge, shared by every panel
-constexpr int kDireita = 200;  // room for the legends, right of the plot areas
-constexpr int kLarguraDoPlano = kLarguraDoGrafico - kEsquerda - kDireita;
-const QFont kFonte(QStringLiteral("DejaVu Sans"), 10); // 13 pixels at 96 dpi
-
-// A panel: a chart of its own height, whose plot area runs over the same pixels as every other
-// panel's, so that one trial sits at one x all the way down.
-struct TPainel {
-    std::unique_ptr<QChart> grafico = std::make_unique<QChart>();
-    QRectF lugar; // where it goes in the picture
-
-    TPainel(const QString& titulo, double topo, double altura) : lugar(0, topo, kLarguraDoGrafico, altura)
-    {
-        grafico->setTitle(titulo);
-        grafico->setTitleFont(QFont(kFonte.family(), 11, QFont::Bold));
-        grafico->setFont(kFonte);
-        grafico->legend()->setFont(kFonte);
-        grafico->legend()->setAlignment(Qt::AlignRight);
-        grafico->setBackgroundRoundness(0);
-        grafico->setAnimationOptions(QChart::NoAnimation);
-    }
-
-    QValueAxis* EixoDeTentativas(int tentativas, bool comTitulo)
-    {
-        auto* eixo = new QValueAxis;
-        eixo->setRange(0.5, tentativas + 0.5);
-        eixo->setLabelFormat("%d");
-        eixo->setLabelsFont(kFonte);
-        if (comTitulo)
-            eixo->setTitleText(QStringLiteral("trial, counted across the run"));
-        eixo->setTitleFont(kFonte);
-        grafico->addAxis(eixo, Qt::AlignBottom);
-        return eixo;
-    }
-
-    template <class Eixo> Eixo* EixoVertical(Eixo* eixo, const QString& titulo)
-    {
-        eixo->setTitleText(titulo);
-        eixo->setTitleFont(kFonte);
-        eixo->setLabelsFont(kFonte);
-        grafico->addAxis(eixo, Qt::AlignLeft);
-        return eixo;
-    }
-
-    void Acrescentar(QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxis* y)
-    {
-        grafico->addSeries(serie);
-        serie->attachAxis(x);
-        serie->attachAxis(y);
-    }
-
-    void Desenhar(QPainter& pintor)
-    {
-        QGraphicsScene cena;
-        cena.addItem(grafico.get());
-        grafico->resize(lugar.size());
-        // The legend stands apart, right of the plot; the margins are then nudged until the plot
-        // area covers the very pixels that every other panel's covers, whatever room the axis
-        // labels take.
-        QLegend* legenda = grafico->legend();
-        legenda->detachFromChart();
-        legenda->setBackgroundVisible(false);
-        legenda->setGeometry(QRectF(kEsquerda + kLarguraDoPlano + 15, 40, kDireita - 20, lugar.height() - 80));
-        QMargins margens(0, 0, 0, 0);
-        for (int passo = 0; passo < 4; ++passo) {
-            grafico->setMargins(margens);
-            grafico->layout()->invalidate();
-            grafico->layout()->activate();
-            const QRectF area = grafico->plotArea();
-            margens.setLeft(margens.left() + static_cast<int>(std::lround(kEsquerda - area.left())));
-            margens.setRight(margens.right() +
-                             static_cast<int>(std::lround(area.right() - (kEsquerda + kLarguraDoPlano))));
-        }
-        legenda->update();
-        cena.render(&pintor, lugar, QRectF(QPointF(0, 0), lugar.size()));
-        cena.removeItem(grafico.get());
-    }
-};
-
-QLineSeries* Linha(const QString& nome, QColor cor, qreal espessura = 2)
-{
-    auto* serie = new QLineSeries;
-    serie->setName(nome);
-    QPen caneta(cor);
-    caneta.setWidthF(espessura);
-    serie->setPen(caneta);
-    return serie;
-}
-
-QScatterSeries* Pontos(const QString& nome, QColor cor, QScatterSeries::MarkerShape forma)
-{
-    auto* serie = new QScatterSeries;
-    serie->setName(nome);
-    serie->setColor(cor);
-    serie->setBorderColor(cor.darker(130));
-    serie->setMarkerShape(forma);
-    serie->setMarkerSize(7);
-    return serie;
-}
-
-void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados)
-{
-    const int n = static_cast<int>(dados.tentativas.size());
-    auto* temperatura = Linha(QStringLiteral("temperature"), QColor(0xc0, 0x39, 0x2b));
-    double minima = 1e300, maxima = 0;
-    for (int i = 0; i < n; ++i) { // one step per level: flat over the level's trials
-        const auto T = static_cast<double>(dados.tentativas[static_cast<std::size_t>(i)].tentativa.temperatura);
-        temperatura->append(i + 0.5, T);
-        temperatura->append(i + 1.5, T);
-        minima = std::min(minima, T);
-        maxima = std::max(maxima, T);
-    }
-    auto* y = new QLogValueAxis;
-    y->setBase(100); // a label every two decades: room for each on a short panel
-    y->setLabelFormat("%g");
-    y->setMinorTickCount(1);
-    y->setRange(std::pow(100, std::floor(std::log(minima) / std::log(100))),
-                std::pow(100, std::ceil(std::log(maxima) / std::log(100))));
-    painel.Acrescentar(temperatura, painel.EixoDeTentativas(n, false),
-                       painel.EixoVertical(y, QStringLiteral("T (log scale)")));
-}
-
-void PainelDosCustos(TPainel& painel, const TDadosDoGrafico& dados)
-{
-    const int n = static_cast<int>(dados.tentativas.size());
-    auto* antes = Linha(QStringLiteral("work cost before"), QColor(0x95, 0xa5, 0xa6), 5);
-    auto* depois = Linha(QStringLiteral("work cost after"), QColor(0x29, 0x80, 0xb9), 2.5);
-    auto* melhor = Linha(QStringLiteral("best cost of the run"), QColor(0x27, 0xae, 0x60), 1.5);
-    melhor->setPen(QPen(QColor(0x27, 0xae, 0x60), 2, Qt::DashLine));
-    std::int32_t minimo = INT32_MAX, maximo = INT32_MIN;
-    for (int i = 0; i < n; ++i) {
-        const TTentativa& t = dados.tentativas[static_cast<std::size_t>(i)].tentativa;
-        antes->append(i + 1, t.custoAnterior);
-        depois->append(i + 1, t.custoNovo);
-        melhor->append(i + 1, t.melhorCusto);
-        minimo = std::min({minimo, t.custoAnterior, t.custoNovo, t.melhorCusto});
-        maximo = std::max({maximo, t.custoAnterior, t.custoNovo, t.melhorCusto});
-    }
-    QValueAxis* x = painel.EixoDeTentativas(n, false);
-    auto* y = painel.EixoVertical(new QValueAxis, QStringLiteral("cost"));
-    const double folga = std::max(50.0, (maximo - minimo) * 0.1);
-    y->setRange(minimo - folga, maximo + folga);
-    y->setLabelFormat("%d");
-    for (QLineSeries* serie : {antes, depois, melhor})
-        painel.Acrescentar(serie, x, y);
-}
-
-void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados)
-{
-    const int n = static_cast<int>(dados.tentativas.size());
-    auto* limiar = Pontos(QStringLiteral("threshold"), QColor(0x8e, 0x44, 0xad), QScatterSeries::MarkerShapeRectangle);
-    limiar->setMarkerSize(5);
-    auto* mantidas = Pontos(QStringLiteral("draw, kept"), QColor(0x27, 0xae, 0x60), QScatterSeries::MarkerShapeCircle);
-    auto* desfeitas =
-        Pontos(QStringLiteral("draw, undone"), QColor(0xe6, 0x7e, 0x22), QScatterSeries::MarkerShapeTriangle);
-    for (int i = 0; i < n; ++i) {
-        const TTentativa& t = dados.tentativas[static_cast<std::size_t>(i)].tentativa;
-        if (!t.sorteouFracao)
-            continue; // a fall in cost is kept without a draw
-        limiar->append(i + 1, std::min(1.1, static_cast<double>(t.y)));
-        (t.mantida ? mantidas : desfeitas)->append(i + 1, static_cast<double>(t.x));
-    }
-    QValueAxis* x = painel.EixoDeTentativas(n, false);
-    auto* y = painel.EixoVertical(new QValueAxis, QStringLiteral("draw, threshold"));
-    y->setRange(0, 1.1);
-    for (QScatterSeries* serie : {limiar, mantidas, desfeitas})
-        painel.Acrescentar(serie, x, y);
-}
-
-// A dashed line and a label where each search starts, across every panel.
-void MarcarBuscas(QPainter& pintor, const TDadosDoGrafico& dados, double topo, double base)
-{
-    const double n = static_cast<double>(dados.tentativas.size());
-    pintor.setFont(kFonte);
-    int busca = -1, cenario = -1;
-    for (std::size_t i = 0; i < dados.tentativas.size(); ++i) {
-        const TLinhaDeRastro& l = dados.tentativas[i];
-        if (l.busca == busca && l.cenario == cenario)
-            continue;
-        busca = l.busca;
-        cenario = l.cenario;
-        const double x = kEsquerda + static_cast<double>(i) / n * kLarguraDoPlano;
-        pintor.setPen(QPen(QColor(0x34, 0x49, 0x5e), 1.5, Qt::DashLine));
-        pintor.drawLine(QPointF(x, topo), QPointF(x, base));
-        pintor.setPen(QColor(0x34, 0x49, 0x5e));
-        pintor.drawText(QPointF(x + 4, topo + 16), QStringLiteral("scenario %1, search %2").arg(cenario).arg(busca));
-    }
-}
+constexpr std::size_t kTentativasPorNivel = 10; // the results window's search: 10 trials a level
+constexpr double kFaixaDosRotulos = 22;         // the strip that names the searches
+constexpr double kEixoDeBaixo = 44;             // the trial axis under the heat strip
 
 QString Contagem(std::size_t n, const char* singular, const char* plural)
 {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? singular : plural));
 }
 
+QString Resumo(const TDadosDoGrafico& d, const TPercurso& p)
+{
+    QString texto = QStringLiteral("%1 (%2, %3), %4; total %5 after the first action, %6 after the last")
+                        .arg(Contagem(static_cast<std::size_t>(d.acoes), "action", "actions"))
+                        .arg(Contagem(static_cast<std::size_t>(d.cenarios), "scenario", "scenarios"))
+                        .arg(Contagem(static_cast<std::size_t>(d.buscas), "search", "searches"))
+                        .arg(Contagem(d.tentativas.size(), "trial", "trials"))
+                        .arg(d.primeiroTotal.value_or(0))
+                        .arg(d.ultimoTotal.value_or(0));
+    if (!p.custoMudou)
+        texto += QStringLiteral(
+            ". No exchange changed the cost, so each was kept; the top panel shows what the temperature would "
+            "do to one that did.");
+    if (p.resumido)
+        texto += QStringLiteral(" Over %1 searches, each is summed up.").arg(kBuscasComCadaTentativa);
+    return texto;
+}
+
 QString Titulo(const TDadosDoGrafico& d)
 {
-    return QStringLiteral("%1\n%2 (%3, %4), %5; total %6 after the first action, %7 after the last")
-        .arg(QString::fromStdString(d.comando))
-        .arg(Contagem(static_cast<std::size_t>(d.acoes), "action", "actions"))
-        .arg(Contagem(static_cast<std::size_t>(d.cenarios), "scenario", "scenarios"))
-        .arg(Contagem(static_cast<std::size_t>(d.buscas), "search", "searches"))
-        .arg(Contagem(d.tentativas.size(), "trial", "trials"))
-        .arg(d.primeiroTotal.value_or(0))
-        .arg(d.ultimoTotal.value_or(0));
+    return QString::fromStdString(d.comando);
+}
+
+// The title and the run's summary, wrapped to the picture's width and never cut; returns the
+// height they take.
+double DesenharTitulo(QPainter& pintor, const TDadosDoGrafico& dados, const TPercurso& percurso)
+{
+    QTextOption opcao(Qt::AlignHCenter);
+    opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const double largura = kLarguraDoGrafico - 20;
+    double topo = 6;
+    for (const auto& [texto, fonte] :
+         {std::pair{Titulo(dados), Fonte(16, true)}, std::pair{Resumo(dados, percurso), Fonte(kTexto)}}) {
+        const QRectF medida = QFontMetricsF(fonte).boundingRect(QRectF(10, topo, largura, 1e6),
+                                                                Qt::AlignHCenter | Qt::TextWrapAnywhere, texto);
+        pintor.setFont(fonte);
+        pintor.drawText(QRectF(10, topo, largura, medida.height()), texto, opcao);
+        topo += medida.height() + 2;
+    }
+    return topo;
+}
+
+double XDaTentativa(std::size_t tentativa, const TPercurso& p)
+{
+    return kEsquerda + kLarguraDoPlano * static_cast<double>(tentativa) /
+                           static_cast<double>(std::max<std::size_t>(p.tentativas, 1));
+}
+
+QString NomeDaBusca(const TBuscaNoPercurso& b, const TDadosDoGrafico& dados)
+{
+    return dados.cenarios > 1 ? QStringLiteral("scenario %1, search %2").arg(b.cenario).arg(b.busca)
+                              : QStringLiteral("search %1").arg(b.busca);
+}
+
+// The searches' names in a strip of their own, as many as fit without overlapping.
+void RotularBuscas(QPainter& pintor, const TDadosDoGrafico& dados, const TPercurso& p, double topo)
+{
+    pintor.setFont(Fonte(kTexto));
+    pintor.setPen(kCinzaEscuro);
+    const QFontMetricsF medidas(Fonte(kTexto));
+    double maisLargo = 0;
+    for (const TBuscaNoPercurso& b : {p.buscas.front(), p.buscas.back()})
+        maisLargo = std::max(maisLargo, medidas.horizontalAdvance(NomeDaBusca(b, dados)));
+    const std::size_t cada = RotularACada(p.buscas.size(), kLarguraDoPlano, maisLargo + 16);
+    for (std::size_t i = 0; i < p.buscas.size(); i += cada) {
+        const double x = XDaTentativa(p.buscas[i].inicio, p);
+        pintor.drawLine(QPointF(x, topo + 4), QPointF(x, topo + kFaixaDosRotulos));
+        pintor.drawText(QPointF(x + 4, topo + kFaixaDosRotulos - 5), NomeDaBusca(p.buscas[i], dados));
+    }
+}
+
+// Where each search starts, inside a plot area only: never across a title or a label.
+void MarcarBuscas(QPainter& pintor, const TPercurso& p, const QRectF& area)
+{
+    if (p.resumido)
+        return;
+    pintor.setPen(QPen(kCinzaEscuro, 1, Qt::DashLine));
+    for (std::size_t i = 1; i < p.buscas.size(); ++i) {
+        const double x = XDaTentativa(p.buscas[i].inicio, p);
+        pintor.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    }
+}
+
+// The trial axis under the heat strip, on the same round steps as the charts'.
+void EixoDeBaixo(QPainter& pintor, const TPercurso& p, double topo)
+{
+    pintor.setPen(Qt::black);
+    pintor.setFont(Fonte(kTexto));
+    for (std::size_t t = 0; t <= p.tentativas; t += p.passoDoEixo) {
+        const double x = XDaTentativa(t, p);
+        pintor.drawLine(QPointF(x, topo), QPointF(x, topo + 4));
+        pintor.drawText(QRectF(x - 40, topo + 4, 80, 16), Qt::AlignHCenter, QString::number(t));
+    }
+    const std::size_t porBusca = p.buscas.empty() ? 0 : p.buscas.front().fim - p.buscas.front().inicio;
+    pintor.drawText(QRectF(kEsquerda, topo + 22, kLarguraDoPlano, 18), Qt::AlignHCenter,
+                    QStringLiteral("trial, counted across the run (%1 a search, %2 a level)")
+                        .arg(porBusca)
+                        .arg(kTentativasPorNivel));
 }
 
 void Desenhar(QPainter& pintor, const TDadosDoGrafico& dados)
 {
+    const TPercurso percurso = Percorrer(dados, kTentativasPorNivel);
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.fillRect(QRect(0, 0, kLarguraDoGrafico, kAlturaDoGrafico), Qt::white);
     pintor.setPen(Qt::black);
-    pintor.setFont(QFont(kFonte.family(), 12, QFont::Bold));
-    pintor.drawText(QRectF(10, 4, kLarguraDoGrafico - 20, 44), Qt::AlignCenter | Qt::TextWordWrap, Titulo(dados));
+    const double topo = DesenharTitulo(pintor, dados, percurso);
+    RotularBuscas(pintor, dados, percurso, topo);
 
-    TPainel temperatura(QStringLiteral("Temperature, one step per level"), 45, 210);
-    TPainel custos(QStringLiteral("Cost of the work solution, and the best of the run"), 255, 230);
-    TPainel aceitacao(QStringLiteral("Acceptance: the draw r/10^8 against the threshold e^((previous - new)/T)"), 485,
-                      230);
-    PainelDaTemperatura(temperatura, dados);
-    PainelDosCustos(custos, dados);
-    PainelDaAceitacao(aceitacao, dados);
-    for (TPainel* painel : {&temperatura, &custos, &aceitacao})
-        painel->Desenhar(pintor);
-    const QRectF faixa(kEsquerda, 750, kLarguraDoPlano, 150);
-    DesenharFaixaDeCalor(pintor, dados, faixa, kFonte);
-    MarcarBuscas(pintor, dados, 85, faixa.bottom());
+    // What is left is shared out: the lead panel, the temperature, the draws, the heat strip.
+    const double inicio = topo + kFaixaDosRotulos;
+    const double resto = std::max(400.0, kAlturaDoGrafico - inicio - kEixoDeBaixo);
+    const double chances = resto * 0.27, temperatura = resto * 0.21, aceitacao = resto * 0.27;
+    const bool r = percurso.resumido;
+    TPainel painelDasChances(
+        r ? QStringLiteral("Chance of keeping an exchange that costs more, e^(-increase / T), as each search starts "
+                           "and ends")
+          : QStringLiteral("Chance of keeping an exchange that costs more: e^(-increase / T), one step per level"),
+        QRectF(0, inicio, kLarguraDoGrafico, chances));
+    TPainel painelDaTemperatura(r ? QStringLiteral("Temperature at each search's first and last level")
+                                  : QStringLiteral("Temperature, falling level by level"),
+                                QRectF(0, inicio + chances, kLarguraDoGrafico, temperatura));
+    TPainel painelDaAceitacao(percurso.resumido
+                                  ? QStringLiteral("Share of drawn exchanges kept, per search")
+                                  : QStringLiteral("Each exchange's draw r/10^8 against its threshold: kept if below"),
+                              QRectF(0, inicio + chances + temperatura, kLarguraDoGrafico, aceitacao));
+    PainelDasChances(painelDasChances, dados, percurso);
+    PainelDaTemperatura(painelDaTemperatura, dados, percurso);
+    PainelDaAceitacao(painelDaAceitacao, dados, percurso);
+    for (TPainel* painel : {&painelDasChances, &painelDaTemperatura, &painelDaAceitacao})
+        MarcarBuscas(pintor, percurso, painel->Desenhar(pintor));
+
+    const double topoDaFaixa = inicio + chances + temperatura + aceitacao + 30;
+    const QRectF faixa(kEsquerda, topoDaFaixa, kLarguraDoPlano, kAlturaDoGrafico - kEixoDeBaixo - topoDaFaixa);
+    DesenharFaixaDeCalor(pintor, dados, percurso, faixa);
+    MarcarBuscas(pintor, percurso, faixa);
+    EixoDeBaixo(pintor, percurso, faixa.bottom());
+}
+
+// Qt's SVG writer opens a group at every change of pen, brush or transform, drawn in or not, and
+// gives each the font too: most of its groups are empty, and most fonts go unused. Without them
+// the file is a fraction of the size, and draws the same.
+QByteArray SemGruposVazios(const QByteArray& svg)
+{
+    static const QRegularExpression vazio(QStringLiteral("<g [^>]*>\\s*</g>\\s*"));
+    static const QRegularExpression semTexto(
+        QStringLiteral("\\s*font-family=\"[^\"]*\" font-size=\"[^\"]*\" font-weight=\"[^\"]*\" "
+                       "font-style=\"[^\"]*\"\\s*>((?:\\s*<(?:circle|polyline|polygon|path|rect|ellipse)\\b[^>]*/>)+"
+                       "\\s*</g>)"));
+    QString texto = QString::fromUtf8(svg);
+    texto.remove(vazio);
+    texto.replace(semTexto, QStringLiteral(">\\1"));
+    return texto.toUtf8();
 }
 
 } // namespace
@@ -263,6 +194,7 @@ QByteArray DesenharGrafico(const TDadosDoGrafico& dados, TFormatoDoGrafico forma
         svg.setOutputDevice(&destino);
         svg.setSize(QSize(kLarguraDoGrafico, kAlturaDoGrafico));
         svg.setViewBox(QRect(0, 0, kLarguraDoGrafico, kAlturaDoGrafico));
+        svg.setResolution(96); // as the PNG's: fonts are in pixels either way
         svg.setTitle(Titulo(dados));
         QPainter pintor;
         if (!pintor.begin(&svg))
@@ -270,9 +202,11 @@ QByteArray DesenharGrafico(const TDadosDoGrafico& dados, TFormatoDoGrafico forma
         Desenhar(pintor, dados);
         if (!pintor.end())
             throw std::runtime_error("the SVG picture could not be finished");
-        return bytes;
+        return SemGruposVazios(bytes);
     }
     QImage imagem(kLarguraDoGrafico, kAlturaDoGrafico, QImage::Format_RGB32);
+    imagem.setDotsPerMeterX(3780); // 96 dots an inch
+    imagem.setDotsPerMeterY(3780);
     {
         QPainter pintor(&imagem);
         Desenhar(pintor, dados);

@@ -189,10 +189,35 @@ while pos < len(data):
 assert len(set(zlib.decompress(idat))) > 100
 PY
 run --plot "$tmp/run.svg" scenario search
-[ "$rc" -eq 0 ] || fail "--plot svg: exit $rc"
-/usr/bin/python3 -c 'import sys, xml.etree.ElementTree as ET; r=ET.parse(sys.argv[1]).getroot(); assert r.tag.endswith("svg"), r.tag' \
-  "$tmp/run.svg" || fail "the SVG picture does not parse"
-ok "pictures: a 1280 x 960 PNG that is not blank, an SVG that parses; casas-cli links no Qt"
+[ "$rc" -eq 0 ] && [ ! -s "$tmp/err" ] || fail "--plot svg: exit $rc, $(cat "$tmp/err")"
+# The SVG parses, its words are text (not outlines), in the PNG's pixel sizes, and one search
+# takes under 100 KB.
+/usr/bin/python3 - "$tmp/run.svg" <<'PY' || fail "the SVG picture"
+import os, sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+assert root.tag.endswith("svg"), root.tag
+texts = [e for e in root.iter() if e.tag.endswith("text")]
+words = " ".join("".join(e.itertext()) for e in texts)
+for expected in ("Temperature", "Chance of keeping", "nights whose artist", "Casa 5", "search 1"):
+    assert expected in words, (expected, words[:300])
+sizes = {e.get("font-size") for e in root.iter() if e.get("font-size")}
+assert sizes <= {"13", "15", "16"}, sizes
+assert os.path.getsize(sys.argv[1]) < 100_000, os.path.getsize(sys.argv[1])
+PY
+ok "pictures: a 1280 x 960 PNG that is not blank, an SVG that parses with its words as text"
+
+# A long run is summed up: 100 searches stay under 2 MB of SVG, and 1000 searches draw in under
+# 100 MB of memory (outside the sanitizer build, whose shadow memory counts too).
+(echo scenario; yes search | head -n 100) >"$tmp/cem.txt"
+run --format none --plot "$tmp/cem.svg" --actions "$tmp/cem.txt"
+[ "$rc" -eq 0 ] && [ "$(stat -c %s "$tmp/cem.svg")" -lt 2000000 ] ||
+  fail "100 searches as SVG: exit $rc, $(stat -c %s "$tmp/cem.svg" 2>/dev/null) bytes"
+(echo scenario; yes search | head -n 1000) >"$tmp/mil.txt"
+mil=$(peak_kib --format none --plot "$tmp/mil.png" --actions "$tmp/mil.txt") || fail "1000 searches drawn: it failed"
+if ! ldd "$cli" | grep -q libasan; then
+  [ "$mil" -lt 102400 ] || fail "1000 searches drawn in $mil KiB, over 100 MB"
+fi
+ok "a long run summed up: 100 searches in $(stat -c %s "$tmp/cem.svg") bytes of SVG, 1000 drawn in $mil KiB"
 fi
 
 # Files a user names are never lost, a failure is never reported as success, and standard output

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+#include "Paineis.h"
+
+#include <QLineSeries>
+#include <QList>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <cmath>
+#include <vector>
+
+#include "MedidasDoGrafico.h"
+
+namespace {
+
+QLineSeries* Linha(const QString& nome, const QColor& cor, Qt::PenStyle estilo = Qt::SolidLine)
+{
+    auto* serie = new QLineSeries;
+    serie->setName(nome);
+    QPen caneta(cor, 2.5, estilo);
+    serie->setPen(caneta);
+    return serie;
+}
+
+// A quantity that holds over each temperature level, as steps: two points a level, so the cost of
+// a series grows with the levels, not the trials. Points are set in one go: adding them one by
+// one makes Qt Charts redo its work at each, which grows with the square of their number.
+template <class Valor> void Degraus(QLineSeries* serie, const TDadosDoGrafico& dados, Valor valor)
+{
+    QList<QPointF> pontos;
+    const auto& t = dados.tentativas;
+    for (std::size_t i = 0; i < t.size();) {
+        std::size_t fim = i + 1;
+        while (fim < t.size() && t[fim].tentativa.nivel == t[i].tentativa.nivel && t[fim].busca == t[i].busca &&
+               t[fim].cenario == t[i].cenario)
+            ++fim;
+        const double y = valor(t[i].tentativa);
+        pontos << QPointF(static_cast<double>(i), y) << QPointF(static_cast<double>(fim), y);
+        i = fim;
+    }
+    serie->replace(pontos);
+}
+
+// A figure of each search, as one step over the search's trials: the picture of a long run.
+template <class Valor> void PorBusca(QLineSeries* serie, const TPercurso& percurso, Valor valor)
+{
+    QList<QPointF> pontos;
+    for (const TBuscaNoPercurso& b : percurso.buscas) {
+        const double y = valor(b);
+        pontos << QPointF(static_cast<double>(b.inicio), y) << QPointF(static_cast<double>(b.fim), y);
+    }
+    serie->replace(pontos);
+}
+
+double Chance(int aumento, long double temperatura)
+{
+    return static_cast<double>(std::exp(-aumento / temperatura));
+}
+
+QValueAxis* EixoDeZeroAUm()
+{
+    auto* y = new QValueAxis;
+    y->setRange(0, 1);
+    y->setTickCount(5); // quarters
+    y->setLabelFormat("%.2f");
+    return y;
+}
+
+} // namespace
+
+void PainelDasChances(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso)
+{
+    QValueAxis* x = painel.EixoDeTentativas(percurso);
+    QValueAxis* y = EixoDeZeroAUm();
+    painel.EixoVertical(y, QStringLiteral("chance kept"));
+    if (percurso.resumido) {
+        // Every search runs the same levels: its hottest and its coldest say how it starts and ends.
+        auto* quente = Linha(QStringLiteral("+%1, at the first level").arg(kCustoDeUmaDiferenca), kAzul);
+        auto* fria =
+            Linha(QStringLiteral("+%1, at the last level").arg(kCustoDeUmaDiferenca), kVermelhao, Qt::DashLine);
+        PorBusca(quente, percurso,
+                 [](const TBuscaNoPercurso& b) { return Chance(kCustoDeUmaDiferenca, b.maiorTemperatura); });
+        PorBusca(fria, percurso,
+                 [](const TBuscaNoPercurso& b) { return Chance(kCustoDeUmaDiferenca, b.menorTemperatura); });
+        painel.Acrescentar(quente, x, y);
+        painel.Acrescentar(fria, x, y);
+        return;
+    }
+    auto* uma = Linha(QStringLiteral("one more mismatch (+%1)").arg(kCustoDeUmaDiferenca), kAzul);
+    auto* dez = Linha(QStringLiteral("ten more (+%1)").arg(10 * kCustoDeUmaDiferenca), kVermelhao, Qt::DashLine);
+    Degraus(uma, dados, [](const TTentativa& t) { return Chance(kCustoDeUmaDiferenca, t.temperatura); });
+    Degraus(dez, dados, [](const TTentativa& t) { return Chance(10 * kCustoDeUmaDiferenca, t.temperatura); });
+    painel.Acrescentar(uma, x, y);
+    painel.Acrescentar(dez, x, y);
+}
+
+void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso)
+{
+    // Plotted as log10 T, with each label a power of ten.
+    std::vector<QLineSeries*> series;
+    if (percurso.resumido) {
+        series = {Linha(QStringLiteral("first level's T"), kCinzaEscuro),
+                  Linha(QStringLiteral("last level's T"), kCinzaEscuro, Qt::DashLine)};
+        PorBusca(series[0], percurso,
+                 [](const TBuscaNoPercurso& b) { return static_cast<double>(std::log10(b.maiorTemperatura)); });
+        PorBusca(series[1], percurso,
+                 [](const TBuscaNoPercurso& b) { return static_cast<double>(std::log10(b.menorTemperatura)); });
+    } else {
+        series = {Linha(QStringLiteral("temperature T"), kCinzaEscuro)};
+        Degraus(series[0], dados, [](const TTentativa& t) { return static_cast<double>(std::log10(t.temperatura)); });
+    }
+    long double menor = 1, maior = 10;
+    for (std::size_t b = 0; b < percurso.buscas.size(); ++b) {
+        menor = b == 0 ? percurso.buscas[b].menorTemperatura : std::min(menor, percurso.buscas[b].menorTemperatura);
+        maior = b == 0 ? percurso.buscas[b].maiorTemperatura : std::max(maior, percurso.buscas[b].maiorTemperatura);
+    }
+    // Every second decade, so that each label has room on a short panel.
+    const int de = 2 * static_cast<int>(std::floor(std::log10(static_cast<double>(menor)) / 2));
+    const int ate = std::max(de + 2, 2 * static_cast<int>(std::ceil(std::log10(static_cast<double>(maior)) / 2)));
+    auto* y = new QValueAxis;
+    y->setRange(de, ate);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(de);
+    y->setTickInterval(2);
+    y->setLabelFormat("10^%d");
+    QValueAxis* x = painel.EixoDeTentativas(percurso);
+    painel.EixoVertical(y, QStringLiteral("T (cost units)"));
+    for (QLineSeries* serie : series)
+        painel.Acrescentar(serie, x, y);
+}
+
+void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso)
+{
+    QValueAxis* x = painel.EixoDeTentativas(percurso);
+    QValueAxis* y = EixoDeZeroAUm();
+    if (percurso.resumido) {
+        // One step a search: the share of its drawn exchanges that stayed.
+        auto* mantidas = Linha(QStringLiteral("share of draws kept"), kAzul);
+        QList<QPointF> pontos;
+        for (const TBuscaNoPercurso& b : percurso.buscas) {
+            const double parte = b.sorteadas == 0 ? 1.0 : static_cast<double>(b.mantidas) / b.sorteadas;
+            pontos << QPointF(static_cast<double>(b.inicio), parte) << QPointF(static_cast<double>(b.fim), parte);
+        }
+        mantidas->replace(pontos);
+        painel.EixoVertical(y, QStringLiteral("share kept"));
+        painel.Acrescentar(mantidas, x, y);
+        return;
+    }
+    auto* limiar = Linha(QStringLiteral("threshold"), kCinzaEscuro);
+    limiar->setPen(QPen(kCinzaEscuro, 1.5));
+    auto* mantidas = new QScatterSeries;
+    mantidas->setName(QStringLiteral("draw, kept"));
+    mantidas->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    mantidas->setColor(kAzul);
+    mantidas->setBorderColor(kAzul.darker(140));
+    mantidas->setMarkerSize(7);
+    auto* desfeitas = new QScatterSeries;
+    desfeitas->setName(QStringLiteral("draw, undone"));
+    desfeitas->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    desfeitas->setColor(kVermelhao);
+    desfeitas->setBorderColor(kVermelhao.darker(140));
+    desfeitas->setMarkerSize(9);
+    QList<QPointF> pontosDoLimiar, pontosMantidos, pontosDesfeitos;
+    for (std::size_t i = 0; i < dados.tentativas.size(); ++i) {
+        const TTentativa& t = dados.tentativas[i].tentativa;
+        // A fall in cost is kept without a draw: its threshold is 1.
+        const double y0 = t.sorteouFracao ? std::min(1.0, static_cast<double>(t.y)) : 1.0;
+        const auto xi = static_cast<double>(i);
+        if (pontosDoLimiar.isEmpty() || pontosDoLimiar.back().y() != y0)
+            pontosDoLimiar << QPointF(xi, y0);
+        pontosDoLimiar << QPointF(xi + 1, y0);
+        if (t.sorteouFracao)
+            (t.mantida ? pontosMantidos : pontosDesfeitos) << QPointF(xi + 0.5, static_cast<double>(t.x));
+    }
+    // Only the corners of the threshold's steps: a flat run is one segment.
+    QList<QPointF> cantos;
+    for (qsizetype i = 0; i < pontosDoLimiar.size(); ++i)
+        if (i == 0 || i + 1 == pontosDoLimiar.size() || pontosDoLimiar[i - 1].y() != pontosDoLimiar[i].y() ||
+            pontosDoLimiar[i + 1].y() != pontosDoLimiar[i].y())
+            cantos << pontosDoLimiar[i];
+    limiar->replace(cantos);
+    mantidas->replace(pontosMantidos);
+    desfeitas->replace(pontosDesfeitos);
+    painel.EixoVertical(y, QStringLiteral("draw, threshold"));
+    painel.Acrescentar(limiar, x, y);
+    painel.Acrescentar(mantidas, x, y);
+    painel.Acrescentar(desfeitas, x, y);
+}

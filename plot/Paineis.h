@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// The picture's three chart panels over the trial axis: what the temperature means (the chance
+// of keeping a worse exchange, level by level), the temperature itself, and each exchange's
+// acceptance draw against its threshold (or, summed up, the share of draws kept per search).
+#pragma once
+
+#include "DadosDoGrafico.h"
+#include "PainelDoGrafico.h"
+#include "Percurso.h"
+
+// The cost of one more mismatching night: the objective's PesoEstilo.
+inline constexpr int kCustoDeUmaDiferenca = 50;
+
+void PainelDasChances(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso);
+void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso);
+void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso);

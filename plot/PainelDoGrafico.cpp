@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "PainelDoGrafico.h"
+
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QLegend>
+#include <QPainter>
+#include <QValueAxis>
+#include <cmath>
+
+#include "MedidasDoGrafico.h"
+
+TPainel::TPainel(const QString& titulo, const QRectF& lugar) : lugar_(lugar)
+{
+    grafico_->setTitle(titulo);
+    grafico_->setTitleFont(Fonte(kTitulo, true));
+    grafico_->setFont(Fonte(kTexto));
+    grafico_->legend()->setFont(Fonte(kTexto));
+    grafico_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    grafico_->setBackgroundRoundness(0);
+    grafico_->setAnimationOptions(QChart::NoAnimation);
+}
+
+QValueAxis* TPainel::EixoDeTentativas(const TPercurso& percurso)
+{
+    auto* eixo = new QValueAxis;
+    eixo->setRange(0, static_cast<double>(std::max<std::size_t>(percurso.tentativas, 1)));
+    eixo->setTickType(QValueAxis::TicksDynamic);
+    eixo->setTickAnchor(0);
+    eixo->setTickInterval(static_cast<double>(percurso.passoDoEixo));
+    eixo->setLabelFormat("%d");
+    eixo->setLabelsFont(Fonte(kTexto));
+    grafico_->addAxis(eixo, Qt::AlignBottom);
+    return eixo;
+}
+
+void TPainel::EixoVertical(QAbstractAxis* eixo, const QString& titulo)
+{
+    eixo->setTitleText(titulo);
+    eixo->setTitleFont(Fonte(kTexto));
+    eixo->setLabelsFont(Fonte(kTexto));
+    grafico_->addAxis(eixo, Qt::AlignLeft);
+}
+
+void TPainel::Acrescentar(QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxis* y)
+{
+    grafico_->addSeries(serie);
+    serie->attachAxis(x);
+    serie->attachAxis(y);
+}
+
+QRectF TPainel::Desenhar(QPainter& pintor)
+{
+    QGraphicsScene cena;
+    cena.addItem(grafico_.get());
+    grafico_->resize(lugar_.size());
+    QLegend* legenda = grafico_->legend();
+    legenda->detachFromChart();
+    legenda->setBackgroundVisible(false);
+    legenda->setAlignment(Qt::AlignLeft);
+    legenda->setGeometry(QRectF(kEsquerda + kLarguraDoPlano + 15, 30, kDireita - 20, lugar_.height() - 40));
+    // The margins are nudged until the plot area covers the shared pixels.
+    QMargins margens(0, 0, 0, 0);
+    for (int passo = 0; passo < 4; ++passo) {
+        grafico_->setMargins(margens);
+        grafico_->layout()->invalidate();
+        grafico_->layout()->activate();
+        const QRectF area = grafico_->plotArea();
+        margens.setLeft(margens.left() + static_cast<int>(std::lround(kEsquerda - area.left())));
+        margens.setRight(margens.right() + static_cast<int>(std::lround(area.right() - (kEsquerda + kLarguraDoPlano))));
+    }
+    legenda->update();
+    cena.render(&pintor, lugar_, QRectF(QPointF(0, 0), lugar_.size()));
+    const QRectF area = grafico_->plotArea().translated(lugar_.topLeft());
+    cena.removeItem(grafico_.get());
+    return area;
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The shape of a run as the picture lays it out: where each search starts and ends among the
+// trials, what each search came to, the round step of the trial axis, and whether the picture
+// shows every trial or sums each search up. Plain C++: the picture's choices, apart from the
+// drawing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "DadosDoGrafico.h"
+
+// Up to this many searches the picture shows every trial; beyond, one summary per search.
+inline constexpr std::size_t kBuscasComCadaTentativa = 50;
+
+// One search of the run.
+struct TBuscaNoPercurso {
+    int cenario = 0;
+    int busca = 0;
+    std::size_t inicio = 0; // its first trial, counted from 0 across the run
+    std::size_t fim = 0;    // one past its last trial
+    int sorteadas = 0;      // exchanges that drew an acceptance number
+    int mantidas = 0;       // of those, the ones kept
+    long double menorTemperatura = 0, maiorTemperatura = 0;
+    std::vector<std::int32_t> diferentesAoFim; // each house's mismatches after its last trial
+};
+
+struct TPercurso {
+    std::size_t tentativas = 0;
+    std::vector<TBuscaNoPercurso> buscas;
+    bool resumido = false;       // one summary per search, not every trial
+    std::size_t passoDoEixo = 1; // trials between two ticks: whole levels or whole searches
+    std::size_t casas = 0;       // houses in the heat strip
+    bool custoMudou = false;     // whether any exchange changed the work cost
+};
+
+// The run's shape. `nivel` is the number of trials a temperature level has (the tick step's
+// smallest unit).
+TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel);
+
+// Which searches get a label in a strip `largura` pixels wide, when a label needs `rotulo`
+// pixels: every one that fits, spread evenly (every k-th).
+std::size_t RotularACada(std::size_t buscas, double largura, double rotulo);
