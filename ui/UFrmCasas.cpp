@@ -5,12 +5,20 @@
 
 #include "UFrmCasas.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <algorithm>
 #include <stdexcept>
 
 #include "Cenario.h"
+#ifdef CASAS_COM_GRAFICO
+#include "JanelaDaBusca.h"
+#else
+class TJanelaDaBusca : public QWidget {};
+#endif
 #include "GeometriaExterna.h"
 #include "PontosDeFalha.h"
 #include "PreparoDaJanela.h"
@@ -27,6 +35,14 @@ void EscreverLinha(TStringGrid* grade, int linha, const TLinhaDaTabela& textos)
     for (const std::string_view texto : textos.Colunas())
         grade->SetCells(coluna++, linha, QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
 }
+// The most nights a house of the solution has: the picture's scale of mismatches runs to it.
+std::int32_t MaisNoites(const TSolucao& solucao)
+{
+    std::int32_t noites = 0;
+    for (std::int32_t h = 0; h < solucao.Casas.Count(); ++h)
+        noites = std::max(noites, solucao.Casas[h].Noites.Count());
+    return noites;
+}
 } // namespace
 
 TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFrmCasas>())
@@ -38,10 +54,51 @@ TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     PrepararJanela(this, BitBtn1, [this] { BitBtn1Click(); });
+#ifdef CASAS_COM_GRAFICO
+    // A window action, so its shortcut works wherever the focus is in the window; the table's
+    // context menu lists it, with the shortcut.
+    VerABusca = new QAction(QStringLiteral("Ver a busca"), this);
+    VerABusca->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    VerABusca->setShortcutContext(Qt::WindowShortcut);
+    addAction(VerABusca);
+    StrgGCasas->AcrescentarAoMenu(VerABusca);
+    connect(VerABusca, &QAction::triggered, this, [this] { TAplicacao::Tratar([this] { VerABuscaClick(); }); });
+#endif
+    buscas_.comando = "casas: the searches of the open scenario";
     Label1->adjustSize(); // the label always takes the size of its caption, in its stored font
 }
 
-TFrmCasas::~TFrmCasas() = default;
+TFrmCasas::~TFrmCasas()
+{
+    // The window "Busca" reads this window's data: it goes first.
+    delete janelaDaBusca_.data();
+}
+
+TJanelaDaBusca* TFrmCasas::JanelaDaBusca() const
+{
+    return janelaDaBusca_.data();
+}
+
+void TFrmCasas::VerABuscaClick()
+{
+#ifdef CASAS_COM_GRAFICO
+    if (janelaDaBusca_ == nullptr)
+        janelaDaBusca_ = new TJanelaDaBusca(buscas_, this);
+    else
+        janelaDaBusca_->Atualizar();
+    janelaDaBusca_->show();
+    janelaDaBusca_->raise();
+    janelaDaBusca_->activateWindow();
+#endif
+}
+
+void TFrmCasas::hideEvent(QHideEvent* event)
+{
+    // The scenario ends when this window closes; its picture closes with it.
+    if (!event->spontaneous() && janelaDaBusca_ != nullptr)
+        janelaDaBusca_->close();
+    QDialog::hideEvent(event);
+}
 
 void TFrmCasas::showEvent(QShowEvent* event)
 {
@@ -101,16 +158,31 @@ void TFrmCasas::BitBtn1Click()
     PontoDeFalha("BitBtn1Click:create");
     // Before every trial the search's progress, the cost of the solution it holds, becomes the
     // caption of Label1 of the window that FrmCasas designates at that moment.
+    // After every trial, what the trial did joins this scenario's picture; it takes no draw.
+    if (buscas_.acoes == 0)
+        buscas_.Registrar(1, false, Solucao->Custo, MaisNoites(*Solucao));
+    const int busca = buscas_.buscas + 1;
     const TObservacao progresso{.antes =
                                     [](std::int32_t custo) {
                                         if (FrmCasas != nullptr)
                                             FrmCasas->DefinirLegenda(QString::number(custo));
                                     },
-                                .depois = {}};
+                                .depois =
+                                    [this, busca](const TTentativa& t, const TSolucao& trabalho) {
+                                        TLinhaDeRastro linha{1, busca, t, {}};
+                                        for (std::int32_t h = 0; h < trabalho.Casas.Count(); ++h)
+                                            linha.diferentes.push_back(trabalho.Casas[h].Diferentes);
+                                        buscas_.Acrescentar(linha);
+                                    }};
     PontoDeFalha("BitBtn1Click:search");
     BuscarComoOBotao(Solucao, *Entrada, *Pesos, progresso);
     PontoDeFalha("BitBtn1Click:refresh");
     FormShow();
+    buscas_.Registrar(1, true, Solucao->Custo, MaisNoites(*Solucao));
+#ifdef CASAS_COM_GRAFICO
+    if (janelaDaBusca_ != nullptr && janelaDaBusca_->isVisible())
+        janelaDaBusca_->Atualizar();
+#endif
     PontoDeFalha("BitBtn1Click:release");
 }
 

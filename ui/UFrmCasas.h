@@ -4,14 +4,19 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
+#include "DadosDoGrafico.h"
 #include "UObjetos.h"
 
+class QAction;
+class QHideEvent;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QShowEvent;
+class TJanelaDaBusca;
 class TStringGrid;
 namespace Ui {
 class TFrmCasas;
@@ -38,6 +43,15 @@ public:
     // focus, with a beep: the answer to a request that the open window stands in the way of.
     void TrazerParaFrente();
 
+    // "Ver a busca" (in the table's context menu, and its shortcut): opens the window "Busca"
+    // with the picture of this scenario's searches so far, or brings it forward.
+    QAction* VerABusca = nullptr;
+    void VerABuscaClick();
+    // The window "Busca", while it is open.
+    TJanelaDaBusca* JanelaDaBusca() const;
+    // Every trial of this scenario's searches, gathered as they run, for the picture.
+    const TDadosDoGrafico& Buscas() const { return buscas_; }
+
     // The solution shown. It is the one variable that holds the scenario's current solution: a
     // search may replace it by a better copy, and the scenario takes it back when the window
     // closes.
@@ -48,12 +62,15 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // A window shown without its solution, instance and weights fails with a clear message.
     void ExigirCenario() const;
 
     std::unique_ptr<Ui::TFrmCasas> ui_;
+    TDadosDoGrafico buscas_;
+    QPointer<TJanelaDaBusca> janelaDaBusca_;
 };
 
 // The open scenario's results window; null when no scenario is open. The search's progress

@@ -5,9 +5,12 @@
 // cells can be selected and the scrolling columns widened or narrowed by dragging.
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTableView>
 
+class QAction;
 class QContextMenuEvent;
 class QKeyEvent;
 class TStringGridHeader;
@@ -55,6 +58,8 @@ public:
     QString SelectedText() const;
     // Puts SelectedText() on the clipboard (Ctrl+C, or "Copiar" in the context menu).
     void CopySelection() const;
+    // Adds a window's action to the context menu, after "Copiar".
+    void AcrescentarAoMenu(QAction* acao);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -69,4 +74,5 @@ private:
     int fixedColWidth_ = 64;      // the fixed column's width, which is the row header's
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
+    QList<QPointer<QAction>> acoesDoMenu_;
 };

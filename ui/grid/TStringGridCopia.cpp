@@ -53,7 +53,20 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Shift+F10 opens the context menu, as the Menu key does, on a keyboard that lacks that key.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint ponto = visualRect(currentIndex()).center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, ponto, viewport()->mapToGlobal(ponto));
+        contextMenuEvent(&menu);
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+void TStringGrid::AcrescentarAoMenu(QAction* acao)
+{
+    acoesDoMenu_.append(acao);
 }
 
 void TStringGrid::contextMenuEvent(QContextMenuEvent* event)
@@ -61,5 +74,11 @@ void TStringGrid::contextMenuEvent(QContextMenuEvent* event)
     QMenu menu(this);
     QAction* copiar = menu.addAction(QStringLiteral("Copiar"), this, &TStringGrid::CopySelection);
     copiar->setShortcut(QKeySequence::Copy);
+    for (const QPointer<QAction>& acao : acoesDoMenu_)
+        if (acao != nullptr)
+            menu.addAction(acao);
+    // Opened from the keyboard, the first item is ready for Return, as in other programs.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        menu.setActiveAction(copiar);
     menu.exec(event->globalPos());
 }
