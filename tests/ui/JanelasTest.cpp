@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "Espera.h"
+#include "GeometriaExterna.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 
@@ -78,6 +79,28 @@ private slots:
         QCOMPARE(Form1->Button1->font(), Form1->font());
         QVERIFY(!Form1->Button1->isDefault());
         QVERIFY(Form1->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    }
+
+    // The stored place is kept wherever the whole frame fits the screen's available area, and
+    // moved just enough where it does not, never past the area's top-left corner.
+    void aSmallScreenMovesTheWindowJustEnough_data()
+    {
+        QTest::addColumn<QRect>("disponivel");
+        QTest::addColumn<QPoint>("lugar");
+        QTest::newRow("1280 x 1024: as stored") << QRect(0, 0, 1280, 1024) << QPoint(192, 133);
+        QTest::newRow("888 x 613: just fits") << QRect(0, 0, 888, 613) << QPoint(192, 133);
+        QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QPoint(104, 120);
+        QTest::newRow("a panel on top") << QRect(0, 30, 800, 570) << QPoint(104, 120);
+        QTest::newRow("a panel at the bottom") << QRect(0, 0, 800, 560) << QPoint(104, 80);
+        QTest::newRow("scale 2 on 1280 x 1024") << QRect(0, 0, 640, 512) << QPoint(0, 32);
+        QTest::newRow("second screen") << QRect(1280, 0, 800, 600) << QPoint(1280, 120);
+    }
+
+    void aSmallScreenMovesTheWindowJustEnough()
+    {
+        QFETCH(QRect, disponivel);
+        QFETCH(QPoint, lugar);
+        QCOMPARE(GeometriaExterna::LugarNaTela(QRect(192, 133, 696, 480), disponivel), lugar);
     }
 
     void resultsWindowLayout()

@@ -44,9 +44,10 @@ until_ok() {
   done
 }
 
-# Starts Xvfb on a free display; with "wm", openbox too, and waits until it manages windows.
+# Starts Xvfb on a free display (of CASAS_X_SCREEN pixels, 1280x1024 unless set); with "wm",
+# openbox too, and waits until it manages windows.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_tmp/display" >"$x_tmp/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${CASAS_X_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$x_tmp/display" >"$x_tmp/xvfb.log" 2>&1 &
   x_pids+=($!)
   until_ok test -s "$x_tmp/display" || fail_showing "$x_tmp/xvfb.log" "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$x_tmp/display")"

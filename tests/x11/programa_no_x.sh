@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real program on a real X server with a window manager: where the frames go, a click that
-# opens a scenario, and the exit code when the main window is closed.
-# Usage: programa_no_x.sh path/to/casas
+# opens a scenario, and the exit code when the main window is closed. On a screen of 1280 x 1024
+# the frames go where the layouts store them; on 800 x 600 the main window moves just enough to
+# fit, and the results window, which fits, stays where it is stored.
+# Usage: programa_no_x.sh path/to/casas [1280x1024|800x600]
 set -euo pipefail
 casas=$1
+export CASAS_X_SCREEN=${2:-1280x1024}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/comum.sh"
 start_x wm
@@ -42,7 +45,11 @@ expect_frame() {
   echo "ok: $name frame $got"
 }
 
-expect_frame Form1 696x480+192+133
+case "$CASAS_X_SCREEN" in
+1280x1024) expect_frame Form1 696x480+192+133 ;;
+800x600) expect_frame Form1 696x480+104+120 ;;
+*) fail "no frame figures for a screen of $CASAS_X_SCREEN" ;;
+esac
 form1=$(window_of Form1)
 
 # "Solução Inicial" sits at (240, 16), 75 x 25, in Form1's client area.

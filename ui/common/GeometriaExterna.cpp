@@ -2,6 +2,9 @@
 #include "GeometriaExterna.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <QTimer>
 #include <QVariant>
 
@@ -12,8 +15,23 @@ void GeometriaExterna::Aplicar(QWidget* janela)
     new GeometriaExterna(janela, externa);
 }
 
+QPoint GeometriaExterna::LugarNaTela(const QRect& externa, const QRect& disponivel)
+{
+    const auto eixo = [](int lugar, int tamanho, int inicio, int fim) {
+        if (lugar + tamanho - 1 > fim)
+            lugar = fim + 1 - tamanho;
+        return std::max(lugar, inicio);
+    };
+    if (disponivel.isEmpty())
+        return externa.topLeft();
+    return {eixo(externa.x(), externa.width(), disponivel.left(), disponivel.right()),
+            eixo(externa.y(), externa.height(), disponivel.top(), disponivel.bottom())};
+}
+
 GeometriaExterna::GeometriaExterna(QWidget* janela, QRect externa) : QObject(janela), janela_(janela), externa_(externa)
 {
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        externa_.moveTopLeft(LugarNaTela(externa_, tela->availableGeometry()));
     janela_->move(externa_.topLeft());
     janela_->resize(externa_.size());
     janela_->installEventFilter(this);

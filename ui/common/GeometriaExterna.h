@@ -4,6 +4,9 @@
 // properties "Left", "Top", "Width", "Height"). Qt sizes the client area, and a window manager
 // adds its frame only once the window is shown, so the client is shrunk by the frame's size as
 // soon as that size is known. With no window manager there is no frame and nothing to shrink.
+// On a screen too small for the stored place (800 x 600, or a large scale factor), the window is
+// moved just enough to bring its frame inside the screen's available area, and no further than
+// that area's top-left corner; wherever it fits, the stored place is kept exactly.
 #pragma once
 
 #include <QObject>
@@ -16,6 +19,8 @@ class GeometriaExterna : public QObject {
 public:
     // Applies the stored geometry to the window now and fits the frame once it is shown.
     static void Aplicar(QWidget* janela);
+    // Where a frame of the stored place and size goes on a screen's available area.
+    static QPoint LugarNaTela(const QRect& externa, const QRect& disponivel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
