@@ -3,8 +3,8 @@
 // shortcut, it shows the open scenario's searches so far and follows each new one; it changes
 // nothing of the scenario, closes with Esc and with the results window, and saves its picture.
 #include <QAction>
-#include <QElapsedTimer>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>

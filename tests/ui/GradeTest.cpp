@@ -137,6 +137,35 @@ private slots:
         QCOMPARE(grade_->ColWidths(1), 78 + 40);
     }
 
+    // Column 0, the fixed column, is resized by dragging its right edge, as the others are.
+    void theFixedColumnIsResizedByDragging()
+    {
+        QHeaderView* linhas = grade_->verticalHeader();
+        const int borda = linhas->width() - 2;
+        const int y = 10;
+        QTest::mousePress(linhas->viewport(), Qt::LeftButton, {}, QPoint(borda, y));
+        QMouseEvent arrasto(QEvent::MouseMove, QPointF(borda + 40, y),
+                            linhas->viewport()->mapToGlobal(QPointF(borda + 40, y)), Qt::NoButton, Qt::LeftButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(linhas->viewport(), &arrasto);
+        QTest::mouseRelease(linhas->viewport(), Qt::LeftButton, {}, QPoint(borda + 40, y));
+        QCOMPARE(grade_->ColWidths(0), 100 + 40);
+        QCOMPARE(linhas->width(), 140);
+    }
+
+    // The fixed row and column are drawn in the grid's font, as its cells are, whatever font the
+    // desktop gives Qt's headers.
+    void theHeadersTakeTheGridsFont()
+    {
+        QFont fonte(QStringLiteral("DejaVu Sans"));
+        fonte.setPixelSize(11);
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 20), "QHeaderView");
+        grade_->setFont(fonte);
+        QCOMPARE(grade_->verticalHeader()->font().pixelSize(), 11);
+        QCOMPARE(grade_->horizontalHeader()->font().pixelSize(), 11);
+        QApplication::setFont(QFont(), "QHeaderView");
+    }
+
     void everyCellIsReadableByAssistiveTechnology()
     {
         grade_->SetCells(0, 0, "CASAS");
@@ -205,6 +234,19 @@ private slots:
         QTest::keyClick(grade_.get(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().split('\n').first(), QString("#\tA\tB\tC"));
         QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 4);
+    }
+
+    // In a grid of 500 rows with 3 filled, Ctrl+A then Ctrl+C copies the header and the filled
+    // rows, not the empty ones after them.
+    void selectAllThenCopyLeavesOutTheEmptyRowsAtTheEnd()
+    {
+        PreencherGradePequena();
+        grade_->setRowCount(500);
+        grade_->setFocus();
+        QTest::keyClick(grade_.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(grade_.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString("#\tA\tB\tC\nL1\ta1\tb1\tc1\nL2\ta2\tb2\tc2\nL3\ta3\tb3\tc3\n"));
     }
 
     void contextMenuOffersCopiar()

@@ -113,6 +113,10 @@ private slots:
         QVERIFY(janela->windowFlags() & Qt::WindowMinMaxButtonsHint);
         QVERIFY(janela->windowFlags() & Qt::WindowSystemMenuHint);
 
+        // The grid's fixed row and column are drawn in the window's font, as its cells are.
+        QCOMPARE(janela->StrgGCasas->verticalHeader()->font(), janela->StrgGCasas->font());
+        QCOMPARE(janela->StrgGCasas->horizontalHeader()->font(), janela->StrgGCasas->font());
+        QCOMPARE(janela->StrgGCasas->font().pixelSize(), 11);
         QCOMPARE(janela->Label1->pos(), QPoint(184, 408));
         QCOMPARE(janela->Label1->font().pixelSize(), 19);
         QVERIFY(janela->Label1->font().bold());

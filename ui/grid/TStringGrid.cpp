@@ -2,6 +2,7 @@
 #include "TStringGrid.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QHeaderView>
 #include <QStringList>
 #include <stdexcept>
@@ -47,9 +48,24 @@ TStringGrid::TStringGrid(QWidget* parent)
     // fixed column, names the table for assistive technology instead.
     connect(model_, &TStringGridModel::cornerChanged, this, &QWidget::setAccessibleName);
 
+    // Column 0 is the fixed column: its width follows a drag of its right edge.
+    connect(fixedCol_, &TStringGridHeader::ThicknessDragged, this, [this](int width) { SetColWidths(0, width); });
+
     model_->Resize(5, 5);
     setDefaultColWidth(defaultColWidth_);
     setDefaultRowHeight(defaultRowHeight_);
+}
+
+void TStringGrid::changeEvent(QEvent* event)
+{
+    // The fixed row and column are drawn in the grid's font, as its cells are. Qt's headers do not
+    // always follow a font set on the window (a class font of the desktop's can win), so the
+    // grid hands its own on.
+    if (event->type() == QEvent::FontChange) {
+        fixedRow_->setFont(font());
+        fixedCol_->setFont(font());
+    }
+    QTableView::changeEvent(event);
 }
 
 int TStringGrid::ColCount() const

@@ -53,8 +53,8 @@ public:
 
     // The selected block as tab-separated lines, for pasting into a spreadsheet. The fixed
     // row's texts head it when the block spans every scrolling row, and the fixed column's
-    // texts lead each line when it spans every scrolling column. With nothing selected, the
-    // current cell.
+    // texts lead each line when it spans every scrolling column. Empty rows at the block's end
+    // are left out. With nothing selected, the current cell.
     QString SelectedText() const;
     // Puts SelectedText() on the clipboard (Ctrl+C, or "Copiar" in the context menu).
     void CopySelection() const;
@@ -64,6 +64,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ShowCorner();

@@ -30,6 +30,15 @@ QString TStringGrid::SelectedText() const
         primeiraLinha = 0;
     if (primeiraColuna == 1 && ultimaColuna == ColCount() - 1)
         primeiraColuna = 0;
+    // Rows at the end of the block with nothing in them are of no use in a spreadsheet.
+    const auto vazia = [&](int linha) {
+        for (int coluna = primeiraColuna; coluna <= ultimaColuna; ++coluna)
+            if (!Cells(coluna, linha).isEmpty())
+                return false;
+        return true;
+    };
+    while (ultimaLinha > primeiraLinha && vazia(ultimaLinha))
+        --ultimaLinha;
 
     QString texto;
     for (int linha = primeiraLinha; linha <= ultimaLinha; ++linha) {
