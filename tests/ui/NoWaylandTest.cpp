@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The program on a Wayland compositor (weston's headless backend, which the test script starts):
-// its start-up and event loop, a scenario with a search, both windows closed, exit code 0.
-// Weston has no input devices to type or click with, so the clicks are Qt's own, sent through
-// the Wayland platform like a person's.
+// its start-up and event loop, a scenario with a search, both windows closed with Alt+F4 (weston
+// binds no close key of its own, so the program's windows take it), exit code 0. Weston has no
+// input devices to type or click with, so the clicks and keys are Qt's own, sent through the
+// Wayland platform like a person's.
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -37,8 +38,13 @@ private slots:
                 qWarning("the results window was never exposed");
             ClicarEm(janela->BitBtn1);
             legenda = janela->Label1->text();
-            janela->close();
-            QTimer::singleShot(0, Form1, &QWidget::close);
+            QTest::keyClick(janela->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+            if (janela->isVisible()) {
+                qWarning("Alt+F4 left the results window open");
+                janela->close();
+                return;
+            }
+            QTimer::singleShot(0, Form1, [] { QTest::keyClick(Form1->windowHandle(), Qt::Key_F4, Qt::AltModifier); });
         });
         QTimer::singleShot(0, Form1, [] {
             if (QTest::qWaitForWindowExposed(Form1, kEsperaMs))

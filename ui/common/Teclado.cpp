@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Teclado.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -42,10 +43,32 @@ protected:
         return false;
     }
 };
+// Alt+F4 that nothing in the window took closes the window. A filter on the window sees the key
+// whatever holds the focus, since an unhandled key travels up to the window.
+class AltF4Fecha : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() != Qt::Key_F4 || (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+            return false;
+        static_cast<QWidget*>(objeto)->close();
+        return true;
+    }
+};
 } // namespace
 
 void PrepararParaOTeclado(QWidget* janela)
 {
+    // On Wayland the compositor may bind no key to close a window (weston binds none); there
+    // Alt+F4 is the window's close command, as it is on the desktops the windows come from.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        janela->installEventFilter(new AltF4Fecha(janela));
     auto* enter = new EnterApertaOBotao(janela);
     for (QPushButton* botao : janela->findChildren<QPushButton*>())
         botao->installEventFilter(enter);
