@@ -3,6 +3,7 @@
 # Start-up on a display that is not there, or will not have the program: each case gets one
 # message that names the program as it was started and the cause, and exit code 1; never Qt's
 # abort (exit 134, "Reinstalling the application may fix this problem", a core file).
+# A case that would hang is cut off after a minute, and fails.
 # Usage: sem_tela.sh path/to/casas
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,7 +32,7 @@ check() {
   shift 3
   # shellcheck disable=SC2086
   out=$(cd "$x_tmp" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-    $environment "$program" "$@" 2>&1 </dev/null) || rc=$?
+    $environment timeout 60 "$program" "$@" 2>&1 </dev/null) || rc=$?
   local why=""
   [ "$rc" -eq 1 ] || why="exit code $rc, not 1"
   grep -q "^$program: .*$want" <<<"$out" || why="${why:+$why; }no line '$program: ...$want'"
@@ -58,4 +59,12 @@ check "-platform naming a missing plugin" "" "no platform plugin named 'nosuch'"
 check "--platform naming a missing plugin" "" "no platform plugin named 'nosuch'" --platform nosuch
 check "-display naming a display with nothing there" "DISPLAY=:$((free_display + 1))" \
   "cannot open the X display :$free_display" -display ":$free_display"
+start_x # an X server that lets everyone in, with one screen
+check "a screen the X server does not have" "DISPLAY=$DISPLAY.5" "has no screen 5"
+check "Qt's framebuffer platform with no framebuffer" "QT_QPA_PLATFORM=linuxfb:fb=/dev/nosuchfb" \
+  "cannot open the framebuffer /dev/nosuchfb"
+if [ ! -e /dev/fb0 ]; then
+  check "Qt's framebuffer platform, no /dev/fb0" "QT_QPA_PLATFORM=linuxfb" "cannot open the framebuffer /dev/fb0"
+fi
+check "Qt's Vulkan display platform" "QT_QPA_PLATFORM=vkkhrdisplay" "vkkhrdisplay platform draws straight on"
 [ "$failures" -eq 0 ] || fail "$failures start-up cases went wrong"

@@ -53,7 +53,7 @@ std::vector<std::string> Plataformas(int argc, const char* const* argv)
         lista = Variavel("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
     std::vector<std::string> nomes;
     for (const QString& item : QString::fromStdString(lista).split(';', Qt::SkipEmptyParts))
-        nomes.push_back(item.section(':', 0, 0).trimmed().toLower().toStdString());
+        nomes.push_back(item.trimmed().toStdString()); // with its options (linuxfb:fb=/dev/fb1)
     return nomes;
 }
 
@@ -101,14 +101,14 @@ bool SoqueteAtende(const std::string& caminho)
 // Connects to the X display and hangs up again; returns libxcb's error code (0 when connected).
 // A server that turns the client away gives a reason, which libxcb writes to standard error:
 // it is caught here, to become part of the program's one message.
-int ConectarAoX(const std::string& tela, std::string& motivo)
+int ConectarAoX(const std::string& tela, std::string& motivo, int& telaPedida)
 {
     int tubo[2];
     const int erroPadrao = dup(STDERR_FILENO);
     const bool desviado = erroPadrao >= 0 && pipe2(tubo, O_CLOEXEC | O_NONBLOCK) == 0;
     if (desviado)
         dup2(tubo[1], STDERR_FILENO);
-    xcb_connection_t* conexao = xcb_connect(tela.c_str(), nullptr);
+    xcb_connection_t* conexao = xcb_connect(tela.c_str(), &telaPedida);
     const int erro = xcb_connection_has_error(conexao);
     xcb_disconnect(conexao);
     if (desviado) {
@@ -141,9 +141,13 @@ std::optional<std::string> ProblemaDoX(int argc, const char* const* argv)
         return "found no display to show its windows on: DISPLAY is not set.\n" + sugestao;
     }
     std::string motivo;
-    const int erro = ConectarAoX(tela, motivo);
+    int telaPedida = 0;
+    const int erro = ConectarAoX(tela, motivo, telaPedida);
     if (erro == 0)
         return std::nullopt;
+    if (erro == XCB_CONN_CLOSED_INVALID_SCREEN)
+        return "the X display " + tela + " has no screen " + std::to_string(telaPedida) +
+               " (DISPLAY's number after the dot; most servers have only screen 0).";
     if (erro == XCB_CONN_CLOSED_PARSE_ERR)
         return "'" + tela + "' is not an X display name (DISPLAY should look like :0).";
     // A local display whose socket answers has a server that turned this client away.
@@ -172,6 +176,22 @@ std::optional<std::string> ProblemaDoWayland()
     return "cannot connect to the Wayland compositor at " + soquete + ": " + std::strerror(errno) + ".";
 }
 
+// Qt's framebuffer platform draws on a framebuffer device (/dev/fb0, or the one its fb= option
+// names); without one it aborts.
+std::optional<std::string> ProblemaDoFramebuffer(const std::string& plataforma)
+{
+    std::string dispositivo = "/dev/fb0";
+    const std::size_t opcao = plataforma.find(":fb=");
+    if (opcao != std::string::npos)
+        dispositivo = plataforma.substr(opcao + 4, plataforma.find(':', opcao + 4) - (opcao + 4));
+    const int descritor = open(dispositivo.c_str(), O_RDWR | O_CLOEXEC);
+    if (descritor >= 0) {
+        close(descritor);
+        return std::nullopt;
+    }
+    return "cannot open the framebuffer " + dispositivo + " for Qt's linuxfb platform: " + std::strerror(errno) + ".";
+}
+
 } // namespace
 
 std::optional<std::string> ProblemaDeTela(int argc, const char* const* argv)
@@ -181,13 +201,21 @@ std::optional<std::string> ProblemaDeTela(int argc, const char* const* argv)
     std::string problemas;
     for (const std::string& plataforma : plataformas) {
         std::optional<std::string> problema;
-        if (!disponiveis.contains(QString::fromStdString(plataforma)))
-            problema = "Qt has no platform plugin named '" + plataforma +
+        const std::string nome = QString::fromStdString(plataforma).section(':', 0, 0).toLower().toStdString();
+        if (!disponiveis.contains(QString::fromStdString(nome)))
+            problema = "Qt has no platform plugin named '" + nome +
                        "' on this machine; it has: " + disponiveis.join(", ").toStdString() + ".";
-        else if (plataforma == "xcb")
+        else if (nome == "xcb")
             problema = ProblemaDoX(argc, argv);
-        else if (plataforma.rfind("wayland", 0) == 0)
+        else if (nome.rfind("wayland", 0) == 0)
             problema = ProblemaDoWayland();
+        else if (nome == "linuxfb")
+            problema = ProblemaDoFramebuffer(plataforma);
+        else if (nome == "vkkhrdisplay")
+            // It shows nothing and never ends where no Vulkan display is free, as on any desktop.
+            problema = std::string("Qt's vkkhrdisplay platform draws straight on a Vulkan display, which the windows "
+                                   "of casas do not use; start it on X11 (-platform xcb) or Wayland (-platform "
+                                   "wayland).");
         if (!problema)
             return std::nullopt; // Qt takes the first platform of its list that starts
         problemas += (problemas.empty() ? "" : "\n") + *problema;
