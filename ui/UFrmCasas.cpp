@@ -150,6 +150,7 @@ void TFrmCasas::FormShow()
     const std::vector<TLinhaDaTabela> casas = LinhasDaTabela(*Solucao);
     for (std::size_t h = 0; h < casas.size(); ++h)
         EscreverLinha(StrgGCasas, static_cast<int>(h) + 1, casas[h]);
+    AnunciarTotal();
 }
 
 void TFrmCasas::BitBtn1Click()
@@ -176,6 +177,7 @@ void TFrmCasas::BitBtn1Click()
                                     }};
     PontoDeFalha("BitBtn1Click:search");
     BuscarComoOBotao(Solucao, *Entrada, *Pesos, progresso);
+    ++buscasFeitas_;
     PontoDeFalha("BitBtn1Click:refresh");
     FormShow();
     buscas_.Registrar(1, true, Solucao->Custo, MaisNoites(*Solucao));
@@ -184,6 +186,23 @@ void TFrmCasas::BitBtn1Click()
         janelaDaBusca_->Atualizar();
 #endif
     PontoDeFalha("BitBtn1Click:release");
+}
+
+void TFrmCasas::AnunciarTotal()
+{
+    // A screen reader hears the total, which Label1 shows, when the window opens (in the
+    // window's and the table's description) and after each search (in the description of the
+    // button that holds the focus then, whose change it announces). No visible text changes.
+    const int buscas = buscasFeitas_;
+    QString total = QStringLiteral("Custo total: %1").arg(Solucao->Custo);
+    if (buscas > 0)
+        total += QStringLiteral(", após %1 %2")
+                     .arg(buscas)
+                     .arg(buscas == 1 ? QStringLiteral("busca") : QStringLiteral("buscas"));
+    setAccessibleDescription(total);
+    StrgGCasas->setAccessibleDescription(total);
+    BitBtn1->setAccessibleDescription(total);
+    Label1->setAccessibleDescription(QStringLiteral("Custo total"));
 }
 
 void TFrmCasas::ExigirCenario() const

@@ -67,9 +67,12 @@ protected:
 private:
     // A window shown without its solution, instance and weights fails with a clear message.
     void ExigirCenario() const;
+    // Gives the total to assistive technology, as the window shows it.
+    void AnunciarTotal();
 
     std::unique_ptr<Ui::TFrmCasas> ui_;
     TDadosDoGrafico buscas_;
+    int buscasFeitas_ = 0; // searches run in this scenario
     QPointer<TJanelaDaBusca> janelaDaBusca_;
 };
 

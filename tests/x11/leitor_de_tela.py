@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from atspi_comum import application
 
@@ -72,9 +73,37 @@ check("house rows", rows, EXPECTED_ROWS)
 check("row 7 is empty", [grid.getAccessibleAt(6, c).name for c in range(4)], ["", "", "", ""])
 check("the corner cell names the table", table.name, "CASAS")
 
+# What a screen reader says of the total: the modal window and the table carry it in their
+# descriptions when the window opens; after a search, the focused button's description changes
+# to say it again, and that change is announced (an AT-SPI property-change event).
+check("the results window is modal", dialog.getState().contains(pyatspi.STATE_MODAL), True)
+check("the window's description gives the total", dialog.description, f"Custo total: {PRIMEIRO}")
+check("the table's description gives the total", table.description, f"Custo total: {PRIMEIRO}")
+
 search = wait_for(lambda: descendant(dialog, "push button", "Simulate Annealing"), "the button 'Simulate Annealing'")
-press(search)
-time.sleep(0.5)
+announced = []
+want = f"Custo total: {PRIMEIRO}, após 1 busca"
+
+
+def on_description(event):
+    try:
+        if event.source.getRoleName() == "push button" and event.source.description == want:
+            announced.append(event.source.name)
+            pyatspi.Registry.stop()
+    except Exception:  # an object gone by the time its event is read
+        pass
+
+
+def give_up():
+    pyatspi.Registry.stop()
+    return False
+
+
+pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+GLib.timeout_add(0, lambda: press(search) and False)
+GLib.timeout_add_seconds(60, give_up)
+pyatspi.Registry.start()
+check("after a search the button's new description is announced", announced, ["Simulate Annealing"])
 check("label after a search", descendant(dialog, "label").name, PRIMEIRO)
 
 if failures:
