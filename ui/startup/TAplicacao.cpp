@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <stdexcept>
 
+#include "EstiloDeFoco.h"
+
 namespace {
 // The windows' layouts name the font they were designed with; where the machine lacks it, a
 // sans font of similar width takes its place, so that every caption fits its control.
@@ -23,6 +25,8 @@ TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
     // The installed theme's icon, or the one built into the program where none is installed.
     setWindowIcon(QIcon::fromTheme(QStringLiteral("casas"), QIcon(QStringLiteral(":/casas.png"))));
     SubstituirFontes();
+    // The focus made plain to see, over whatever style the desktop chose (Qt takes the style).
+    setStyle(new EstiloDeFoco);
 }
 
 void TAplicacao::Tratar(const std::function<void()>& manipulador)
