@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 
 void GeometriaExterna::Aplicar(QWidget* janela)
 {
