@@ -47,6 +47,15 @@ int NaoGravado(const EArquivoNaoGravado& e)
     return Falha("cannot write '" + e.caminho + "': " + e.motivo);
 }
 
+// Closes what standard output needs closed, once: a signal that comes meanwhile waits, and then
+// finds nothing left to close.
+void Terminar(TVistas& vistas)
+{
+    TAcaoIninterrupta ininterrupta;
+    vistas.Terminar();
+    DefinirFechamento("");
+}
+
 std::string Comando(int argc, char** argv)
 {
     std::string comando = "casas-cli";
@@ -103,15 +112,13 @@ int Rodar(const TPedido& pedido, const std::string& comando, TFonteDeAcoes& acoe
             }
         }
     } catch (const EAcaoInvalida& e) {
-        vistas.Terminar();
+        Terminar(vistas);
         return ErroDeUso(acoes.Nome() + ":" + std::to_string(e.linha) + ": " + e.mensagem);
     } catch (const EErroDeLeitura& e) {
-        vistas.Terminar();
+        Terminar(vistas);
         return Falha(acoes.Nome() + ": " + e.motivo);
     }
-    TAcaoIninterrupta ininterrupta;
-    vistas.Terminar();
-    DefinirFechamento("");
+    Terminar(vistas);
     if (rastro && arquivoDoRastro != stdout && std::fclose(arquivoDoRastro) != 0)
         throw EErroDeEscrita{"the trace: " + std::string(std::strerror(errno))};
     if (grafico) {
