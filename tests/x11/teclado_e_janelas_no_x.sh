@@ -62,6 +62,26 @@ expect "the key after Esc is handled" focus_is "push button: Simulate Annealing"
 window_shown FrmCasas || fail "Esc closed the results window"
 echo "ok: Esc leaves the results window open"
 
+# The picture of the search, from the keyboard: Shift+F10 opens the table's context menu with its
+# first item ready, Down and Return take "Ver a busca"; Esc closes the window "Busca"; Ctrl+B
+# opens it again. The scenario is untouched throughout.
+xdotool key shift+Tab
+expect "Shift+Tab goes back to the table once more" focus_is "table: CASAS"
+xdotool key shift+F10
+# The menu is a window of the program's own, beside its two named windows.
+menu_shown() { [ "$(xdotool search --onlyvisible --class casas 2>/dev/null | wc -l)" -ge 3 ]; }
+expect "Shift+F10 opens the table's context menu" menu_shown
+xdotool key Down Return
+expect "Down and Return on the menu (its second item) open the window Busca" window_shown Busca
+xdotool key Escape
+expect "Esc closes the window Busca" window_gone Busca
+xdotool windowactivate --sync "$frmcasas" 2>/dev/null || true
+xdotool key ctrl+b
+expect "Ctrl+B opens the window Busca" window_shown Busca
+xdotool key Escape
+expect "Esc closes it again" window_gone Busca
+expect "the scenario still reads $primeiro" label_is "$primeiro"
+
 # What the window manager sees.
 transient=$(xprop -id "$frmcasas" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
 [ "$((transient))" -eq "$((form1))" ] || fail "FrmCasas is transient for '$transient', not for Form1 ($form1)"
