@@ -49,14 +49,28 @@ until_ok() {
 start_x() {
   Xvfb -displayfd 3 -screen 0 "${CASAS_X_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$x_tmp/display" >"$x_tmp/xvfb.log" 2>&1 &
   x_pids+=($!)
-  until_ok test -s "$x_tmp/display" || fail_showing "$x_tmp/xvfb.log" "Xvfb did not start"
+  # The display's number is whole once its line ends; the server takes clients once a client
+  # can read its screen's description.
+  until_ok grep -q '^[0-9][0-9]*$' "$x_tmp/display" || fail_showing "$x_tmp/xvfb.log" "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$x_tmp/display")"
+  until_ok sh -c 'xdpyinfo >/dev/null 2>&1' || fail_showing "$x_tmp/xvfb.log" "Xvfb on $DISPLAY takes no client"
   if [ "${1:-}" = wm ]; then
-    openbox >"$x_tmp/openbox.log" 2>&1 &
-    x_pids+=($!)
-    until_ok sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-      fail_showing "$x_tmp/openbox.log" "openbox did not start"
+    start_openbox
+    until_ok openbox_manages || fail_showing "$x_tmp/openbox.log" "openbox did not start"
   fi
+}
+
+start_openbox() {
+  openbox >>"$x_tmp/openbox.log" 2>&1 &
+  openbox_pid=$!
+  x_pids+=("$openbox_pid")
+}
+# Whether openbox manages the screen; should it have ended on its way up (a loaded machine can
+# make its first connection fail), it is started again.
+openbox_manages() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+  kill -0 "$openbox_pid" 2>/dev/null || start_openbox
+  return 1
 }
 
 # The accessibility bus of the session, as a desktop session starts it; needs the session bus.
