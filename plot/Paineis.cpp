@@ -22,6 +22,18 @@ QLineSeries* Linha(const QString& nome, const QColor& cor, Qt::PenStyle estilo =
     return serie;
 }
 
+// Draws as marks of one shape and colour: the shape tells them apart where the colour cannot.
+QScatterSeries* Pontos(const QString& nome, const QColor& cor, QScatterSeries::MarkerShape forma, double tamanho)
+{
+    auto* serie = new QScatterSeries;
+    serie->setName(nome);
+    serie->setMarkerShape(forma);
+    serie->setColor(cor);
+    serie->setBorderColor(cor.darker(140));
+    serie->setMarkerSize(tamanho);
+    return serie;
+}
+
 // A quantity that holds over each temperature level, as steps: two points a level, so the cost of
 // a series grows with the levels, not the trials. Points are set in one go: adding them one by
 // one makes Qt Charts redo its work at each, which grows with the square of their number.
@@ -148,18 +160,8 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
     }
     auto* limiar = Linha(QStringLiteral("threshold"), kCinzaEscuro);
     limiar->setPen(QPen(kCinzaEscuro, 1.5));
-    auto* mantidas = new QScatterSeries;
-    mantidas->setName(QStringLiteral("draw, kept"));
-    mantidas->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    mantidas->setColor(kAzul);
-    mantidas->setBorderColor(kAzul.darker(140));
-    mantidas->setMarkerSize(7);
-    auto* desfeitas = new QScatterSeries;
-    desfeitas->setName(QStringLiteral("draw, undone"));
-    desfeitas->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
-    desfeitas->setColor(kVermelhao);
-    desfeitas->setBorderColor(kVermelhao.darker(140));
-    desfeitas->setMarkerSize(9);
+    auto* mantidas = Pontos(QStringLiteral("draw, kept"), kAzul, QScatterSeries::MarkerShapeCircle, 7);
+    auto* desfeitas = Pontos(QStringLiteral("draw, undone"), kVermelhao, QScatterSeries::MarkerShapeTriangle, 9);
     QList<QPointF> pontosDoLimiar, pontosMantidos, pontosDesfeitos;
     for (std::size_t i = 0; i < dados.tentativas.size(); ++i) {
         const TTentativa& t = dados.tentativas[i].tentativa;

@@ -24,11 +24,6 @@
 
 namespace {
 
-void Teclar(QWidget* janela, Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
-{
-    QTest::keyClick(janela->windowHandle(), tecla, modificadores);
-}
-
 // Runs `passo` on the context menu once it is open (its exec() holds the caller until then).
 void QuandoOMenuAbrir(std::function<void(QMenu*)> passo)
 {

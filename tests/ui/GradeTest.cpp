@@ -127,13 +127,7 @@ private slots:
     {
         QHeaderView* cabecalho = grade_->horizontalHeader();
         const int borda = cabecalho->sectionViewportPosition(0) + cabecalho->sectionSize(0) - 1;
-        const int y = cabecalho->height() / 2;
-        QTest::mousePress(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(borda, y));
-        QMouseEvent arrasto(QEvent::MouseMove, QPointF(borda + 40, y),
-                            cabecalho->viewport()->mapToGlobal(QPointF(borda + 40, y)), Qt::NoButton, Qt::LeftButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(cabecalho->viewport(), &arrasto);
-        QTest::mouseRelease(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(borda + 40, y));
+        Arrastar(cabecalho, QPoint(borda, cabecalho->height() / 2), 40);
         QCOMPARE(grade_->ColWidths(1), 78 + 40);
     }
 
@@ -141,14 +135,7 @@ private slots:
     void theFixedColumnIsResizedByDragging()
     {
         QHeaderView* linhas = grade_->verticalHeader();
-        const int borda = linhas->width() - 2;
-        const int y = 10;
-        QTest::mousePress(linhas->viewport(), Qt::LeftButton, {}, QPoint(borda, y));
-        QMouseEvent arrasto(QEvent::MouseMove, QPointF(borda + 40, y),
-                            linhas->viewport()->mapToGlobal(QPointF(borda + 40, y)), Qt::NoButton, Qt::LeftButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(linhas->viewport(), &arrasto);
-        QTest::mouseRelease(linhas->viewport(), Qt::LeftButton, {}, QPoint(borda + 40, y));
+        Arrastar(linhas, QPoint(linhas->width() - 2, 10), 40);
         QCOMPARE(grade_->ColWidths(0), 100 + 40);
         QCOMPARE(linhas->width(), 140);
     }
@@ -273,6 +260,17 @@ private slots:
     }
 
 private:
+    // A drag with the left button from a point of the header's viewport, `dx` pixels across.
+    static void Arrastar(QHeaderView* cabecalho, QPoint de, int dx)
+    {
+        const QPoint ate = de + QPoint(dx, 0);
+        QTest::mousePress(cabecalho->viewport(), Qt::LeftButton, {}, de);
+        QMouseEvent arrasto(QEvent::MouseMove, QPointF(ate), cabecalho->viewport()->mapToGlobal(QPointF(ate)),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(cabecalho->viewport(), &arrasto);
+        QTest::mouseRelease(cabecalho->viewport(), Qt::LeftButton, {}, ate);
+    }
+
     // Four columns and four rows: the corner "#", column headers A to C, row headers L1 to L3,
     // and cells named by column letter and row number.
     void PreencherGradePequena()

@@ -50,6 +50,13 @@ inline QStringList LinhasDeCasas(const TStringGrid* grade)
     return linhas;
 }
 
+// A key typed as a person types it: delivered to the window by the window system, so it goes
+// to whatever holds the focus there.
+inline void Teclar(QWidget* janela, Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    QTest::keyClick(janela->windowHandle(), tecla, modificadores);
+}
+
 // A click as a person makes it: delivered to the button's window by the window system, so
 // that modal windows block it as they block a person's.
 inline void ClicarEm(QPushButton* botao)

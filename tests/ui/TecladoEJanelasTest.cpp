@@ -15,13 +15,6 @@
 
 namespace {
 
-// A key typed as a person types it: delivered to the window by the window system, so it goes
-// to whatever holds the focus there.
-void Teclar(QWidget* janela, Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
-{
-    QTest::keyClick(janela->windowHandle(), tecla, modificadores);
-}
-
 // The style's view of the button: whether it is drawn with the focus, as a keyboard user sees it.
 bool FocoDesenhado(QPushButton* botao)
 {
