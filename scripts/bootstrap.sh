@@ -20,6 +20,11 @@ PACKAGES=(
   dpkg-dev desktop-file-utils         # the Debian package and its desktop entry
   help2man man-db lintian appstream   # its manual pages, and Debian's checks of the package
   devscripts                          # hardening-check, on the installed programs
+  ninja-build strace                  # the presets' generator; system calls seen by the tests
+  qt6-l10n-tools qt6-translations-l10n  # the windows' catalogues, and Qt's own in Portuguese
+  orca speech-dispatcher              # a real screen reader, its speech caught in a file
+  emscripten chromium                 # the page: the model in WebAssembly, tested headless
+  python3-websocket                   # the page driven over the DevTools protocol
 )
 
 missing=()
