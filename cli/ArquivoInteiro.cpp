@@ -13,7 +13,7 @@ namespace {
 
 [[noreturn]] void Falhar(const std::string& caminho, int erro)
 {
-    throw EArquivoNaoGravado{caminho, std::strerror(erro)};
+    throw EErroDeEscrita{caminho, std::strerror(erro)};
 }
 
 // The file a path leads to once symbolic links are followed: a link's target is written, and

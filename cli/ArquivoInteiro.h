@@ -8,15 +8,11 @@
 #include <string>
 #include <string_view>
 
-// A file that cannot be written, with the system's reason.
-struct EArquivoNaoGravado {
-    std::string caminho;
-    std::string motivo;
-};
+#include "Falhas.h"
 
 // Checks, before any work is done, that the file can be written there: its folder exists and
-// takes new files, or it is a device or pipe open to writing. Throws EArquivoNaoGravado.
+// takes new files, or it is a device or pipe open to writing. Throws EErroDeEscrita.
 void ConferirDestino(const std::string& caminho);
 
-// Writes the bytes as the file's whole content. Throws EArquivoNaoGravado.
+// Writes the bytes as the file's whole content. Throws EErroDeEscrita.
 void EscreverInteiro(const std::string& caminho, std::string_view bytes);

@@ -4,12 +4,10 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
-[[noreturn]] void Falhar()
+void TEscritor::Falhar() const
 {
-    throw EErroDeEscrita{std::strerror(errno != 0 ? errno : EIO)};
+    throw EErroDeEscrita{nome_, std::strerror(errno != 0 ? errno : EIO)};
 }
-} // namespace
 
 void TEscritor::Escrever(std::string_view texto)
 {

@@ -1,24 +1,26 @@
 // SPDX-License-Identifier: MIT
-// Writes to an open C stream and reports every failure, full disks and closed pipes included:
-// a program in a pipeline must not end with 0 when its output was lost.
+// Writes to an open C stream and reports every failure, full disks and closed pipes included,
+// naming the file it writes to.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
-// A write that failed, with the system's reason ("No space left on device").
-struct EErroDeEscrita {
-    std::string motivo;
-};
+#include "Falhas.h"
 
 class TEscritor {
 public:
-    explicit TEscritor(std::FILE* arquivo) : arquivo_(arquivo) {}
+    // `nome` is how failures name the stream: a file's name, or empty for standard output.
+    explicit TEscritor(std::FILE* arquivo, std::string nome = {}) : arquivo_(arquivo), nome_(std::move(nome)) {}
 
     void Escrever(std::string_view texto); // throws EErroDeEscrita
     void Descarregar();                    // flushes; throws EErroDeEscrita
 
 private:
+    [[noreturn]] void Falhar() const;
+
     std::FILE* arquivo_;
+    std::string nome_;
 };

@@ -1,36 +1,69 @@
 // SPDX-License-Identifier: MIT
-// Actions read from a stream as they come (--actions FILE or standard input): words separated
-// by blanks or line ends, each 'scenario' or 'search'; a '#' starts a comment to the end of its
-// line, and a byte-order mark before the first word is passed over.
+// Where a run's actions come from, one at a time: the command line, or a stream (--actions FILE
+// or standard input) of words separated by blanks or line ends, each 'scenario' or 'search'; a
+// '#' starts a comment to the end of its line, and a byte-order mark before the first word is
+// passed over.
+//
+// A stream is read through a fixed buffer and each word is acted on as soon as a blank, a line
+// end, a '#' or the end of the stream closes it, whatever comes after. A word grows no longer
+// than the longest action before it is refused, so no input (an endless device, gigabytes with
+// no line end or nothing but blanks) makes the reader hold more than its buffer.
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <deque>
-#include <istream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Acao.h"
-
-// A word of the stream that cannot be carried out, with the line it stands on (from 1).
-struct EAcaoInvalida {
-    std::size_t linha = 0;
-    std::string mensagem;
-};
+#include "Argumentos.h"
+#include "Falhas.h"
 
 class TLeitorDeAcoes {
 public:
-    explicit TLeitorDeAcoes(std::istream& entrada) : entrada_(entrada) {}
+    // Fills the buffer with up to `maximo` bytes and says how many; 0 at the end of the stream.
+    // Throws EErroDeLeitura when the stream cannot be read.
+    using TFonte = std::function<std::size_t(char* destino, std::size_t maximo)>;
 
-    // The next action, or nothing at the end of the stream. Throws EAcaoInvalida for a word that
-    // is not an action, or a 'search' before any 'scenario'; throws std::runtime_error when the
-    // stream cannot be read (or what the stream's buffer throws, where badbit is among the
-    // stream's exceptions).
+    // The request's actions: from the command line, or from the file or standard input it names
+    // (opened here; throws EErroDeLeitura when it cannot be opened).
+    explicit TLeitorDeAcoes(const TPedido& pedido);
+    // The actions of a stream of bytes, named `nome` in messages.
+    TLeitorDeAcoes(TFonte fonte, std::string nome);
+    ~TLeitorDeAcoes();
+    TLeitorDeAcoes(const TLeitorDeAcoes&) = delete;
+    TLeitorDeAcoes& operator=(const TLeitorDeAcoes&) = delete;
+
+    // The next action, or nothing at the end. Throws EAcaoInvalida for a word that is not an
+    // action (cut short in the message if it is long), or a 'search' before any 'scenario'; and
+    // EErroDeLeitura when the stream cannot be read.
     std::optional<TAcao> Proxima();
+    // How messages name the source: the file's name, or "standard input".
+    const std::string& Nome() const { return nome_; }
+
+    // The most bytes of a refused word kept to show in its message.
+    static constexpr std::size_t kPalavraMostrada = 48;
+    static constexpr std::size_t kTamanhoDoBuffer = 65536;
 
 private:
-    std::istream& entrada_;
-    std::deque<std::string> palavras_; // of the line read last
-    std::size_t linha_ = 0;
+    // The next word of the stream (its line in linha_); nothing at its end.
+    std::optional<std::string> ProximaPalavra();
+    bool Encher();
+
+    // From the command line.
+    std::vector<TAcao> daLinha_;
+    std::size_t proxima_ = 0;
+    // From a stream.
+    TFonte fonte_;
+    std::string nome_;
+    int descritor_ = -1; // opened here, closed here
+    std::array<char, kTamanhoDoBuffer> buffer_{};
+    std::size_t inicio_ = 0, fim_ = 0;
+    bool acabou_ = false;
+    bool noInicio_ = true; // nothing read yet: where a byte-order mark may stand
+    bool emComentario_ = false;
+    std::size_t linha_ = 1;
     bool houveCenario_ = false;
 };

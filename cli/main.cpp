@@ -16,15 +16,15 @@
 #include "Argumentos.h"
 #include "ArquivoInteiro.h"
 #include "CarregadorDoGrafico.h"
+#include "ConflitosDeSaida.h"
 #include "DadosDoGrafico.h"
-#include "EntradaDeDescritor.h"
 #include "Escritor.h"
-#include "FonteDeAcoes.h"
+#include "Falhas.h"
 #include "Interrupcao.h"
+#include "LeitorDeAcoes.h"
 #include "Random.h"
-#include "Saida.h"
-#include "Saidas.h"
 #include "Sessao.h"
+#include "Vistas.h"
 
 namespace {
 
@@ -42,9 +42,10 @@ int Falha(const std::string& mensagem)
     return 1;
 }
 
-int NaoGravado(const EArquivoNaoGravado& e)
+// A failed write names its file; standard output's failures are plain write errors.
+int NaoGravado(const EErroDeEscrita& e)
 {
-    return Falha("cannot write '" + e.caminho + "': " + e.motivo);
+    return Falha(e.arquivo.empty() ? "write error: " + e.motivo : "cannot write '" + e.arquivo + "': " + e.motivo);
 }
 
 // Closes what standard output needs closed, once: a signal that comes meanwhile waits, and then
@@ -66,12 +67,13 @@ std::string Comando(int argc, char** argv)
 
 // The run itself, once every check has passed: the actions one by one, each view written as its
 // action completes; then the picture.
-int Rodar(const TPedido& pedido, const std::string& comando, TFonteDeAcoes& acoes, std::FILE* arquivoDoRastro)
+int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& acoes, std::FILE* arquivoDoRastro)
 {
     TEscritor saida(stdout);
     std::unique_ptr<TEscritor> rastro;
     if (arquivoDoRastro != nullptr) {
-        rastro = std::make_unique<TEscritor>(arquivoDoRastro);
+        rastro =
+            std::make_unique<TEscritor>(arquivoDoRastro, arquivoDoRastro == stdout ? std::string() : *pedido.rastro);
         rastro->Escrever(CabecalhoDoRastro());
     }
     std::unique_ptr<TDadosDoGrafico> grafico;
@@ -120,7 +122,7 @@ int Rodar(const TPedido& pedido, const std::string& comando, TFonteDeAcoes& acoe
     }
     Terminar(vistas);
     if (rastro && arquivoDoRastro != stdout && std::fclose(arquivoDoRastro) != 0)
-        throw EErroDeEscrita{"the trace: " + std::string(std::strerror(errno))};
+        throw EErroDeEscrita{*pedido.rastro, std::strerror(errno)};
     if (grafico) {
         if (grafico->buscas == 0)
             return ErroDeUso("--plot: nothing to plot, since no 'search' was among the actions");
@@ -142,17 +144,17 @@ int Executar(const TPedido& pedido, const std::string& comando)
 
     // Every check that needs the files themselves comes before any action runs: a refused run
     // leaves every file as it was.
-    const TSaidas saidas(pedido);
+    const TConflitosDeSaida saidas(pedido);
     if (const std::optional<std::string> conflito = saidas.Conflito())
         return ErroDeUso(*conflito);
     if (pedido.grafico) {
         try {
             ConferirDestino(*pedido.grafico);
-        } catch (const EArquivoNaoGravado& e) {
+        } catch (const EErroDeEscrita& e) {
             return NaoGravado(e);
         }
     }
-    std::optional<TFonteDeAcoes> acoes;
+    std::optional<TLeitorDeAcoes> acoes;
     try {
         acoes.emplace(pedido);
     } catch (const EErroDeLeitura& e) {
@@ -184,8 +186,6 @@ int main(int argc, char** argv)
     try {
         return Executar(pedido, Comando(argc, argv));
     } catch (const EErroDeEscrita& e) {
-        return Falha("write error: " + e.motivo);
-    } catch (const EArquivoNaoGravado& e) {
         return NaoGravado(e);
     } catch (const std::exception& e) {
         return Falha(e.what());

@@ -2,12 +2,14 @@
 // Fuzzes what casas-cli reads from its user: the fuzzer's bytes become either an argument vector
 // (split at NUL bytes) for the argument parser, or an actions stream for the actions reader.
 // Beyond the absence of a crash it checks what a user sees: every refusal is one line of
-// printable text of bounded length, whatever bytes the user gave, and the reader never yields
-// more actions than the stream has words.
+// printable text of bounded length, whatever bytes the user gave, the reader never yields more
+// actions than the stream has words, and it never asks for more of a stream than a bounded
+// step past the word it refuses (so an endless stream cannot make it hold more memory).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,8 +55,20 @@ void Argumentos(const std::string& bytes)
 
 void Acoes(const std::string& bytes)
 {
-    std::istringstream entrada(bytes);
-    TLeitorDeAcoes leitor(entrada);
+    // The bytes, handed over a few at a time (the first byte says how many), then a line end and
+    // an endless word: a stream that ends only if the reader stops asking.
+    const std::size_t pedaco = bytes.empty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 64;
+    std::size_t lido = 0;
+    TLeitorDeAcoes leitor(
+        [&](char* destino, std::size_t maximo) {
+            const std::size_t n = std::min(pedaco, maximo);
+            for (std::size_t i = 0; i < n; ++i, ++lido)
+                destino[i] = lido < bytes.size() ? bytes[lido] : (lido == bytes.size() ? '\n' : 'x');
+            Exigir(lido <= bytes.size() + 1 + TLeitorDeAcoes::kPalavraMostrada + 64, "a bounded read past the input",
+                   std::to_string(lido));
+            return n;
+        },
+        "fuzz");
     std::size_t lidas = 0;
     try {
         while (leitor.Proxima())

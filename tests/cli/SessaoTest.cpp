@@ -6,8 +6,8 @@
 
 #include "FigurasPublicadas.h"
 #include "Random.h"
-#include "Saida.h"
 #include "Sessao.h"
+#include "Vistas.h"
 
 namespace {
 

@@ -101,7 +101,8 @@ for format in table csv json; do
     fail "$format to a full disk: exit $rc, $(cat "$tmp/err")"
 done
 "$cli" --trace /dev/full scenario search >/dev/null 2>"$tmp/err"
-[ $? -eq 1 ] && grep -qx 'casas-cli: write error: No space left on device' "$tmp/err" || fail "trace to a full disk"
+[ $? -eq 1 ] && grep -qx "casas-cli: cannot write '/dev/full': No space left on device" "$tmp/err" ||
+  fail "trace to a full disk: $(cat "$tmp/err")"
 ok "a full disk is a write error, exit 1"
 
 # The trace beside the views on standard output: with -, and with the very file standard output

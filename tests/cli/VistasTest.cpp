@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Saida.h"
+#include "Vistas.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::size_t ColunaDoCampo(const std::string& linha, int n)
     return std::string::npos;
 }
 
-TEST(Saida, TableColumnsLineUpOnATerminal)
+TEST(Vistas, TableColumnsLineUpOnATerminal)
 {
     TResumoDaBusca resumo{1, 1, 90, 85, 3, 2, 1, 470};
     const auto linhas = Linhas(ComoTabela(Foto(), &resumo));
@@ -63,7 +63,7 @@ TEST(Saida, TableColumnsLineUpOnATerminal)
                          "1 new bests, 470 draws");
 }
 
-TEST(Saida, CsvQuotesWhatNeedsQuotingAndCarriesSummaries)
+TEST(Vistas, CsvQuotesWhatNeedsQuotingAndCarriesSummaries)
 {
     TResumoDaBusca resumo{1, 1, 90, 90, 0, 0, 0, 465};
     const auto linhas = Linhas(ComoCsv(Foto(), &resumo, true));
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, CampoCsv,
                                          std::pair<std::string, std::string>{"a\rb", "\"a\rb\""},
                                          std::pair<std::string, std::string>{"plain", "plain"}));
 
-TEST(Saida, JsonEscapesTextsAndKeepsNumbersAsNumbers)
+TEST(Vistas, JsonEscapesTextsAndKeepsNumbersAsNumbers)
 {
     const std::string json = ComoJson(Foto(), nullptr);
     EXPECT_NE(json.find("\"total\": 150"), std::string::npos);

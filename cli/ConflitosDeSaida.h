@@ -11,9 +11,10 @@
 
 #include "Argumentos.h"
 
-class TSaidas {
+// Outputs in conflict with the input or with one another.
+class TConflitosDeSaida {
 public:
-    explicit TSaidas(const TPedido& pedido);
+    explicit TConflitosDeSaida(const TPedido& pedido);
 
     // Why the run must not go ahead, if it must not.
     std::optional<std::string> Conflito() const;

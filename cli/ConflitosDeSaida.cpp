@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Saidas.h"
+#include "ConflitosDeSaida.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,7 +26,7 @@ std::optional<std::string> NaSaidaPadrao(TFormato formato)
 
 } // namespace
 
-std::optional<TSaidas::TIdentidade> TSaidas::DoCaminho(const std::string& caminho)
+std::optional<TConflitosDeSaida::TIdentidade> TConflitosDeSaida::DoCaminho(const std::string& caminho)
 {
     struct stat estado {};
     if (::stat(caminho.c_str(), &estado) != 0 || !S_ISREG(estado.st_mode))
@@ -34,7 +34,7 @@ std::optional<TSaidas::TIdentidade> TSaidas::DoCaminho(const std::string& caminh
     return TIdentidade{estado.st_dev, estado.st_ino};
 }
 
-std::optional<TSaidas::TIdentidade> TSaidas::DoDescritor(int descritor)
+std::optional<TConflitosDeSaida::TIdentidade> TConflitosDeSaida::DoDescritor(int descritor)
 {
     struct stat estado {};
     if (::fstat(descritor, &estado) != 0 || !S_ISREG(estado.st_mode))
@@ -42,7 +42,7 @@ std::optional<TSaidas::TIdentidade> TSaidas::DoDescritor(int descritor)
     return TIdentidade{estado.st_dev, estado.st_ino};
 }
 
-TSaidas::TSaidas(const TPedido& pedido) : pedido_(pedido)
+TConflitosDeSaida::TConflitosDeSaida(const TPedido& pedido) : pedido_(pedido)
 {
     saida_ = DoDescritor(STDOUT_FILENO);
     erro_ = DoDescritor(STDERR_FILENO);
@@ -58,12 +58,12 @@ TSaidas::TSaidas(const TPedido& pedido) : pedido_(pedido)
         grafico_ = DoCaminho(*pedido.grafico);
 }
 
-bool TSaidas::RastroNaSaidaPadrao() const
+bool TConflitosDeSaida::RastroNaSaidaPadrao() const
 {
     return pedido_.rastro && (*pedido_.rastro == kPadrao || Mesmo(rastro_, saida_));
 }
 
-std::optional<std::string> TSaidas::Conflito() const
+std::optional<std::string> TConflitosDeSaida::Conflito() const
 {
     const std::string& entrada = nomeDaEntrada_;
     if (Mesmo(entrada_, saida_))

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Saida.h"
+#include "Vistas.h"
 
 #include <algorithm>
 #include <cstdio>
