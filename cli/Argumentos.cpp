@@ -7,8 +7,14 @@
 #include <limits>
 
 #include "Palavras.h"
+#include "Parecido.h"
 
 namespace {
+
+// Every option, as --help lists them; a mistyped one is held against these.
+constexpr std::string_view kOpcoes[] = {"--format", "--stats", "--trace", "--plot",   "--actions",
+                                        "--state",  "--quiet", "--help",  "--version"};
+constexpr std::string_view kFormatos[] = {"table", "csv", "json", "jsonl", "none"};
 
 TFormato LerFormato(const std::string& valor)
 {
@@ -22,7 +28,9 @@ TFormato LerFormato(const std::string& valor)
         return TFormato::JsonLines;
     if (valor == "none")
         return TFormato::Nenhum;
-    throw EArgumentoInvalido{"unknown format '" + Legivel(valor) + "' (use table, csv, json, jsonl or none)"};
+    const std::string parecido = VoceQuisDizer(valor, kFormatos);
+    throw EArgumentoInvalido{"unknown format '" + Legivel(valor) + "'" +
+                             (parecido.empty() ? " (use table, csv, json, jsonl or none)" : parecido)};
 }
 
 TFormatoDoGrafico LerFormatoDoGrafico(const std::string& arquivo)
@@ -115,6 +123,8 @@ TPedido LerArgumentos(const std::vector<std::string>& argumentos)
             pedido.versao = true;
         else if (a == "--stats")
             pedido.estatisticas = true;
+        else if (a == "--quiet" || a == "-q")
+            pedido.silencioso = true;
         else if (Opcao(a, "--format"))
             pedido.formato = LerFormato(ValorDe("--format", a, argumentos, i));
         else if (Opcao(a, "--trace"))
@@ -127,7 +137,8 @@ TPedido LerArgumentos(const std::vector<std::string>& argumentos)
             pedido.grafico = ValorDe("--plot", a, argumentos, i);
             pedido.formatoDoGrafico = LerFormatoDoGrafico(*pedido.grafico);
         } else
-            throw EArgumentoInvalido{"unknown option '" + Legivel(a) + "'"};
+            throw EArgumentoInvalido{"unknown option '" + Legivel(a) + "'" +
+                                     VoceQuisDizer(std::string_view(a).substr(0, a.find('=')), kOpcoes)};
     }
     Conferir(pedido);
     return pedido;
@@ -135,49 +146,88 @@ TPedido LerArgumentos(const std::vector<std::string>& argumentos)
 
 std::string Uso()
 {
-    // Laid out for help2man, which builds the manual page from this text.
-    return "Usage: casas-cli [OPTION]... ACTION...\n"
-           "  or:  casas-cli [OPTION]... --actions FILE\n"
-           "Replay clicks on the windows of casas over the same model, and print after each\n"
-           "action what the results window shows then. Each view is written as its action\n"
-           "completes.\n"
+    // Laid out for help2man, which builds the manual page from this text: "Options:",
+    // "Environment:", "Files:" and "Examples:" become sections of their own, "Exit status:" is
+    // made one, and the "Report bugs" paragraph closes the page. No line is wider than 80
+    // columns.
+    std::string uso = "Usage: casas-cli [OPTION]... ACTION...\n"
+                      "  or:  casas-cli [OPTION]... --actions FILE\n"
+                      "Replay clicks on the windows of casas over the same model, and print after each\n"
+                      "action what the results window shows then. Each view is written as its action\n"
+                      "completes.\n"
+                      "\n"
+                      "Actions:\n"
+                      "  scenario          a click on \"Solução Inicial\": a new scenario (the previous\n"
+                      "                    one ends)\n"
+                      "  search            a click on \"Simulate Annealing\" in the current scenario\n"
+                      "\n"
+                      "Options:\n"
+                      "  --format FORMAT   table (the default), csv, json (one array, written as it\n"
+                      "                    goes), jsonl (one object a line) or none (no views, for\n"
+                      "                    runs that want only the trace or the picture)\n"
+                      "  --stats           add a summary of each search: trials, exchanges kept and\n"
+                      "                    undone, new bests, draws\n"
+                      "  --trace FILE      write one CSV row per search trial to FILE; - is standard\n"
+                      "                    output (beside the table, or alone with --format none)\n"
+                      "  --plot FILE       draw the run's searches into FILE, a .png or .svg picture,\n"
+                      "                    written whole or not at all\n"
+                      "  --actions FILE    read the actions from FILE, separated by blanks or lines, as\n"
+                      "                    they come; - is standard input; a # starts a comment to\n"
+                      "                    the end of its line\n"
+                      "  --state N         start the random source at state N (0 to 4294967295)\n"
+                      "                    instead of 0, where the windows always start\n"
+                      "  -q, --quiet       draw no progress line (a long run draws one on standard\n"
+                      "                    error when it is a terminal)\n"
+                      "  -h, --help        show this help and exit\n"
+                      "  --version         show the version, the copyright and the licence, and exit\n"
+                      "  --                end the options: every later argument is an action\n"
+                      "\n"
+                      "Exit status:\n"
+                      "  0                 every action ran and every view was written\n"
+                      "  1                 a failure while running: a file that cannot be read or\n"
+                      "                    written, a write error\n"
+                      "  2                 a usage error: a bad option, action or value, here or in\n"
+                      "                    the --actions file; an output that is the actions file; a\n"
+                      "                    trace mixed with CSV or JSON views\n"
+                      "  130, 143          stopped by Ctrl+C or SIGTERM (a JSON array is closed first)\n"
+                      "\n"
+                      "Environment:\n"
+                      "  TERM              no progress line is drawn where it is dumb or unset\n"
+                      "  DISPLAY           not needed: pictures are drawn off screen\n"
+                      "\n";
+    if (*CASAS_BIBLIOTECA_DO_GRAFICO != '\0')
+        uso += "Files:\n"
+               "  " CASAS_BIBLIOTECA_DO_GRAFICO "\n"
+               "                    the picture's library, loaded for --plot alone; casas-cli\n"
+               "                    looks for it in " CASAS_PASTA_DO_GRAFICO " beside its\n"
+               "                    own folder, and nowhere else\n"
+               "\n";
+    uso += "Examples:\n"
+           "  casas-cli --stats scenario search\n"
+           "                    the first scenario, one search, and its summary\n"
+           "  casas-cli --format json scenario search\n"
+           "                    the same views as one JSON array\n"
+           "  casas-cli --trace trials.csv scenario search\n"
+           "                    every trial of the search, as CSV rows in trials.csv\n"
+           "  casas-cli --plot search.png --format none scenario search search\n"
+           "                    no views: a picture of two searches\n"
+           "  yes scenario | head -n 1000 | casas-cli --actions - --format csv\n"
+           "                    a thousand scenarios read from a pipe, as CSV\n"
+           "  casas-cli --state 12345 scenario\n"
+           "                    a scenario from another start of the random source\n"
+           "  casas-cli --stats -- scenario search\n"
+           "                    after --, every argument is an action\n"
            "\n"
-           "Actions:\n"
-           "  scenario          a click on \"Solução Inicial\": a new scenario (the previous\n"
-           "                    one ends)\n"
-           "  search            a click on \"Simulate Annealing\" in the current scenario\n"
-           "\n"
-           "Options:\n"
-           "  --format FORMAT   table (the default), csv, json (one array, written as it\n"
-           "                    goes), jsonl (one object a line) or none (no views, for\n"
-           "                    runs that want only the trace or the picture)\n"
-           "                        casas-cli --format json scenario search\n"
-           "  --stats           add a summary of each search: trials, exchanges kept and\n"
-           "                    undone, new bests, draws\n"
-           "                        casas-cli --stats scenario search\n"
-           "  --trace FILE      write one CSV row per search trial to FILE; - is standard\n"
-           "                    output (beside the table, or alone with --format none)\n"
-           "                        casas-cli --trace trials.csv scenario search\n"
-           "  --plot FILE       draw the run's searches into FILE, a .png or .svg picture,\n"
-           "                    written whole or not at all\n"
-           "                        casas-cli --plot search.png scenario search search\n"
-           "  --actions FILE    read the actions from FILE, separated by blanks or lines, as\n"
-           "                    they come; - is standard input; a # starts a comment to\n"
-           "                    the end of its line\n"
-           "                        yes scenario | head -n 1000 | casas-cli --actions -\n"
-           "  --state N         start the random source at state N (0 to 4294967295)\n"
-           "                    instead of 0, where the windows always start\n"
-           "                        casas-cli --state 12345 scenario\n"
-           "  --                end the options: every later argument is an action\n"
-           "                        casas-cli --stats -- scenario search\n"
-           "  -h, --help        show this help and exit\n"
-           "  --version         show the version and exit\n"
-           "\n"
-           "Exit status:\n"
-           "  0  every action ran and every view was written\n"
-           "  1  a failure while running: a file that cannot be read or written, a write\n"
-           "     error\n"
-           "  2  a usage error: a bad option, action or value, here or in the --actions file;\n"
-           "     an output that is the actions file; a trace mixed with CSV or JSON views\n"
-           "  130, 143  stopped by Ctrl+C or SIGTERM (a JSON array is closed first)\n";
+           "Report bugs to: <" CASAS_RELATOS ">\n"
+           "Casas home page: <" CASAS_PAGINA ">\n";
+    return uso;
+}
+
+std::string Versao()
+{
+    return "casas-cli " CASAS_VERSION "\n"
+           "Copyright (C) " CASAS_COPYRIGHT "\n"
+           "License MIT: <https://opensource.org/licenses/MIT>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }

@@ -25,6 +25,7 @@ struct TPedido {
     TFormatoDoGrafico formatoDoGrafico{};      // from the --plot file's extension
     std::uint32_t estado = 0;                  // --state N: the random source's first state
     bool estatisticas = false;                 // --stats
+    bool silencioso = false;                   // --quiet: no progress line
     bool ajuda = false;                        // --help
     bool versao = false;                       // --version
 };
@@ -38,5 +39,8 @@ struct EArgumentoInvalido {
 // runs, so a bad one leaves nothing done and nothing written.
 TPedido LerArgumentos(const std::vector<std::string>& argumentos);
 
-// The help: every action and option, each with an example.
+// The help: every action and option, examples, the exit codes, and where to report faults.
 std::string Uso();
+
+// The answer to --version: the version, the copyright and the licence.
+std::string Versao();

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "Parecido.h"
+
 namespace {
 
 constexpr std::size_t kCaracteresMostrados = 40;
@@ -55,7 +57,9 @@ std::optional<TAcao> AcaoDaPalavra(std::string_view palavra)
 
 std::string AcaoDesconhecida(std::string_view palavra)
 {
-    return "unknown action '" + Legivel(palavra) + "' (use scenario or search)";
+    constexpr std::string_view kAcoes[] = {"scenario", "search"};
+    const std::string parecida = VoceQuisDizer(palavra, kAcoes);
+    return "unknown action '" + Legivel(palavra) + "'" + (parecida.empty() ? " (use scenario or search)" : parecida);
 }
 
 std::string Legivel(std::string_view texto)

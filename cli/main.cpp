@@ -135,7 +135,7 @@ int Executar(const TPedido& pedido, const std::string& comando)
 {
     if (pedido.ajuda || pedido.versao) {
         TEscritor saida(stdout);
-        saida.Escrever(pedido.ajuda ? Uso() : std::string("casas-cli ") + CASAS_VERSION + "\n");
+        saida.Escrever(pedido.ajuda ? Uso() : Versao());
         saida.Descarregar();
         return 0;
     }
