@@ -3,23 +3,7 @@
 
 #include <stdexcept>
 
-namespace {
-void Contar(TResumoDaBusca& resumo, const TTentativa& t)
-{
-    ++resumo.tentativas;
-    resumo.sorteios += t.sorteios;
-    if (!t.mantida)
-        ++resumo.desfeitas;
-    else if (t.custoNovo == t.custoAnterior)
-        ++resumo.mantidasIguais;
-    else if (t.custoNovo > t.custoAnterior)
-        ++resumo.mantidasMaiores;
-    if (t.novoMelhor)
-        ++resumo.melhoras;
-}
-} // namespace
-
-TSessao::TSessao(std::function<void(const TLinhaDeRastro&)> rastrear) : rastrear_(std::move(rastrear)) {}
+TSessao::TSessao(TDestinosDaGravacao destinos) : gravacao_(std::move(destinos)) {}
 
 TSessao::~TSessao() = default;
 
@@ -30,31 +14,21 @@ TFoto TSessao::Executar(TAcao acao)
         // The previous scenario ends first, as its window closes before the next click.
         cenarioAberto_.reset();
         cenarioAberto_ = std::make_unique<TCenario>();
-        ++cenario_;
-        busca_ = 0;
-        return Foto(acao);
+        Avaliar();
+        gravacao_.AbrirCenario(*cenarioAberto_->Solucao, cenarioAberto_->Pesos);
+    } else {
+        if (!cenarioAberto_)
+            throw std::logic_error("a search needs a scenario first");
+        cenarioAberto_->Buscar(gravacao_.ComecarBusca());
+        Avaliar();
+        gravacao_.TerminarBusca(*cenarioAberto_->Solucao);
     }
-    if (!cenarioAberto_)
-        throw std::logic_error("a search needs a scenario first");
-    ++busca_;
-    TResumoDaBusca resumo{cenario_, busca_};
-    cenarioAberto_->Buscar(TObservacao{.antes = {}, .depois = [&](const TTentativa& t, const TSolucao& trabalho) {
-                                           Contar(resumo, t);
-                                           if (rastrear_) {
-                                               TLinhaDeRastro linha{cenario_, busca_, t, {}};
-                                               for (std::int32_t h = 0; h < trabalho.Casas.Count(); ++h)
-                                                   linha.diferentes.push_back(trabalho.Casas[h].Diferentes);
-                                               rastrear_(linha);
-                                           }
-                                       }});
-    ultimoResumo_ = resumo;
-    return Foto(acao);
+    const TSolucao& solucao = *cenarioAberto_->Solucao;
+    return TFoto{passo_, acao, gravacao_.Cenario(), gravacao_.Busca(), solucao.Custo, LinhasDaTabela(solucao)};
 }
 
-TFoto TSessao::Foto(TAcao acao)
+void TSessao::Avaliar()
 {
     // The window evaluates the solution it shows at every refresh.
-    TSolucao& solucao = *cenarioAberto_->Solucao;
-    solucao.Avaliar(*cenarioAberto_->Entrada, cenarioAberto_->Pesos);
-    return TFoto{passo_, acao, cenario_, busca_, solucao.Custo, LinhasDaTabela(solucao)};
+    cenarioAberto_->Solucao->Avaliar(*cenarioAberto_->Entrada, cenarioAberto_->Pesos);
 }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +13,7 @@
 
 #include "Acao.h"
 #include "Cenario.h"
-#include "LinhaDeRastro.h"
-#include "Recozimento.h"
+#include "Gravacao.h"
 #include "Tabela.h"
 
 // What the results window shows after an action.
@@ -28,35 +26,21 @@ struct TFoto {
     std::vector<TLinhaDaTabela> linhas;
 };
 
-// One search in figures.
-struct TResumoDaBusca {
-    int cenario = 0;
-    int busca = 0;
-    int tentativas = 0;
-    int mantidasIguais = 0;  // exchanges kept at equal cost
-    int mantidasMaiores = 0; // exchanges kept at a higher cost
-    int desfeitas = 0;       // exchanges undone
-    int melhoras = 0;        // new bests
-    std::int64_t sorteios = 0;
-};
-
 class TSessao {
 public:
-    explicit TSessao(std::function<void(const TLinhaDeRastro&)> rastrear = {});
+    // The session's record writes to `destinos`.
+    explicit TSessao(TDestinosDaGravacao destinos = {});
     ~TSessao();
 
     TFoto Executar(TAcao acao);
     // The last search's summary; nothing before the first search. Only the last is kept, so a
     // session of any length takes the same memory.
-    const std::optional<TResumoDaBusca>& UltimoResumo() const { return ultimoResumo_; }
+    const std::optional<TResumoDaBusca>& UltimoResumo() const { return gravacao_.UltimoResumo(); }
 
 private:
-    TFoto Foto(TAcao acao);
+    void Avaliar();
 
-    std::function<void(const TLinhaDeRastro&)> rastrear_;
+    TGravacao gravacao_;
     std::unique_ptr<TCenario> cenarioAberto_;
     int passo_ = 0;
-    int cenario_ = 0;
-    int busca_ = 0;
-    std::optional<TResumoDaBusca> ultimoResumo_;
 };

@@ -81,13 +81,11 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
         grafico = std::make_unique<TDadosDoGrafico>();
         grafico->comando = comando;
     }
-    TSessao sessao(rastro || grafico ? [&](const TLinhaDeRastro& l) {
-        if (rastro)
-            rastro->Escrever(ComoRastro(l));
-        if (grafico)
-            grafico->Acrescentar(l);
-    }
-                                     : std::function<void(const TLinhaDeRastro&)>());
+    TDestinosDaGravacao destinos;
+    if (rastro)
+        destinos.rastro = [&rastro](const TLinhaDeRastro& l) { rastro->Escrever(ComoRastro(l)); };
+    destinos.grafico = grafico.get();
+    TSessao sessao(std::move(destinos));
     RandomState = pedido.estado;
     TVistas vistas(saida, pedido.formato, pedido.estatisticas);
     {
@@ -106,12 +104,6 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
                 rastro->Descarregar();
             vistas.Escrever(foto, comResumo ? &*sessao.UltimoResumo() : nullptr);
             DefinirFechamento(vistas.Fechamento());
-            if (grafico) {
-                std::int32_t noites = 0;
-                for (const TLinhaDaTabela& casa : foto.linhas)
-                    noites = std::max(noites, static_cast<std::int32_t>(std::stol(casa.noites)));
-                grafico->Registrar(foto.cenario, foto.acao == TAcao::Busca, foto.total, noites);
-            }
         }
     } catch (const EAcaoInvalida& e) {
         Terminar(vistas);

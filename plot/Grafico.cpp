@@ -18,9 +18,8 @@
 
 namespace {
 
-constexpr std::size_t kTentativasPorNivel = 10; // the results window's search: 10 trials a level
-constexpr double kFaixaDosRotulos = 22;         // the strip that names the searches
-constexpr double kEixoDeBaixo = 44;             // the trial axis under the heat strip
+constexpr double kFaixaDosRotulos = 22; // the strip that names the searches
+constexpr double kEixoDeBaixo = 44;     // the trial axis under the heat strip
 
 QString Contagem(std::size_t n, const char* singular, const char* plural)
 {
@@ -111,7 +110,7 @@ void MarcarBuscas(QPainter& pintor, const TPercurso& p, const QRectF& area)
 }
 
 // The trial axis under the heat strip, on the same round steps as the charts'.
-void EixoDeBaixo(QPainter& pintor, const TPercurso& p, double topo)
+void EixoDeBaixo(QPainter& pintor, const TPercurso& p, std::size_t nivel, double topo)
 {
     pintor.setPen(Qt::black);
     pintor.setFont(Fonte(kTexto));
@@ -122,14 +121,14 @@ void EixoDeBaixo(QPainter& pintor, const TPercurso& p, double topo)
     }
     const std::size_t porBusca = p.buscas.empty() ? 0 : p.buscas.front().fim - p.buscas.front().inicio;
     pintor.drawText(QRectF(kEsquerda, topo + 22, kLarguraDoPlano, 18), Qt::AlignHCenter,
-                    QStringLiteral("trial, counted across the run (%1 a search, %2 a level)")
-                        .arg(porBusca)
-                        .arg(kTentativasPorNivel));
+                    QStringLiteral("trial, counted across the run (%1 a search, %2 a level)").arg(porBusca).arg(nivel));
 }
 
 void Desenhar(QPainter& pintor, const TDadosDoGrafico& dados)
 {
-    const TPercurso percurso = Percorrer(dados, kTentativasPorNivel);
+    // The searches' own trials a level: the ticks fall on whole levels.
+    const auto nivel = static_cast<std::size_t>(std::max(dados.parametros.Iteracoes, 0));
+    const TPercurso percurso = Percorrer(dados, nivel);
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.fillRect(QRect(0, 0, kLarguraDoGrafico, kAlturaDoGrafico), Qt::white);
     pintor.setPen(Qt::black);
@@ -163,7 +162,7 @@ void Desenhar(QPainter& pintor, const TDadosDoGrafico& dados)
     const QRectF faixa(kEsquerda, topoDaFaixa, kLarguraDoPlano, kAlturaDoGrafico - kEixoDeBaixo - topoDaFaixa);
     DesenharFaixaDeCalor(pintor, dados, percurso, faixa);
     MarcarBuscas(pintor, percurso, faixa);
-    EixoDeBaixo(pintor, percurso, faixa.bottom());
+    EixoDeBaixo(pintor, percurso, nivel, faixa.bottom());
 }
 
 // Qt's SVG writer opens a group at every change of pen, brush or transform, drawn in or not, and

@@ -85,23 +85,22 @@ void PainelDasChances(TPainel& painel, const TDadosDoGrafico& dados, const TPerc
     QValueAxis* x = painel.EixoDeTentativas(percurso);
     QValueAxis* y = EixoDeZeroAUm();
     painel.EixoVertical(y, QStringLiteral("chance kept"));
+    // One more mismatching night costs the objective's PesoEstilo.
+    const int umaDiferenca = dados.pesos.PesoEstilo;
     if (percurso.resumido) {
         // Every search runs the same levels: its hottest and its coldest say how it starts and ends.
-        auto* quente = Linha(QStringLiteral("+%1, at the first level").arg(kCustoDeUmaDiferenca), kAzul);
-        auto* fria =
-            Linha(QStringLiteral("+%1, at the last level").arg(kCustoDeUmaDiferenca), kVermelhao, Qt::DashLine);
-        PorBusca(quente, percurso,
-                 [](const TBuscaNoPercurso& b) { return Chance(kCustoDeUmaDiferenca, b.maiorTemperatura); });
-        PorBusca(fria, percurso,
-                 [](const TBuscaNoPercurso& b) { return Chance(kCustoDeUmaDiferenca, b.menorTemperatura); });
+        auto* quente = Linha(QStringLiteral("+%1, at the first level").arg(umaDiferenca), kAzul);
+        auto* fria = Linha(QStringLiteral("+%1, at the last level").arg(umaDiferenca), kVermelhao, Qt::DashLine);
+        PorBusca(quente, percurso, [=](const TBuscaNoPercurso& b) { return Chance(umaDiferenca, b.maiorTemperatura); });
+        PorBusca(fria, percurso, [=](const TBuscaNoPercurso& b) { return Chance(umaDiferenca, b.menorTemperatura); });
         painel.Acrescentar(quente, x, y);
         painel.Acrescentar(fria, x, y);
         return;
     }
-    auto* uma = Linha(QStringLiteral("one more mismatch (+%1)").arg(kCustoDeUmaDiferenca), kAzul);
-    auto* dez = Linha(QStringLiteral("ten more (+%1)").arg(10 * kCustoDeUmaDiferenca), kVermelhao, Qt::DashLine);
-    Degraus(uma, dados, [](const TTentativa& t) { return Chance(kCustoDeUmaDiferenca, t.temperatura); });
-    Degraus(dez, dados, [](const TTentativa& t) { return Chance(10 * kCustoDeUmaDiferenca, t.temperatura); });
+    auto* uma = Linha(QStringLiteral("one more mismatch (+%1)").arg(umaDiferenca), kAzul);
+    auto* dez = Linha(QStringLiteral("ten more (+%1)").arg(10 * umaDiferenca), kVermelhao, Qt::DashLine);
+    Degraus(uma, dados, [=](const TTentativa& t) { return Chance(umaDiferenca, t.temperatura); });
+    Degraus(dez, dados, [=](const TTentativa& t) { return Chance(10 * umaDiferenca, t.temperatura); });
     painel.Acrescentar(uma, x, y);
     painel.Acrescentar(dez, x, y);
 }

@@ -8,9 +8,6 @@
 #include "PainelDoGrafico.h"
 #include "Percurso.h"
 
-// The cost of one more mismatching night: the objective's PesoEstilo.
-inline constexpr int kCustoDeUmaDiferenca = 50;
-
 void PainelDasChances(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso);
 void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso);
 void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso);

@@ -30,8 +30,9 @@ QString Descricao(const TDadosDoGrafico& dados)
         fria = std::min(fria, l.tentativa.temperatura);
         niveis = std::max(niveis, l.tentativa.nivel);
     }
-    const auto chance = [](long double t) {
-        return QString::number(static_cast<double>(std::exp(-kCustoDeUmaDiferenca / t)), 'f', 2);
+    // One more mismatching night costs the objective's PesoEstilo.
+    const auto chance = [umaDiferenca = dados.pesos.PesoEstilo](long double t) {
+        return QString::number(static_cast<double>(std::exp(-umaDiferenca / t)), 'f', 2);
     };
     return QStringLiteral("%1 %2 of %3 temperature levels, %4 trials in all. The chance of keeping an exchange "
                           "that costs one more mismatching night is %5 at the first level and %6 at the last. "

@@ -10,7 +10,6 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
-#include <algorithm>
 #include <stdexcept>
 
 #include "Cenario.h"
@@ -34,14 +33,6 @@ void EscreverLinha(TStringGrid* grade, int linha, const TLinhaDaTabela& textos)
     int coluna = 0;
     for (const std::string_view texto : textos.Colunas())
         grade->SetCells(coluna++, linha, QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
-}
-// The most nights a house of the solution has: the picture's scale of mismatches runs to it.
-std::int32_t MaisNoites(const TSolucao& solucao)
-{
-    std::int32_t noites = 0;
-    for (std::int32_t h = 0; h < solucao.Casas.Count(); ++h)
-        noites = std::max(noites, solucao.Casas[h].Noites.Count());
-    return noites;
 }
 } // namespace
 
@@ -160,27 +151,18 @@ void TFrmCasas::BitBtn1Click()
     // Before every trial the search's progress, the cost of the solution it holds, becomes the
     // caption of Label1 of the window that FrmCasas designates at that moment.
     // After every trial, what the trial did joins this scenario's picture; it takes no draw.
-    if (buscas_.acoes == 0)
-        buscas_.Registrar(1, false, Solucao->Custo, MaisNoites(*Solucao));
-    const int busca = buscas_.buscas + 1;
-    const TObservacao progresso{.antes =
-                                    [](std::int32_t custo) {
-                                        if (FrmCasas != nullptr)
-                                            FrmCasas->DefinirLegenda(QString::number(custo));
-                                    },
-                                .depois =
-                                    [this, busca](const TTentativa& t, const TSolucao& trabalho) {
-                                        TLinhaDeRastro linha{1, busca, t, {}};
-                                        for (std::int32_t h = 0; h < trabalho.Casas.Count(); ++h)
-                                            linha.diferentes.push_back(trabalho.Casas[h].Diferentes);
-                                        buscas_.Acrescentar(linha);
-                                    }};
+    if (gravacao_.Cenario() == 0)
+        gravacao_.AbrirCenario(*Solucao, *Pesos);
+    TObservacao progresso = gravacao_.ComecarBusca();
+    progresso.antes = [](std::int32_t custo) {
+        if (FrmCasas != nullptr)
+            FrmCasas->DefinirLegenda(QString::number(custo));
+    };
     PontoDeFalha("BitBtn1Click:search");
     BuscarComoOBotao(Solucao, *Entrada, *Pesos, progresso);
-    ++buscasFeitas_;
+    gravacao_.TerminarBusca(*Solucao);
     PontoDeFalha("BitBtn1Click:refresh");
     FormShow();
-    buscas_.Registrar(1, true, Solucao->Custo, MaisNoites(*Solucao));
 #ifdef CASAS_COM_GRAFICO
     if (janelaDaBusca_ != nullptr && janelaDaBusca_->isVisible())
         janelaDaBusca_->Atualizar();
@@ -193,7 +175,7 @@ void TFrmCasas::AnunciarTotal()
     // A screen reader hears the total, which Label1 shows, when the window opens (in the
     // window's and the table's description) and after each search (in the description of the
     // button that holds the focus then, whose change it announces). No visible text changes.
-    const int buscas = buscasFeitas_;
+    const int buscas = gravacao_.Busca();
     QString total = QStringLiteral("Custo total: %1").arg(Solucao->Custo);
     if (buscas > 0)
         total += QStringLiteral(", após %1 %2")

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "DadosDoGrafico.h"
+#include "Gravacao.h"
 #include "UObjetos.h"
 
 class QAction;
@@ -72,7 +73,7 @@ private:
 
     std::unique_ptr<Ui::TFrmCasas> ui_;
     TDadosDoGrafico buscas_;
-    int buscasFeitas_ = 0; // searches run in this scenario
+    TGravacao gravacao_{{.grafico = &buscas_}}; // records this scenario's searches into buscas_
     QPointer<TJanelaDaBusca> janelaDaBusca_;
 };
 

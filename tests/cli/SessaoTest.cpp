@@ -53,7 +53,7 @@ TEST_F(SessaoTest, ScenariosAndSearchesGiveTheProgramsFigures)
 TEST_F(SessaoTest, StatisticsAndTraceOfASearch)
 {
     std::vector<TLinhaDeRastro> rastro;
-    TSessao sessao([&](const TLinhaDeRastro& l) { rastro.push_back(l); });
+    TSessao sessao({.rastro = [&](const TLinhaDeRastro& l) { rastro.push_back(l); }});
     sessao.Executar(TAcao::Cenario);
     EXPECT_FALSE(sessao.UltimoResumo());
     sessao.Executar(TAcao::Busca);

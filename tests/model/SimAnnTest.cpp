@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Cenario.h"
-#include "DiferentesDasCasas.h"
 #include "FigurasPublicadas.h"
+#include "Gravacao.h"
 #include "Recozimento.h"
 #include "SolucaoEspia.h"
 #include "SorteiosDeTeste.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Cenario.h"
-#include "DiferentesDasCasas.h"
 #include "FigurasPublicadas.h"
+#include "Gravacao.h"
 #include "Random.h"
 #include "SorteiosDeTeste.h"
 #include "Tabela.h"

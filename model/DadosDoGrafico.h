@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the picture of a run is drawn from: every trial of every search, as the trace has it,
-// and what names the run in the picture's title. Plain data with no GUI in it, gathered while
-// the run goes on by whichever front end runs it.
+// the search's settings and the objective's weights that the run used, and what names the run in
+// the picture's title. Plain data with no GUI in it, filled by a run's record (TGravacao) while
+// the run goes on, whichever front end runs it. The picture reads the settings from here and
+// keeps no copy of its own, so it stays true when they change.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "LinhaDeRastro.h"
+#include "Recozimento.h"
+#include "UObjetos.h"
 
 // The picture's file formats.
 enum class TFormatoDoGrafico { Png, Svg };
@@ -22,6 +26,8 @@ struct TDadosDoGrafico {
     int buscas = 0;      // searches run
     std::optional<std::int32_t> primeiroTotal, ultimoTotal;
     std::int32_t noites = 0;                // the most nights a house has: the heat strip's scale runs to it
+    TParametrosDaBusca parametros;          // the searches' settings (trials a level, temperatures)
+    TPesos pesos;                           // the objective's weights: PesoEstilo is one mismatch's cost
     std::vector<TLinhaDeRastro> tentativas; // in the order they ran
 
     void Acrescentar(const TLinhaDeRastro& tentativa) { tentativas.push_back(tentativa); }
