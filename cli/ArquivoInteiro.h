@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 // A file that a user names is written whole or not at all: a regular file (or a new one) through
-// a temporary file in its own folder, renamed over it once every byte is written and on disk; a
-// device or a pipe straight, as a shell's redirection would. A failure leaves the target as it
-// was and no temporary file behind.
+// a temporary file in its own folder, on disk before it is renamed over the target, with the
+// target's mode (or, new, the mode the user's umask gives); a device or a pipe straight, as a
+// shell's redirection would. A failure, or a signal that ends the run meanwhile, leaves the
+// target as it was and no temporary file behind.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "Destino.h"
 #include "Falhas.h"
 
-// Checks, before any work is done, that the file can be written there: its folder exists and
-// takes new files, or it is a device or pipe open to writing. Throws EErroDeEscrita.
-void ConferirDestino(const std::string& caminho);
+// The temporary file's name beside `alvo`: hidden, and short enough for the file system
+// however long the target's own name is.
+std::string NomeTemporario(const std::string& alvo, std::size_t nomeMaximo);
 
-// Writes the bytes as the file's whole content. Throws EErroDeEscrita.
-void EscreverInteiro(const std::string& caminho, std::string_view bytes);
+// Writes the bytes as the destination's whole content. Throws EErroDeEscrita.
+void EscreverInteiro(const TDestino& destino, std::string_view bytes);

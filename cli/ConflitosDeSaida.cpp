@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ConflitosDeSaida.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,38 +25,42 @@ std::optional<std::string> NaSaidaPadrao(TFormato formato)
     return std::nullopt;
 }
 
-} // namespace
+// The input's identity where writing to it would destroy it: a regular file's.
+std::optional<TIdentidade> DeArquivo(const std::optional<TIdentidade>& identidade, const struct stat& estado)
+{
+    return S_ISREG(estado.st_mode) ? identidade : std::nullopt;
+}
 
-std::optional<TConflitosDeSaida::TIdentidade> TConflitosDeSaida::DoCaminho(const std::string& caminho)
+std::optional<TIdentidade> DaEntrada(const std::string& caminho)
 {
     struct stat estado {};
+    if (caminho == kPadrao)
+        return ::fstat(STDIN_FILENO, &estado) == 0 ? DeArquivo(IdentidadeDoDescritor(STDIN_FILENO), estado)
+                                                   : std::nullopt;
     if (::stat(caminho.c_str(), &estado) != 0 || !S_ISREG(estado.st_mode))
         return std::nullopt;
     return TIdentidade{estado.st_dev, estado.st_ino};
 }
 
-std::optional<TConflitosDeSaida::TIdentidade> TConflitosDeSaida::DoDescritor(int descritor)
-{
-    struct stat estado {};
-    if (::fstat(descritor, &estado) != 0 || !S_ISREG(estado.st_mode))
-        return std::nullopt;
-    return TIdentidade{estado.st_dev, estado.st_ino};
-}
+} // namespace
 
-TConflitosDeSaida::TConflitosDeSaida(const TPedido& pedido) : pedido_(pedido)
+TConflitosDeSaida::TConflitosDeSaida(const TPedido& pedido, const TDestino* rastro, const TDestino* grafico)
+    : pedido_(pedido)
 {
-    saida_ = DoDescritor(STDOUT_FILENO);
-    erro_ = DoDescritor(STDERR_FILENO);
+    saida_ = IdentidadeDoDescritor(STDOUT_FILENO);
+    // Error messages on a terminal interleave harmlessly with whatever else it shows.
+    if (!::isatty(STDERR_FILENO))
+        erro_ = IdentidadeDoDescritor(STDERR_FILENO);
     if (pedido.arquivoDeAcoes) {
         const bool padrao = *pedido.arquivoDeAcoes == kPadrao;
         nomeDaEntrada_ =
             padrao ? "the actions' standard input" : "the actions file '" + Legivel(*pedido.arquivoDeAcoes) + "'";
-        entrada_ = padrao ? DoDescritor(STDIN_FILENO) : DoCaminho(*pedido.arquivoDeAcoes);
+        entrada_ = DaEntrada(*pedido.arquivoDeAcoes);
     }
     if (pedido.rastro)
-        rastro_ = *pedido.rastro == kPadrao ? saida_ : DoCaminho(*pedido.rastro);
-    if (pedido.grafico)
-        grafico_ = DoCaminho(*pedido.grafico);
+        rastro_ = *pedido.rastro == kPadrao ? saida_ : rastro != nullptr ? rastro->Identidade() : std::nullopt;
+    if (grafico != nullptr)
+        grafico_ = grafico->Identidade();
 }
 
 bool TConflitosDeSaida::RastroNaSaidaPadrao() const
@@ -72,10 +77,13 @@ std::optional<std::string> TConflitosDeSaida::Conflito() const
         return entrada + " is the --trace file too: the trace would write over the actions";
     if (Mesmo(entrada_, grafico_))
         return entrada + " is the --plot file too: the picture would replace the actions";
-    if (Mesmo(grafico_, saida_))
-        return "the --plot file is standard output's file: the picture would replace the views";
     if (Mesmo(rastro_, grafico_))
         return "--trace and --plot name the same file";
+    // The picture alone may go to standard output; beside views or a trace it would be torn.
+    if (Mesmo(grafico_, saida_) && (pedido_.formato != TFormato::Nenhum || RastroNaSaidaPadrao()))
+        return "the --plot file is standard output: the picture would be mixed with the views; use --format none";
+    if (Mesmo(grafico_, erro_))
+        return "the --plot file is where error messages go";
     if (!RastroNaSaidaPadrao() && Mesmo(rastro_, erro_))
         return "--trace names the file that error messages go to";
     if (const std::optional<std::string> formato = NaSaidaPadrao(pedido_.formato); formato && RastroNaSaidaPadrao())

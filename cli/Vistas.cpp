@@ -22,15 +22,6 @@ std::size_t Largura(std::string_view texto)
         texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string Resumo(const TResumoDaBusca& r)
-{
-    std::ostringstream s;
-    s << "search " << r.busca << " of scenario " << r.cenario << ": " << r.tentativas << " trials, " << r.mantidasIguais
-      << " kept at equal cost, " << r.mantidasMaiores << " kept at higher cost, " << r.desfeitas << " undone, "
-      << r.melhoras << " new bests, " << r.sorteios << " draws\n";
-    return s.str();
-}
-
 std::string CampoCsv(std::string_view texto)
 {
     if (texto.find_first_of(",\"\r\n") == std::string_view::npos)
@@ -77,6 +68,15 @@ std::string Numero(long double valor, int digitos)
 
 } // namespace
 
+std::string ResumoDaBusca(const TResumoDaBusca& r)
+{
+    std::ostringstream s;
+    s << "search " << r.busca << " of scenario " << r.cenario << ": " << r.tentativas << " trials, " << r.mantidasIguais
+      << " kept at equal cost, " << r.mantidasMaiores << " kept at higher cost, " << r.desfeitas << " undone, "
+      << r.melhoras << " new bests, " << r.sorteios << " draws\n";
+    return s.str();
+}
+
 std::string ComoTabela(const TFoto& foto, const TResumoDaBusca* resumo)
 {
     std::vector<TLinhaDaTabela> linhas{kCabecalhoDaTabela};
@@ -102,7 +102,7 @@ std::string ComoTabela(const TFoto& foto, const TResumoDaBusca* resumo)
         s << texto << "\n";
     }
     if (resumo != nullptr)
-        s << Resumo(*resumo);
+        s << ResumoDaBusca(*resumo);
     return s.str();
 }
 

@@ -13,6 +13,9 @@
 // An action's view, aligned for a terminal; with a search summary when one is given.
 std::string ComoTabela(const TFoto& foto, const TResumoDaBusca* resumo);
 
+// A search's figures in a line of text, as the table shows them under its view.
+std::string ResumoDaBusca(const TResumoDaBusca& resumo);
+
 // The CSV header, and the rows (one per house) of an action's view. With summaries, each row
 // of a search also carries that search's figures.
 std::string CabecalhoCsv(bool comResumos);

@@ -13,15 +13,21 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Argumentos.h"
 #include "ArquivoInteiro.h"
 #include "CarregadorDoGrafico.h"
 #include "ConflitosDeSaida.h"
 #include "DadosDoGrafico.h"
+#include "Destino.h"
 #include "Escritor.h"
 #include "Falhas.h"
 #include "Interrupcao.h"
 #include "LeitorDeAcoes.h"
+#include "Palavras.h"
 #include "Random.h"
 #include "Sessao.h"
 #include "Vistas.h"
@@ -65,11 +71,36 @@ std::string Comando(int argc, char** argv)
     return comando;
 }
 
+// The trace's stream: standard output's own, or the --trace file, emptied only now that every
+// check has passed.
+std::FILE* AbrirRastro(const TPedido& pedido, const TConflitosDeSaida& saidas, const TDestino* destino)
+{
+    if (!pedido.rastro)
+        return nullptr;
+    if (saidas.RastroNaSaidaPadrao())
+        return stdout;
+    const std::string& caminho = *pedido.rastro;
+    int descritor = -1;
+    if (destino->Existe()) {
+        if (S_ISREG(destino->Estado().st_mode) && ::ftruncate(destino->Descritor(), 0) != 0)
+            throw EErroDeEscrita{caminho, std::strerror(errno)};
+        descritor = ::fcntl(destino->Descritor(), F_DUPFD_CLOEXEC, 0);
+    } else {
+        descritor = ::open(destino->Alvo().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    }
+    std::FILE* arquivo = descritor >= 0 ? ::fdopen(descritor, "wb") : nullptr;
+    if (arquivo == nullptr)
+        throw EErroDeEscrita{caminho, std::strerror(errno)};
+    return arquivo;
+}
+
 // The run itself, once every check has passed: the actions one by one, each view written as its
 // action completes; then the picture.
-int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& acoes, std::FILE* arquivoDoRastro)
+int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& acoes, std::FILE* arquivoDoRastro,
+          const TDestino* destinoDoGrafico, const TBibliotecaDoGrafico* biblioteca)
 {
     TEscritor saida(stdout);
+    TEscritor erros(stderr);
     std::unique_ptr<TEscritor> rastro;
     if (arquivoDoRastro != nullptr) {
         rastro =
@@ -88,10 +119,15 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
     TSessao sessao(std::move(destinos));
     RandomState = pedido.estado;
     TVistas vistas(saida, pedido.formato, pedido.estatisticas);
+    // With no views, the statistics asked for go to standard error, beside the messages.
+    const bool resumosNoErro = pedido.estatisticas && pedido.formato == TFormato::Nenhum;
     {
         TAcaoIninterrupta ininterrupta;
         vistas.Comecar();
         DefinirFechamento(vistas.Fechamento());
+        if (pedido.grafico)
+            DefinirAviso("casas-cli: the run was stopped: the picture '" + Legivel(*pedido.grafico) +
+                         "' was not written\n");
     }
     // Whatever stops the run, what ran stays written and standard output parses (a JSON array
     // closed).
@@ -104,6 +140,10 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
                 rastro->Descarregar();
             vistas.Escrever(foto, comResumo ? &*sessao.UltimoResumo() : nullptr);
             DefinirFechamento(vistas.Fechamento());
+            if (comResumo && resumosNoErro) {
+                erros.Escrever(ResumoDaBusca(*sessao.UltimoResumo()));
+                erros.Descarregar();
+            }
         }
     } catch (const EAcaoInvalida& e) {
         Terminar(vistas);
@@ -118,7 +158,13 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
     if (grafico) {
         if (grafico->buscas == 0)
             return ErroDeUso("--plot: nothing to plot, since no 'search' was among the actions");
-        EscreverInteiro(*pedido.grafico, DesenharComABiblioteca(*grafico, pedido.formatoDoGrafico));
+        EscreverInteiro(*destinoDoGrafico, biblioteca->Desenhar(*grafico, pedido.formatoDoGrafico));
+        TAcaoIninterrupta ininterrupta;
+        DefinirAviso("");
+        if (const nlink_t outros = destinoDoGrafico->OutrosNomes(); outros > 0 && destinoDoGrafico->Arquivo())
+            erros.Escrever("casas-cli: '" + Legivel(*pedido.grafico) + "' is a new file: its " +
+                           std::to_string(outros) + " other hard link" + (outros == 1 ? "" : "s") +
+                           " still hold the old picture\n");
     }
     return 0;
 }
@@ -133,32 +179,33 @@ int Executar(const TPedido& pedido, const std::string& comando)
     }
     if (pedido.grafico && !HaGraficos())
         return ErroDeUso("--plot: this build of casas-cli draws no pictures");
+    // Actions on the command line are all known now: a picture with no search in it is refused
+    // before any of them runs.
+    if (pedido.grafico && !pedido.arquivoDeAcoes &&
+        std::find(pedido.acoes.begin(), pedido.acoes.end(), TAcao::Busca) == pedido.acoes.end())
+        return ErroDeUso("--plot: nothing to plot, since no 'search' was among the actions");
 
     // Every check that needs the files themselves comes before any action runs: a refused run
-    // leaves every file as it was.
-    const TConflitosDeSaida saidas(pedido);
+    // leaves every file as it was, and a run that goes ahead can write everything it was asked to.
+    std::unique_ptr<TDestino> destinoDoRastro, destinoDoGrafico;
+    if (pedido.rastro && *pedido.rastro != kPadrao)
+        destinoDoRastro = std::make_unique<TDestino>(*pedido.rastro);
+    if (pedido.grafico)
+        destinoDoGrafico = std::make_unique<TDestino>(*pedido.grafico);
+    const TConflitosDeSaida saidas(pedido, destinoDoRastro.get(), destinoDoGrafico.get());
     if (const std::optional<std::string> conflito = saidas.Conflito())
         return ErroDeUso(*conflito);
-    if (pedido.grafico) {
-        try {
-            ConferirDestino(*pedido.grafico);
-        } catch (const EErroDeEscrita& e) {
-            return NaoGravado(e);
-        }
-    }
+    std::optional<TBibliotecaDoGrafico> biblioteca;
+    if (pedido.grafico)
+        biblioteca.emplace();
     std::optional<TLeitorDeAcoes> acoes;
     try {
         acoes.emplace(pedido);
     } catch (const EErroDeLeitura& e) {
         return Falha(*pedido.arquivoDeAcoes + ": " + e.motivo);
     }
-    std::FILE* rastro = nullptr;
-    if (pedido.rastro) {
-        rastro = saidas.RastroNaSaidaPadrao() ? stdout : std::fopen(pedido.rastro->c_str(), "wb");
-        if (rastro == nullptr)
-            return Falha("cannot write '" + *pedido.rastro + "': " + std::strerror(errno));
-    }
-    return Rodar(pedido, comando, *acoes, rastro);
+    std::FILE* rastro = AbrirRastro(pedido, saidas, destinoDoRastro.get());
+    return Rodar(pedido, comando, *acoes, rastro, destinoDoGrafico.get(), biblioteca ? &*biblioteca : nullptr);
 }
 
 } // namespace
@@ -168,6 +215,7 @@ int main(int argc, char** argv)
     // A file-size limit ends a write with an error that is reported like any other, rather than
     // killing the program halfway through a file.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Installed before anything is opened, so that every way out of a run goes past them.
     InstalarInterrupcao();
     TPedido pedido;
     try {

@@ -43,6 +43,9 @@ bool Desenhar(const TDadosDoGrafico* dados, TFormatoDoGrafico formato, std::stri
 
 extern "C" {
 
+__attribute__((visibility("default"))) extern const int casas_grafico_abi;
+const int casas_grafico_abi = kAbiDoGrafico;
+
 __attribute__((visibility("default"))) const char* casas_grafico_versao()
 {
     return CASAS_VERSION;

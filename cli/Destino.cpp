@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "Destino.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void Falhar(const std::string& caminho, const std::string& motivo)
+{
+    throw EErroDeEscrita{caminho, motivo};
+}
+
+[[noreturn]] void Falhar(const std::string& caminho, int erro)
+{
+    Falhar(caminho, std::strerror(erro));
+}
+
+std::string AlvoDe(const std::string& caminho)
+{
+    char* real = ::realpath(caminho.c_str(), nullptr);
+    if (real == nullptr)
+        return caminho; // a path that leads nowhere yet is its own target
+    std::string alvo(real);
+    std::free(real);
+    return alvo;
+}
+
+std::string PastaDe(const std::string& caminho)
+{
+    const std::size_t barra = caminho.rfind('/');
+    if (barra == std::string::npos)
+        return ".";
+    return barra == 0 ? "/" : caminho.substr(0, barra);
+}
+
+} // namespace
+
+std::optional<TIdentidade> IdentidadeDoDescritor(int descritor)
+{
+    struct stat estado {};
+    if (::fstat(descritor, &estado) != 0)
+        return std::nullopt;
+    // A terminal is one whatever name opened it (/dev/pts/3, /dev/stdout): its device number.
+    if (S_ISCHR(estado.st_mode) && ::isatty(descritor))
+        return TIdentidade{estado.st_rdev, 0};
+    if (S_ISREG(estado.st_mode) || S_ISFIFO(estado.st_mode) || S_ISSOCK(estado.st_mode))
+        return TIdentidade{estado.st_dev, estado.st_ino};
+    return std::nullopt;
+}
+
+TDestino::TDestino(std::string caminho) : caminho_(std::move(caminho)), alvo_(AlvoDe(caminho_))
+{
+    if (caminho_.empty())
+        Falhar(caminho_, ENOENT);
+    descritor_ = ::open(alvo_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descritor_ >= 0) {
+        existe_ = true;
+        // Written later with the descriptor blocking, as any file: O_NONBLOCK was for the open.
+        const int estados = ::fcntl(descritor_, F_GETFL);
+        if (::fstat(descritor_, &estado_) != 0 || estados < 0 ||
+            ::fcntl(descritor_, F_SETFL, estados & ~O_NONBLOCK) != 0)
+            Falhar(caminho_, errno);
+        if (!S_ISREG(estado_.st_mode))
+            return;
+    } else if (errno == ENXIO) {
+        Falhar(caminho_, "a named pipe that no program reads");
+    } else if (errno == EISDIR) {
+        Falhar(caminho_, EISDIR);
+    } else if (errno != ENOENT) {
+        Falhar(caminho_, errno);
+    }
+    // A regular file is replaced by a new one, written whole beside it: its folder must take it,
+    // under a name the file system allows.
+    const std::string pasta = PastaDe(alvo_);
+    struct stat daPasta {};
+    if (::stat(pasta.c_str(), &daPasta) != 0)
+        Falhar(caminho_, errno);
+    if (!S_ISDIR(daPasta.st_mode))
+        Falhar(caminho_, ENOTDIR);
+    if (::faccessat(AT_FDCWD, pasta.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        Falhar(caminho_, errno);
+    const long maximo = ::pathconf(pasta.c_str(), _PC_NAME_MAX);
+    const std::size_t nome = alvo_.size() - (alvo_.rfind('/') == std::string::npos ? 0 : alvo_.rfind('/') + 1);
+    if (maximo > 0 && nome > static_cast<std::size_t>(maximo))
+        Falhar(caminho_, ENAMETOOLONG);
+}
+
+TDestino::~TDestino()
+{
+    if (descritor_ >= 0)
+        ::close(descritor_);
+}
+
+std::optional<TIdentidade> TDestino::Identidade() const
+{
+    return descritor_ >= 0 ? IdentidadeDoDescritor(descritor_) : std::nullopt;
+}
