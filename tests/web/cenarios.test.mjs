@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// The windows in the page, clicked as a person clicks them, their figures read from the DOM:
+// the first scenario, a search, the window closed, the next scenario continuing the same draws;
+// a failure inside a handler; and nothing fetched from anywhere but the site's own server.
+
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import { comPagina, frmCasasAberta, lerFrmCasas, LIMITE } from './navegador.mjs';
+
+const cabecalho = ['CASAS', 'NOME', 'N° de artista com estilo diferente da casa', 'N° de noites', 'Fnc. Objetivo'];
+const primeiroCenario = [
+  ['Casa 0', 'N. da casa: 0', '12', '12', '600'],
+  ['Casa 1', 'N. da casa: 1', '9', '12', '450'],
+  ['Casa 2', 'N. da casa: 2', '10', '12', '500'],
+  ['Casa 3', 'N. da casa: 3', '10', '12', '500'],
+  ['Casa 4', 'N. da casa: 4', '12', '12', '600'],
+  ['Casa 5', 'N. da casa: 5', '12', '12', '600'],
+];
+
+async function anuncio(pagina) {
+  return pagina.textContent('#anuncio');
+}
+
+for (const { nome, buscas, segundo } of [
+  { nome: 'with no search, the second scenario reads 3300', buscas: 0, segundo: '3300' },
+  { nome: 'after a search, the second scenario reads 3350', buscas: 1, segundo: '3350' },
+  { nome: 'after two searches, the second scenario reads 3350 as well', buscas: 2, segundo: '3350' },
+]) {
+  test(nome, async () => {
+    await comPagina(async ({ pagina, servidor, falhasDaPagina }) => {
+      const enderecos = [];
+      pagina.on('request', (pedido) => enderecos.push(pedido.url()));
+
+      assert.equal(await pagina.title(), 'Casas');
+      assert.equal(await pagina.textContent('#Form1-titulo'), 'Form1');
+      assert.equal(await pagina.textContent('#Button1'), 'Solução Inicial');
+      assert.equal(await frmCasasAberta(pagina), false);
+
+      await pagina.click('#Button1');
+      assert.equal(await frmCasasAberta(pagina), true);
+      assert.equal(await pagina.textContent('#FrmCasas-titulo'), 'FrmCasas');
+      assert.deepEqual(await lerFrmCasas(pagina), { total: '3250', cabecalho, linhas: primeiroCenario });
+      assert.equal(await anuncio(pagina), 'Custo total: 3250');
+      // The total is red, as the stored label is.
+      assert.equal(await pagina.$eval('#Label1', (l) => getComputedStyle(l).color), 'rgb(255, 0, 0)');
+
+      for (let busca = 1; busca <= buscas; ++busca) {
+        await pagina.click('#BitBtn1');
+        await pagina.waitForFunction((n) => document.getElementById('anuncio').textContent.includes(`após ${n} `), busca, { timeout: LIMITE });
+        assert.deepEqual(await lerFrmCasas(pagina), { total: '3250', cabecalho, linhas: primeiroCenario });
+      }
+      if (buscas > 0)
+        assert.equal(await anuncio(pagina), `Custo total: 3250, após ${buscas} ${buscas === 1 ? 'busca' : 'buscas'}`);
+
+      await pagina.click('#FrmCasas-fechar');
+      assert.equal(await frmCasasAberta(pagina), false);
+
+      await pagina.click('#Button1');
+      const segunda = await lerFrmCasas(pagina);
+      assert.equal(segunda.total, segundo);
+      assert.equal(segunda.linhas.length, 6);
+      // The label is the sum of the objectives, and every house has its 12 nights.
+      assert.equal(segunda.linhas.reduce((soma, l) => soma + Number(l[4]), 0), Number(segundo));
+      assert.ok(segunda.linhas.every((l) => l[3] === '12'));
+      assert.equal(await anuncio(pagina), `Custo total: ${segundo}`);
+
+      assert.deepEqual(falhasDaPagina, []);
+      const defora = enderecos.filter((e) => !e.startsWith(servidor.endereco));
+      assert.deepEqual(defora, [], 'the page fetched from elsewhere');
+      for (const f of ['index.html', 'casas.js', 'casas.wasm'])
+        assert.ok(servidor.pedidos.some((p) => p === '/' + f || (f === 'index.html' && p === '/')), `${f} was not served`);
+    });
+  });
+}
+
+test('a failure in a handler is shown in a message box, and the page goes on', async () => {
+  await comPagina(async ({ pagina }) => {
+    await pagina.click('#Button1');
+    await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('List index out of bounds (7)'));
+    await pagina.click('#BitBtn1');
+    await pagina.waitForSelector('#Mensagem[open]', { timeout: LIMITE });
+    assert.equal(await pagina.textContent('#Mensagem-texto'), 'List index out of bounds (7)');
+    assert.equal(await pagina.getAttribute('#Mensagem', 'role'), 'alertdialog');
+    // The results window stays open under the message, as it was.
+    assert.equal(await frmCasasAberta(pagina), true);
+    assert.equal((await lerFrmCasas(pagina)).total, '3250');
+
+    await pagina.click('#Mensagem-ok');
+    await pagina.waitForSelector('#Mensagem:not([open])', { state: 'attached', timeout: LIMITE });
+    // The failed click took no search: the next one is the first, and the scenario goes on.
+    await pagina.click('#BitBtn1');
+    await pagina.waitForFunction(() => document.getElementById('anuncio').textContent === 'Custo total: 3250, após 1 busca', null, { timeout: LIMITE });
+    await pagina.click('#FrmCasas-fechar');
+    await pagina.click('#Button1');
+    assert.equal((await lerFrmCasas(pagina)).total, '3350');
+  });
+});

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// What every page test shares: the site served from a local server the test starts, Debian's
+// Chromium started headless by the test with a fresh profile, the page opened and ready, and
+// the figures read from the page's own DOM. Every wait is a poll with a minute's limit.
+
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { chromium } from './playwright.mjs';
+import { servirPasta } from './servidor.mjs';
+
+export const LIMITE = 60000;
+
+export function pastaDoSite() {
+  const pasta = process.env.CASAS_SITE;
+  if (!pasta) throw new Error('CASAS_SITE names no folder: the site built by the web preset (build/web/site)');
+  return pasta;
+}
+
+// Opens the page; `usar` gets { pagina, servidor } and everything is closed after it, whatever
+// it throws.
+export async function comPagina(usar, { extras = {} } = {}) {
+  const servidor = await servirPasta(pastaDoSite(), extras);
+  const perfil = await mkdtemp(path.join(tmpdir(), 'casas-chromium-'));
+  let contexto = null;
+  try {
+    contexto = await chromium.launchPersistentContext(perfil, {
+      executablePath: process.env.CASAS_CHROMIUM || '/usr/bin/chromium',
+      headless: true,
+      timeout: LIMITE,
+      args: [
+        '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      ],
+      viewport: { width: 1280, height: 1024 },
+      acceptDownloads: true,
+    });
+    contexto.setDefaultTimeout(LIMITE);
+    const pagina = contexto.pages()[0] ?? (await contexto.newPage());
+    const falhasDaPagina = [];
+    pagina.on('pageerror', (falha) => falhasDaPagina.push(String(falha)));
+    pagina.on('console', (m) => m.type() === 'error' && falhasDaPagina.push(m.text()));
+    await pagina.goto(servidor.endereco, { waitUntil: 'load', timeout: LIMITE });
+    // Ready, or failed on its way up: a page that cannot start says why at once.
+    await pagina.waitForFunction(() => document.documentElement.dataset.estado, null, { timeout: LIMITE }).catch((falha) => {
+      throw new Error(`the page never became ready: ${falhasDaPagina.join('; ') || falha.message}`);
+    });
+    const estado = await pagina.evaluate(() => document.documentElement.dataset.estado);
+    if (estado !== 'pronto')
+      throw new Error(`the page failed to start: ${await pagina.textContent('#Mensagem-texto')}; ${falhasDaPagina.join('; ')}`);
+    await usar({ pagina, servidor, falhasDaPagina });
+  } finally {
+    if (contexto) await contexto.close();
+    await servidor.fechar();
+    await rm(perfil, { recursive: true, force: true });
+  }
+}
+
+// What the results window shows: the total in Label1 and the table's rows, cell by cell.
+export async function lerFrmCasas(pagina) {
+  return pagina.evaluate(() => ({
+    total: document.getElementById('Label1').textContent,
+    cabecalho: [...document.querySelectorAll('#StrgGCasas thead th')].map((c) => c.textContent),
+    linhas: [...document.querySelectorAll('#StrgGCasas tbody tr')].map((l) =>
+      [...l.children].map((c) => c.textContent)),
+  }));
+}
+
+export async function frmCasasAberta(pagina) {
+  return pagina.evaluate(() => document.getElementById('FrmCasas').open);
+}
+
+// Waits until the element that holds the focus is the one named; a key's effect in the page
+// is awaited, never slept for.
+export async function esperarFoco(pagina, id) {
+  await pagina.waitForFunction((alvo) => document.activeElement && document.activeElement.id === alvo, id, { timeout: LIMITE });
+}
+
+// A view of casas-cli's JSON as the results window shows it.
+export function comoAJanela(vista) {
+  return {
+    total: String(vista.total),
+    linhas: vista.houses.map((c) => [c.casa, c.nome, String(c.diferentes), String(c.noites), String(c.objetivo)]),
+  };
+}

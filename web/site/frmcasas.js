@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// The results window: the table of the open scenario's houses, its total in red, the button that
+// runs a search, and the title bar's close button, which alone closes it (and ends the scenario).
+
+import { tratar } from './mensagem.js';
+import { abrirMenuDaTabela, ligarMenuDaTabela } from './menu.js';
+import { atualizarBusca, fecharBusca, verABusca } from './janeladabusca.js';
+
+const janela = document.getElementById('FrmCasas');
+const grade = document.getElementById('StrgGCasas');
+const corpo = grade.querySelector('tbody');
+const BitBtn1 = document.getElementById('BitBtn1');
+const Label1 = document.getElementById('Label1');
+const anuncio = document.getElementById('anuncio');
+const fechar = document.getElementById('FrmCasas-fechar');
+
+let sessao = null;
+let buscasFeitas = 0;
+
+const colunas = ['casa', 'nome', 'diferentes', 'noites', 'objetivo'];
+
+// Fills the table and the label from a view of the scenario: one row per house, the first
+// column a header cell of its row.
+function FormShow(vista) {
+  const linhas = vista.houses.map((casa) => {
+    const linha = document.createElement('tr');
+    colunas.forEach((campo, coluna) => {
+      const celula = document.createElement(coluna === 0 ? 'th' : 'td');
+      if (coluna === 0) celula.scope = 'row';
+      celula.textContent = String(casa[campo]);
+      linha.append(celula);
+    });
+    return linha;
+  });
+  corpo.replaceChildren(...linhas);
+  Label1.textContent = String(vista.total);
+}
+
+// A screen reader hears the total when the window opens and after each search; the count of
+// searches makes each announcement a new text, so a search that keeps the total is heard too.
+function anunciarTotal(total) {
+  let texto = `Custo total: ${total}`;
+  if (buscasFeitas > 0) texto += `, após ${buscasFeitas} ${buscasFeitas === 1 ? 'busca' : 'buscas'}`;
+  anuncio.textContent = texto;
+}
+
+export function mostrarFrmCasas(sessaoAberta, vista) {
+  sessao = sessaoAberta;
+  buscasFeitas = 0;
+  Label1.textContent = 'Label1';
+  corpo.replaceChildren();
+  anuncio.textContent = '';
+  janela.showModal();
+  grade.focus();
+  FormShow(vista);
+  anunciarTotal(vista.total);
+}
+
+function BitBtn1Click() {
+  const vista = JSON.parse(sessao.buscar());
+  buscasFeitas += 1;
+  FormShow(vista);
+  anunciarTotal(vista.total);
+  atualizarBusca(sessao);
+}
+
+// The scenario ends with the window, even should ending it fail: the window never stays open
+// over a scenario that is gone.
+function fecharFrmCasas() {
+  fecharBusca();
+  janela.close();
+  const aberta = sessao;
+  sessao = null;
+  aberta.fecharCenario();
+}
+
+BitBtn1.addEventListener('click', tratar(BitBtn1Click));
+fechar.addEventListener('click', tratar(fecharFrmCasas));
+
+// Esc does not close the window. Stopping the key itself keeps the browser from making a close
+// request of it at all (a cancel event may not be cancellable twice in a row).
+janela.addEventListener('keydown', (evento) => {
+  if (evento.key === 'Escape') evento.preventDefault();
+  else if (evento.key.toLowerCase() === 'b' && evento.ctrlKey && !evento.altKey && !evento.shiftKey && !evento.metaKey) {
+    evento.preventDefault();
+    tratar(() => verABusca(sessao))();
+  }
+});
+janela.addEventListener('cancel', (evento) => evento.preventDefault());
+
+ligarMenuDaTabela(grade, () => tratar(() => verABusca(sessao))());
+grade.addEventListener('contextmenu', (evento) => {
+  evento.preventDefault();
+  const teclado = evento.button !== 2;
+  const caixa = grade.getBoundingClientRect();
+  abrirMenuDaTabela(teclado ? caixa.left + 24 : evento.clientX, teclado ? caixa.top + 24 : evento.clientY);
+});

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The window "Busca": the picture of the open scenario's searches, beside the results window and
+// not modal, so it follows each search while it is open. Esc or its close button close it; it
+// closes with the results window. It saves the picture as SVG or PNG.
+
+import { desenharBusca } from './desenho.js';
+import { guardarPNG, guardarSVG } from './guardar.js';
+import { tratar } from './mensagem.js';
+
+const janela = document.getElementById('Busca');
+const figura = document.getElementById('Busca-figura');
+const fechar = document.getElementById('Busca-fechar');
+let voltarPara = null;
+
+function desenhar(sessao) {
+  figura.replaceChildren(desenharBusca(JSON.parse(sessao.grafico())));
+}
+
+export function verABusca(sessao) {
+  if (!sessao) return;
+  desenhar(sessao);
+  if (!janela.open) {
+    voltarPara = document.activeElement;
+    janela.show();
+  }
+  fechar.focus();
+}
+
+export function atualizarBusca(sessao) {
+  if (janela.open) desenhar(sessao);
+}
+
+export function fecharBusca() {
+  if (!janela.open) return;
+  janela.close();
+  figura.replaceChildren();
+  if (voltarPara && voltarPara.isConnected) voltarPara.focus();
+  voltarPara = null;
+}
+
+function imagem() {
+  const svg = figura.querySelector('svg');
+  if (!svg) throw new Error('Não há imagem da busca para guardar');
+  return svg;
+}
+
+fechar.addEventListener('click', fecharBusca);
+janela.addEventListener('keydown', (evento) => {
+  if (evento.key === 'Escape') {
+    evento.preventDefault();
+    evento.stopPropagation();
+    fecharBusca();
+  }
+});
+document.getElementById('GuardarSVG').addEventListener('click', tratar(() => guardarSVG(imagem(), 'busca.svg')));
+document.getElementById('GuardarPNG').addEventListener('click', tratar(() => guardarPNG(imagem(), 'busca.png')));
