@@ -179,11 +179,6 @@ int Executar(const TPedido& pedido, const std::string& comando)
     }
     if (pedido.grafico && !HaGraficos())
         return ErroDeUso("--plot: this build of casas-cli draws no pictures");
-    // Actions on the command line are all known now: a picture with no search in it is refused
-    // before any of them runs.
-    if (pedido.grafico && !pedido.arquivoDeAcoes &&
-        std::find(pedido.acoes.begin(), pedido.acoes.end(), TAcao::Busca) == pedido.acoes.end())
-        return ErroDeUso("--plot: nothing to plot, since no 'search' was among the actions");
 
     // Every check that needs the files themselves comes before any action runs: a refused run
     // leaves every file as it was, and a run that goes ahead can write everything it was asked to.
