@@ -13,7 +13,7 @@
 
 #include "Grafico.h"
 #include "Paineis.h"
-#include "TAplicacao.h"
+#include "TratamentoDeFalhas.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : 
     auto* coluna = new QVBoxLayout(this);
     coluna->addWidget(pilha, 1);
     coluna->addWidget(BotaoGuardar, 0, Qt::AlignRight);
-    connect(BotaoGuardar, &QPushButton::clicked, this, [this] { TAplicacao::Tratar([this] { Guardar(); }); });
+    connect(BotaoGuardar, &QPushButton::clicked, this, [this] { Tratar([this] { Guardar(); }); });
     resize(960, 760);
     Atualizar();
 }

@@ -18,12 +18,11 @@
 #else
 class TJanelaDaBusca : public QWidget {};
 #endif
-#include "GeometriaExterna.h"
 #include "PontosDeFalha.h"
 #include "PreparoDaJanela.h"
-#include "TAplicacao.h"
 #include "TStringGrid.h"
 #include "Tabela.h"
+#include "TratamentoDeFalhas.h"
 
 TFrmCasas* FrmCasas = nullptr;
 
@@ -53,7 +52,7 @@ TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     VerABusca->setShortcutContext(Qt::WindowShortcut);
     addAction(VerABusca);
     StrgGCasas->AcrescentarAoMenu(VerABusca);
-    connect(VerABusca, &QAction::triggered, this, [this] { TAplicacao::Tratar([this] { VerABuscaClick(); }); });
+    connect(VerABusca, &QAction::triggered, this, [this] { Tratar([this] { VerABuscaClick(); }); });
 #endif
     buscas_.comando = "casas: the searches of the open scenario";
     Label1->adjustSize(); // the label always takes the size of its caption, in its stored font
@@ -96,7 +95,7 @@ void TFrmCasas::showEvent(QShowEvent* event)
     // Qt's own show event comes before the window appears on the screen; the window system's
     // later ones are not a new showing.
     if (!event->spontaneous())
-        TAplicacao::Tratar([this] { FormShow(); });
+        Tratar([this] { FormShow(); });
     QDialog::showEvent(event);
 }
 

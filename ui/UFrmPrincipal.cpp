@@ -8,10 +8,8 @@
 #include <QCloseEvent>
 
 #include "Cenario.h"
-#include "GeometriaExterna.h"
 #include "PontosDeFalha.h"
 #include "PreparoDaJanela.h"
-#include "TAplicacao.h"
 #include "UFrmCasas.h"
 #include "UObjetos.h"
 

@@ -7,14 +7,13 @@
 
 #include "FonteArmazenada.h"
 #include "GeometriaExterna.h"
-#include "TAplicacao.h"
 #include "Teclado.h"
+#include "TratamentoDeFalhas.h"
 
 void PrepararJanela(QWidget* janela, QAbstractButton* botao, std::function<void()> aoClicar)
 {
     AplicarFontesArmazenadas(janela);
     GeometriaExterna::Aplicar(janela);
     PrepararParaOTeclado(janela);
-    QObject::connect(botao, &QAbstractButton::clicked, janela,
-                     [aoClicar = std::move(aoClicar)] { TAplicacao::Tratar(aoClicar); });
+    QObject::connect(botao, &QAbstractButton::clicked, janela, [aoClicar = std::move(aoClicar)] { Tratar(aoClicar); });
 }

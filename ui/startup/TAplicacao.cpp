@@ -3,10 +3,9 @@
 
 #include <QFont>
 #include <QIcon>
-#include <QMessageBox>
-#include <stdexcept>
 
 #include "EstiloDeFoco.h"
+#include "TratamentoDeFalhas.h"
 
 namespace {
 // The windows' layouts name the font they were designed with; where the machine lacks it, a
@@ -27,32 +26,6 @@ TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
     SubstituirFontes();
     // The focus made plain to see, over whatever style the desktop chose (Qt takes the style).
     setStyle(new EstiloDeFoco);
-}
-
-void TAplicacao::Tratar(const std::function<void()>& manipulador)
-{
-    try {
-        manipulador();
-    } catch (...) {
-        MostrarExcecaoAtual();
-    }
-}
-
-void TAplicacao::MostrarExcecaoAtual()
-{
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        MostrarFalha(QString::fromUtf8(e.what()));
-    } catch (...) {
-        MostrarFalha(QStringLiteral("Unknown failure"));
-    }
-}
-
-void TAplicacao::MostrarFalha(const QString& mensagem)
-{
-    QMessageBox caixa(QMessageBox::Critical, applicationName(), mensagem, QMessageBox::Ok, activeWindow());
-    caixa.exec();
 }
 
 bool TAplicacao::notify(QObject* receiver, QEvent* event)
