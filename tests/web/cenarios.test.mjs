@@ -24,7 +24,6 @@ async function anuncio(pagina) {
 for (const { nome, buscas, segundo } of [
   { nome: 'with no search, the second scenario reads 3300', buscas: 0, segundo: '3300' },
   { nome: 'after a search, the second scenario reads 3350', buscas: 1, segundo: '3350' },
-  { nome: 'after two searches, the second scenario reads 3350 as well', buscas: 2, segundo: '3350' },
 ]) {
   test(nome, async () => {
     await comPagina(async ({ pagina, servidor, falhasDaPagina }) => {

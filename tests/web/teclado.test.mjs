@@ -37,8 +37,6 @@ test('every button is reached with Tab and pressed with Return or Space; only th
     assert.deepEqual(await anelDoFoco(pagina), { estilo: 'solid', largura: 2 });
     await pagina.keyboard.press('Space');
     await esperarAnuncio(pagina, 'Custo total: 3250, após 1 busca');
-    await pagina.keyboard.press('Enter');
-    await esperarAnuncio(pagina, 'Custo total: 3250, após 2 buscas');
 
     // Esc, again and again, anywhere in the window: the window stays, and so does the scenario.
     for (let vez = 0; vez < 3; ++vez) await pagina.keyboard.press('Escape');
@@ -56,12 +54,16 @@ test('every button is reached with Tab and pressed with Return or Space; only th
     await pagina.waitForSelector('#FrmCasas:not([open])', { state: 'attached', timeout: LIMITE });
 
     // The focus is back on the main window's button; Space opens the next scenario, which
-    // continues the draws after two searches.
+    // continues the draws after a search; Return presses "Simulate Annealing" there.
     await esperarFoco(pagina, 'Button1');
     await pagina.keyboard.press('Space');
     await pagina.waitForSelector('#FrmCasas[open]', { timeout: LIMITE });
     await esperarAnuncio(pagina, 'Custo total: 3350');
     assert.equal(await pagina.textContent('#Label1'), '3350');
+    await pagina.keyboard.press('Tab');
+    await esperarFoco(pagina, 'BitBtn1');
+    await pagina.keyboard.press('Enter');
+    await esperarAnuncio(pagina, 'Custo total: 3350, após 1 busca');
   });
 });
 

@@ -12,8 +12,16 @@ const figura = document.getElementById('Busca-figura');
 const fechar = document.getElementById('Busca-fechar');
 let voltarPara = null;
 
+const descricao = document.getElementById('Busca-descricao');
+
+// The picture, and beneath it in words what it shows, which a screen reader hears as the
+// picture's description too.
 function desenhar(sessao) {
-  figura.replaceChildren(desenharBusca(JSON.parse(sessao.grafico())));
+  const grafico = JSON.parse(sessao.grafico());
+  const svg = desenharBusca(grafico);
+  svg.setAttribute('aria-describedby', 'Busca-descricao');
+  figura.replaceChildren(svg);
+  descricao.textContent = grafico.descricao;
 }
 
 export function verABusca(sessao) {
@@ -34,6 +42,7 @@ export function fecharBusca() {
   if (!janela.open) return;
   janela.close();
   figura.replaceChildren();
+  descricao.textContent = '';
   if (voltarPara && voltarPara.isConnected) voltarPara.focus();
   voltarPara = null;
 }

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// The window "Busca" in the page: opened by keyboard (Ctrl+B, or the table's context menu), it
+// draws what the session's grafico() computed and follows each search; Esc closes it and not
+// the results window; it saves the picture as SVG and as PNG; it closes with the results window.
+
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import test from 'node:test';
+import { comPagina, esperarFoco, frmCasasAberta, LIMITE } from './navegador.mjs';
+
+async function tituloDaImagem(pagina) {
+  return pagina.$eval('#Busca-figura svg', (svg) => svg.getAttribute('aria-label'));
+}
+
+async function guardar(pagina, botao) {
+  const [descarga] = await Promise.all([pagina.waitForEvent('download', { timeout: LIMITE }), pagina.click(botao)]);
+  return { nome: descarga.suggestedFilename(), conteudo: await readFile(await descarga.path()) };
+}
+
+test('the picture follows the searches, by keyboard, and closes alone with Esc', async () => {
+  await comPagina(async ({ pagina }) => {
+    await pagina.click('#Button1');
+    await esperarFoco(pagina, 'StrgGCasas');
+    // The table's context menu from the keyboard, its one item ready for Return.
+    await pagina.keyboard.press('Shift+F10');
+    await esperarFoco(pagina, 'VerABusca');
+    await pagina.keyboard.press('Enter');
+    await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
+    await esperarFoco(pagina, 'Busca-fechar');
+    assert.equal(await tituloDaImagem(pagina), 'Recozimento simulado: 0 buscas do cenário 1');
+    assert.equal(await pagina.$$eval('#Busca-figura svg path', (p) => p.length), 0);
+
+    // A search while the picture is open: it is drawn anew, the description follows.
+    await pagina.click('#BitBtn1');
+    await pagina.waitForFunction(() => document.querySelector('#Busca-figura svg')?.getAttribute('aria-label').includes('1 busca '), null, { timeout: LIMITE });
+    const desenho = await pagina.$eval('#Busca-figura svg', (svg) => ({
+      circulos: svg.querySelectorAll('circle').length,
+      rotulos: [...svg.querySelectorAll('text')].map((t) => t.textContent),
+    }));
+    // 90 draws, each a circle (kept), and three in the legend; the x labels as computed.
+    assert.equal(desenho.circulos, 90 + 1);
+    assert.ok(desenho.rotulos.includes('Casa 5') && desenho.rotulos.includes('90'), desenho.rotulos.join('|'));
+    assert.match(await pagina.textContent('#Busca-descricao'), /1 busca do cenário 1/);
+
+    // Esc closes the picture and gives the focus back; the results window stays.
+    await pagina.focus('#Busca-fechar');
+    await pagina.keyboard.press('Escape');
+    await pagina.waitForSelector('#Busca:not([open])', { state: 'attached', timeout: LIMITE });
+    assert.equal(await frmCasasAberta(pagina), true);
+
+    // Ctrl+B opens it again; the results window's close button closes both.
+    await pagina.focus('#BitBtn1');
+    await pagina.keyboard.press('Control+b');
+    await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
+    assert.equal(await tituloDaImagem(pagina), 'Recozimento simulado: 1 busca do cenário 1');
+    await pagina.click('#FrmCasas-fechar');
+    assert.equal(await pagina.$eval('#Busca', (b) => b.open), false);
+    await pagina.click('#Button1');
+    await pagina.keyboard.press('Control+b');
+    await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
+    assert.equal(await tituloDaImagem(pagina), 'Recozimento simulado: 0 buscas do cenário 2');
+  });
+});
+
+test('the picture is saved as SVG and as PNG', async () => {
+  await comPagina(async ({ pagina }) => {
+    await pagina.click('#Button1');
+    await pagina.click('#BitBtn1');
+    await pagina.keyboard.press('Control+b');
+    await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
+    const [largura, altura] = await pagina.$eval('#Busca-figura svg', (s) => [Number(s.getAttribute('width')), Number(s.getAttribute('height'))]);
+
+    const svg = await guardar(pagina, '#GuardarSVG');
+    assert.equal(svg.nome, 'busca.svg');
+    const texto = svg.conteudo.toString('utf8');
+    assert.match(texto, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg xmlns="http:\/\/www.w3.org\/2000\/svg"/);
+    assert.match(texto, /<title>Recozimento simulado: 1 busca do cenário 1<\/title>/);
+
+    const png = await guardar(pagina, '#GuardarPNG');
+    assert.equal(png.nome, 'busca.png');
+    assert.deepEqual([...png.conteudo.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    // Twice the picture's size, read from the PNG's header.
+    assert.deepEqual([png.conteudo.readUInt32BE(16), png.conteudo.readUInt32BE(20)], [2 * largura, 2 * altura]);
+  });
+});
