@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # casas-cli as a user runs it in a shell: its figures, its formats, its trace file and picture,
-# actions streamed in and views streamed out, write failures, and every kind of bad argument
-# refused with exit code 2, one message and a pointer to --help, before anything is written.
-# Usage: casas_cli.sh path/to/casas-cli [with-plot|without-plot]
+# actions streamed in and views streamed out, write failures, every output checked before the
+# first action, signals, and every kind of bad argument refused with exit code 2, one message
+# and a pointer to --help, before anything is written.
+# Usage: casas_cli.sh path/to/casas-cli with-plot|without-plot GROUP
+# Each GROUP is its own test, so that a failure names its case and a slow machine times out one
+# group, not the whole script; with no GROUP, every group runs.
 set -uo pipefail
 cli=$(realpath "$1")
 plot=${2:-with-plot} # whether this build draws pictures
+grupo=${3:-}
 source "$(dirname "$0")/../support/figuras.sh"
 primeiro=$(figura kTotalDoPrimeiroCenario)
 segundo=$(figura kTotalDoSegundoCenario)
 apos_busca=$(figura kTotalAposUmaBusca)
+# The sanitizer build is several times slower: the heavy groups show their property on less.
+sanitizado=0
+ldd "$cli" | grep -q libasan && sanitizado=1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
@@ -23,6 +30,40 @@ run() {
   rc=$?
 }
 
+# The peak memory of a run, in KiB. A sanitizer's quarantine of freed memory would grow, so it
+# is switched off here.
+peak_kib() {
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0" \
+    /usr/bin/python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$cli" "$@"
+}
+
+# One row a case: what, the exit code wanted, a check run after it (on $rc, $tmp/out, $tmp/err),
+# then how the companion is run (a shell command line, run in $tmp).
+row() { # what, wanted exit code, check, command line
+  local what=$1 want=$2 check=$3 command=$4
+  (cd "$tmp" && eval "$command") >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+  if [ "$rc" -ne "$want" ]; then
+    fail "$what: exit $rc, want $want; stderr: $(head -c 300 "$tmp/err")"
+  elif ! (cd "$tmp" && eval "$check"); then
+    fail "$what: $check; stderr: $(head -c 300 "$tmp/err")"
+  else
+    ok "$what (exit $rc${want:+; }$(head -n1 "$tmp/err" | head -c 160))"
+  fi
+}
+one_line() { [ "$(wc -l <"$tmp/err")" -eq 1 ] && ! grep -q 'QPainter\|QSvg\|libpng' "$tmp/err"; }
+usage_line() { [ "$(wc -l <"$tmp/err")" -eq 2 ] && grep -qx "Try 'casas-cli --help' for more information." "$tmp/err"; }
+json_array() { /usr/bin/python3 -c 'import json,sys; v=json.load(open(sys.argv[1])); assert len(v)==int(sys.argv[2]), v' "$tmp/out" "$1"; }
+unchanged() { cmp -s "$tmp/$1" "$tmp/$1.orig"; }
+# No temporary file (hidden, beside its target) left in the folder.
+no_leftovers() { [ -z "$(find "${2:-$tmp}" -maxdepth 1 -name '.*' ! -name . | head -n1)" ]; }
+# Waits, up to a minute, for a command to succeed.
+wait_for() { local end=$((SECONDS + 60)); until eval "$1"; do [ "$SECONDS" -lt "$end" ] || return 1; sleep 0.05; done; }
+export cli
+
+grupo_figures() {
 run scenario search scenario
 [ "$rc" -eq 0 ] || fail "scenario search scenario: exit $rc"
 grep -q "^scenario 1, after scenario: total $primeiro\$" "$tmp/out" || fail "first scenario is not $primeiro"
@@ -55,7 +96,9 @@ run --help
 run --version
 [ "$rc" -eq 0 ] && grep -qE '^casas-cli [0-9]+\.[0-9]+\.[0-9]+$' "$tmp/out" || fail "--version"
 ok "help and version"
+}
 
+grupo_refused() {
 # Bad arguments: exit 2, one message naming the problem and one line pointing to --help on
 # standard error, nothing on standard output, and no trace file or picture left behind.
 expect_refused() {
@@ -104,7 +147,9 @@ done
 [ $? -eq 1 ] && grep -qx "casas-cli: cannot write '/dev/full': No space left on device" "$tmp/err" ||
   fail "trace to a full disk: $(cat "$tmp/err")"
 ok "a full disk is a write error, exit 1"
+}
 
+grupo_sharing() {
 # The trace beside the views on standard output: with -, and with the very file standard output
 # goes to, written after what the file held, never torn into the table.
 "$cli" --trace - scenario search >"$tmp/both.txt"
@@ -118,7 +163,9 @@ echo "what the file held" >"$tmp/appended.txt"
 "$cli" --trace "$tmp/err.txt" scenario 2>"$tmp/err.txt" >/dev/null
 [ $? -eq 2 ] || fail "--trace naming standard error's file is refused"
 ok "trace and views share standard output whole, and >> keeps what the file held"
+}
 
+grupo_streaming() {
 # Streaming: each view is out as its action completes, so head ends the run early; actions come
 # from a file or standard input as they arrive; a bad word stops the run at its line.
 start=$(date +%s%N)
@@ -135,7 +182,9 @@ rc=$?
 /usr/bin/python3 -c 'import json,sys; v=json.load(open(sys.argv[1])); assert [x["action"] for x in v]==["scenario","search"], v' \
   "$tmp/out" || fail "what ran before the bad word stays written, as valid JSON"
 ok "--actions from a file and from standard input; a bad word stops at its line"
+}
 
+grupo_state() {
 # Starting from the state that the first scenario's 72 draws leave, the first scenario is the
 # default run's second one.
 state=0
@@ -148,21 +197,20 @@ cmp -s "$tmp/from-state.txt" <(tail -n 6 "$tmp/out") || fail "--state $state: no
 run --state 0 scenario
 grep -q "^scenario 1, after scenario: total $primeiro\$" "$tmp/out" || fail "--state 0 is the windows' start"
 ok "--state starts the random source elsewhere: state $state gives the second scenario first"
-
-# Memory does not grow with the number of actions: 100000 of them (read with --actions, past the
-# shell's limit on arguments) in at most twice the peak memory of one. A sanitizer's quarantine
-# of freed memory would grow, so it is switched off here.
-yes "scenario search" | head -n 50000 >"$tmp/many.txt"
-peak_kib() {
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0" \
-    /usr/bin/python3 -c 'import resource, subprocess, sys
-subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True)
-print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$cli" "$@"
 }
-one=$(peak_kib scenario) && many=$(peak_kib --trace /dev/null --actions "$tmp/many.txt") &&
-  [ "$many" -le $((2 * one)) ] || fail "memory: $one KiB for one action, $many KiB for 100000"
-ok "memory: $one KiB for one action, $many KiB for 100000 with their trace"
 
+grupo_memory() {
+# Memory does not grow with the number of actions: 100000 of them (10000 under the sanitizers,
+# enough to show growth; read with --actions, past the shell's limit on arguments) in at most
+# twice the peak memory of one.
+pares=$((sanitizado ? 5000 : 50000))
+yes "scenario search" | head -n "$pares" >"$tmp/many.txt"
+one=$(peak_kib scenario) && many=$(peak_kib --trace /dev/null --actions "$tmp/many.txt") &&
+  [ "$many" -le $((2 * one)) ] || fail "memory: $one KiB for one action, $many KiB for $((2 * pares))"
+ok "memory: $one KiB for one action, $many KiB for $((2 * pares)) with their trace"
+}
+
+grupo_pictures() {
 # Pictures: PNG of the stated size and not blank; SVG that parses. A build without pictures
 # says so, as a usage error, and links no GUI library either way.
 ! ldd "$cli" | grep -qi libqt || fail "casas-cli links Qt: $(ldd "$cli" | grep -i libqt)"
@@ -206,42 +254,30 @@ assert sizes <= {"13", "15", "16"}, sizes
 assert os.path.getsize(sys.argv[1]) < 100_000, os.path.getsize(sys.argv[1])
 PY
 ok "pictures: a 1280 x 960 PNG that is not blank, an SVG that parses with its words as text"
+fi
+}
 
+grupo_long_run() {
 # A long run is summed up: 100 searches stay under 2 MB of SVG, and 1000 searches draw in under
-# 100 MB of memory (outside the sanitizer build, whose shadow memory counts too).
+# 100 MB of memory (outside the sanitizer build, whose shadow memory counts too: there 200
+# searches show that a run past the summing threshold is drawn at all).
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
 (echo scenario; yes search | head -n 100) >"$tmp/cem.txt"
 run --format none --plot "$tmp/cem.svg" --actions "$tmp/cem.txt"
 [ "$rc" -eq 0 ] && [ "$(stat -c %s "$tmp/cem.svg")" -lt 2000000 ] ||
   fail "100 searches as SVG: exit $rc, $(stat -c %s "$tmp/cem.svg" 2>/dev/null) bytes"
-(echo scenario; yes search | head -n 1000) >"$tmp/mil.txt"
-mil=$(peak_kib --format none --plot "$tmp/mil.png" --actions "$tmp/mil.txt") || fail "1000 searches drawn: it failed"
-if ! ldd "$cli" | grep -q libasan; then
+buscas=$((sanitizado ? 200 : 1000))
+(echo scenario; yes search | head -n "$buscas") >"$tmp/mil.txt"
+mil=$(peak_kib --format none --plot "$tmp/mil.png" --actions "$tmp/mil.txt") || fail "$buscas searches drawn: it failed"
+if [ "$sanitizado" -eq 0 ]; then
   [ "$mil" -lt 102400 ] || fail "1000 searches drawn in $mil KiB, over 100 MB"
 fi
-ok "a long run summed up: 100 searches in $(stat -c %s "$tmp/cem.svg") bytes of SVG, 1000 drawn in $mil KiB"
-fi
-
-# Files a user names are never lost, a failure is never reported as success, and standard output
-# always parses in the format asked for. One row a case: what, the exit code wanted, a check run
-# after it (on $rc, $tmp/out, $tmp/err), then how the companion is run (a shell command line).
-row() { # what, wanted exit code, check, command line
-  local what=$1 want=$2 check=$3 command=$4
-  (cd "$tmp" && eval "$command") >"$tmp/out" 2>"$tmp/err"
-  rc=$?
-  if [ "$rc" -ne "$want" ]; then
-    fail "$what: exit $rc, want $want; stderr: $(head -c 300 "$tmp/err")"
-  elif ! (cd "$tmp" && eval "$check"); then
-    fail "$what: $check; stderr: $(head -c 300 "$tmp/err")"
-  else
-    ok "$what (exit $rc${want:+; }$(head -n1 "$tmp/err" | head -c 160))"
-  fi
+ok "a long run summed up: 100 searches in $(stat -c %s "$tmp/cem.svg") bytes of SVG, $buscas drawn in $mil KiB"
 }
-one_line() { [ "$(wc -l <"$tmp/err")" -eq 1 ] && ! grep -q 'QPainter\|QSvg\|libpng' "$tmp/err"; }
-usage_line() { [ "$(wc -l <"$tmp/err")" -eq 2 ] && grep -qx "Try 'casas-cli --help' for more information." "$tmp/err"; }
-json_array() { /usr/bin/python3 -c 'import json,sys; v=json.load(open(sys.argv[1])); assert len(v)==int(sys.argv[2]), v' "$tmp/out" "$1"; }
-unchanged() { cmp -s "$tmp/$1" "$tmp/$1.orig"; }
-no_leftovers() { [ -z "$(find "$tmp" -name '.*.XXXXXX' -o -name ".$1.*" | head -n1)" ]; }
-export cli
+
+grupo_files() {
+# Files a user names are never lost, a failure is never reported as success, and standard output
+# always parses in the format asked for.
 printf 'scenario\nsearch\n' >"$tmp/run.txt.orig"
 cp "$tmp/run.txt.orig" "$tmp/a.png.orig"
 reset_inputs() { cp "$tmp/run.txt.orig" "$tmp/run.txt"; cp "$tmp/a.png.orig" "$tmp/a.png"; }
@@ -294,9 +330,11 @@ row "control bytes echoed escaped" 2 'usage_line && grep -qF "sce\\x01nar\\x1b[2
   '"$cli" --actions control.txt'
 row "bytes that are not UTF-8 echoed escaped" 2 'usage_line && grep -qF "\\xff\\xfe" "$tmp/err"' '"$cli" --actions latin.txt'
 row "a 50 MB word gives a short message" 2 'usage_line && [ "$(wc -c <"$tmp/err")" -lt 300 ] && grep -q "…" "$tmp/err"' '"$cli" --actions huge.txt'
+}
 
-# A signal in the middle of a JSON stream: the array is closed, and the program dies of the
-# signal. The actions come through a named pipe whose writer keeps it open, so the run is surely
+grupo_signals() {
+# A signal in the middle of a JSON stream (HUP, INT, QUIT, PIPE and TERM alike): the array is
+# closed, and the program dies of the signal. The actions come through a named pipe whose writer keeps it open, so the run is surely
 # waiting for its next action when the signal comes.
 signal_row() { # signal, wanted exit code
   local signal=$1 want=$2 pid writer
@@ -317,7 +355,202 @@ signal_row() { # signal, wanted exit code
   [ "$rc" -eq "$want" ] && json_array 1 || { fail "$signal in a JSON stream: exit $rc, output $(cat "$tmp/out")"; return; }
   ok "$signal in a JSON stream: the first view out at once, then the array closed and exit $rc"
 }
-signal_row INT 130
-signal_row TERM 143
+ulimit -c 0 # SIGQUIT's default action would dump a core
+for signal in HUP:129 INT:130 QUIT:131 PIPE:141 TERM:143; do signal_row "${signal%:*}" "${signal#*:}"; done
+}
 
+grupo_outputs() {
+# Every output is checked before the first action: what cannot be written fails at once, with
+# nothing on standard output, and never hangs.
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
+mkfifo "$tmp/fifo.png" "$tmp/fifo.csv" "$tmp/read.png"
+row "--plot onto a named pipe nobody reads" 1 'one_line && [ ! -s "$tmp/out" ] && grep -q "fifo.png.: a named pipe that no program reads" "$tmp/err"' \
+  'timeout 60 "$cli" --plot fifo.png scenario search'
+row "--trace onto a named pipe nobody reads" 1 'one_line && [ ! -s "$tmp/out" ] && grep -q "fifo.csv.: a named pipe that no program reads" "$tmp/err"' \
+  'timeout 60 "$cli" --trace fifo.csv scenario search'
+# The reader opens its end first (without waiting for a writer), then reads to the end.
+cat >"$tmp/reader.py" <<'PY'
+import os, sys, time
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NONBLOCK)
+open(sys.argv[2] + ".ready", "w").close()
+got, end = b"", time.monotonic() + 120
+while time.monotonic() < end:
+    try:
+        data = os.read(fd, 65536)
+    except BlockingIOError:
+        data = None
+    if data:
+        got += data
+    elif data == b"" and got:
+        break
+    else:
+        time.sleep(0.01)
+open(sys.argv[2], "wb").write(got)
+PY
+row "--plot onto a named pipe that is read" 0 'wait_for "[ -s got.png ]" && [ "$(head -c 4 got.png | tail -c 3)" = PNG ]' \
+  '/usr/bin/python3 reader.py read.png got.png & wait_for "[ -e got.png.ready ]"; timeout 60 "$cli" --plot read.png scenario search'
+long=$(printf 'n%.0s' $(seq 250)).svg
+row "--plot with a name as long as the file system takes" 0 '[ -s "$long" ] && no_leftovers' \
+  '"$cli" --plot "$long" scenario search'
+row "--format json --trace /dev/stdout into a pipe" 2 'usage_line && [ ! -s "$tmp/out" ]' \
+  '"$cli" --format json --trace /dev/stdout scenario | cat; exit ${PIPESTATUS[0]}'
+row "--format json --trace /proc/self/fd/1 into a file" 2 'usage_line && [ ! -s "$tmp/out" ]' \
+  '"$cli" --format json --trace /proc/self/fd/1 scenario'
+ln -s /dev/stdout "$tmp/out.png"
+row "--plot through a link to /dev/stdout beside CSV views" 2 'usage_line && [ ! -s "$tmp/out" ]' \
+  '"$cli" --format csv --plot out.png scenario search | cat; exit ${PIPESTATUS[0]}'
+row "--plot through a link to /dev/stdout alone" 0 '[ "$(head -c 4 "$tmp/out" | tail -c 3)" = PNG ]' \
+  '"$cli" --format none --plot out.png scenario search | cat; exit ${PIPESTATUS[0]}'
+row "--stats --format none writes the figures to standard error" 0 '[ ! -s "$tmp/out" ] && grep -q "^search 1 of scenario 1: 90 trials" "$tmp/err"' \
+  '"$cli" --stats --format none scenario search'
+(echo scenario; yes search | head -n 300) >"$tmp/many.txt"
+row "| head -n 1 with --plot says the picture was not written" 141 'grep -q "picture .cut.png. was not written" "$tmp/err" && [ ! -e cut.png ] && no_leftovers' \
+  '"$cli" --plot cut.png --actions many.txt | head -n 1 >/dev/null; exit ${PIPESTATUS[0]}'
+# Where the picture is written: through a link, its target renewed; hard links told apart; the
+# mode of a new file as the umask gives it.
+echo old >"$tmp/t.svg" && ln -s t.svg "$tmp/l.svg"
+row "--plot through a link keeps the link and renews its target" 0 '[ -L l.svg ] && [ "$(readlink l.svg)" = t.svg ] && grep -q "<svg" t.svg' \
+  '"$cli" --plot l.svg scenario search'
+echo old >"$tmp/a.svg" && ln "$tmp/a.svg" "$tmp/b.svg"
+row "--plot onto a hard-linked file says the link is split" 0 'grep -q "<svg" a.svg && grep -qx old b.svg && grep -q "a.svg.* new file: its other hard links (1)" "$tmp/err"' \
+  '"$cli" --plot a.svg scenario search >/dev/null'
+for mask in 022:644 077:600; do
+  row "a new picture and trace under umask ${mask%:*}" 0 "[ \"\$(stat -c %a m${mask%:*}.svg)\" = ${mask#*:} ] && [ \"\$(stat -c %a m${mask%:*}.csv)\" = ${mask#*:} ]" \
+    "umask ${mask%:*}; \"\$cli\" --plot m${mask%:*}.svg --trace m${mask%:*}.csv scenario search"
+done
+# Input and output one character device or terminal: nothing is written over.
+row "--actions - </dev/null >/dev/null" 0 'true' '"$cli" --actions - </dev/null >/dev/null'
+row "actions typed at the terminal that shows the views" 0 "grep -q 'total $primeiro' \"\$tmp/out\"" \
+  '/usr/bin/python3 - "$cli" <<'"'"'PY'"'"'
+import os, pty, sys, time
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], [sys.argv[1], "--actions", "-"])
+os.write(fd, b"scenario\n")
+time.sleep(0.2)
+os.write(fd, b"\x04")
+out = b""
+while True:
+    try:
+        data = os.read(fd, 4096)
+    except OSError:
+        break
+    if not data:
+        break
+    out += data
+sys.stdout.write(out.decode(errors="replace"))
+_, status = os.waitpid(pid, 0)
+sys.exit(os.waitstatus_to_exitcode(status))
+PY'
+}
+
+grupo_input() {
+# Bounded input: a word is acted on as soon as it ends, and a word longer than any action is
+# refused at once, whatever follows; blanks are passed over in flat memory.
+row "--actions /dev/zero" 2 'usage_line && [ "$(wc -c <"$tmp/err")" -lt 400 ] && grep -q "…" "$tmp/err"' \
+  'timeout 60 "$cli" --actions /dev/zero'
+row "an endless word with no blank" 2 'usage_line && grep -q "unknown action .xxxx" "$tmp/err"' \
+  'yes x | tr -d "\n" | timeout 60 "$cli" --actions -; exit ${PIPESTATUS[2]}'
+blanks=$((sanitizado ? 20 : 200))
+one=$(peak_kib scenario)
+many=$( (head -c "${blanks}M" /dev/zero | tr '\0' ' '; echo scenario) | peak_kib --actions -) &&
+  [ "$many" -le $((2 * one)) ] || fail "blanks: $one KiB for one action, $many KiB after $blanks MB of blanks"
+ok "memory: $one KiB for one action, $many KiB after $blanks MB of blanks"
+rm -f "$tmp/fifo" && mkfifo "$tmp/fifo"
+"$cli" --actions "$tmp/fifo" >"$tmp/out" 2>"$tmp/err" &
+local pid=$!
+exec 7>"$tmp/fifo"
+printf 'scenario ' >&7
+wait_for "grep -q 'total $primeiro' '$tmp/out'" || fail "a word ended by a blank waited for its line's end"
+exec 7>&-
+wait "$pid" || fail "the run fed through a pipe: exit $?"
+ok "a word is acted on when a blank ends it, before its line ends"
+}
+
+grupo_library() {
+# The picture's library, checked before the first action and before any of its code runs, and
+# loaded only from the installation's own folder.
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
+local relativo real
+relativo=$(grep -ao '\.\./[[:print:]]*casas-grafico\.so' "$cli" | head -n1)
+real=$(dirname "$cli")/$relativo
+[ -n "$relativo" ] && [ -f "$real" ] || { fail "the library's place is not found in casas-cli"; return; }
+mkdir -p "$tmp/inst/bin" "$tmp/inst/bin/$(dirname "$relativo")" "$tmp/elsewhere"
+cp "$cli" "$tmp/inst/bin/casas-cli"
+local lib="$tmp/inst/bin/$relativo"
+export lib real
+cp "$real" "$tmp/elsewhere/"
+library_row() { # what, how the library is made, wanted exit code, message part
+  rm -f "$lib"
+  eval "$2"
+  row "$1" "$3" "one_line && [ ! -s \"\$tmp/out\" ] && grep -q \"$4\" \"\$tmp/err\"" \
+    'LD_LIBRARY_PATH="$tmp/elsewhere" "$tmp/inst/bin/casas-cli" --plot p.png scenario search'
+}
+library_row "the library cut short" 'head -c $(($(stat -c %s "$real") / 2)) "$real" >"$lib"' 1 "cut short"
+library_row "the library cut at its section table" 'head -c $(($(stat -c %s "$real") - 64)) "$real" >"$lib"' 1 "cut short"
+library_row "a text file in the library's place" 'echo text >"$lib"' 1 "not an ELF file"
+library_row "another library in its place" 'cp "$(ldconfig -p | grep -o "/[^ ]*libz\.so\.1$" | head -n1)" "$lib"' 1 "is not the one of casas-cli"
+library_row "no library, though LD_LIBRARY_PATH and the folder hold one" 'cp "$real" "$tmp/casas-grafico.so"' 1 "cannot load the picture's library"
+library_row "a library anyone may change" 'cp "$real" "$lib" && chmod o+w "$lib"' 1 "anyone may change it"
+rm -f "$lib" && cp "$real" "$lib"
+row "the library in its place" 0 '[ -s p.png ]' '"$tmp/inst/bin/casas-cli" --plot p.png scenario search'
+}
+
+grupo_unprivileged() {
+# As a user who may not write the picture, in a folder that takes new files: refused, as '>'
+# and cp refuse it, and the file stays its owner's.
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
+[ "$(id -u)" -eq 0 ] || { ok "not root: no other user to become"; return; }
+chmod 0755 "$tmp"
+mkdir -m 0777 "$tmp/shared"
+echo old >"$tmp/shared/theirs.png" && chmod 0644 "$tmp/shared/theirs.png"
+row "a read-only picture of another user" 1 'one_line && grep -q "theirs.png.: Permission denied" "$tmp/err" && grep -qx old shared/theirs.png && [ "$(stat -c %u shared/theirs.png)" = 0 ]' \
+  'setpriv --reuid=nobody --regid=nogroup --clear-groups "$cli" --plot shared/theirs.png scenario search'
+}
+
+grupo_syscalls() {
+# What the picture's writer asks of the system, traced.
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
+command -v strace >/dev/null || { fail "strace is needed (scripts/bootstrap.sh installs it)"; return; }
+strace -f -y -e trace=fsync,rename -o "$tmp/calls" "$cli" --plot "$tmp/s.svg" scenario search >/dev/null 2>&1 ||
+  { fail "casas-cli under strace"; return; }
+/usr/bin/python3 - "$tmp/calls" <<'PY' || fail "the temporary file is not on disk before it is renamed: $(grep -E 'fsync|rename' "$tmp/calls")"
+import re, sys
+calls = open(sys.argv[1]).read().splitlines()
+renames = [i for i, c in enumerate(calls) if re.search(r'rename\("[^"]*/\.s\.svg\.[^"]*", "[^"]*/s\.svg"\) = 0', c)]
+assert len(renames) == 1, calls
+temp = re.search(r'rename\("([^"]*)"', calls[renames[0]]).group(1)
+assert any(re.search(r"fsync\(\d+<" + re.escape(temp) + r">\) = 0", c) for c in calls[:renames[0]]), calls
+PY
+ok "the temporary file is on disk (fsync) before the rename"
+# A signal while the temporary file exists (its fsync held back for a while): the old picture
+# stays, the temporary file goes, and the program dies of the signal.
+ulimit -c 0
+local signal want pid tracer
+for signal in HUP:129 INT:130 QUIT:131 TERM:143; do
+  want=${signal#*:} signal=${signal%:*}
+  echo "what the file held" >"$tmp/kept.svg"
+  strace -f -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=5000000 \
+    "$cli" --plot "$tmp/kept.svg" scenario search >/dev/null 2>"$tmp/err" &
+  tracer=$!
+  if ! wait_for "[ -n \"\$(find '$tmp' -maxdepth 1 -name '.kept.svg.*')\" ]"; then
+    fail "$signal: no temporary file appeared"; wait "$tracer"; continue
+  fi
+  pid=$(pgrep -P "$tracer" -n)
+  kill -s "$signal" "$pid"
+  wait "$tracer"
+  rc=$?
+  [ "$rc" -eq "$want" ] && grep -qx "what the file held" "$tmp/kept.svg" && no_leftovers &&
+    grep -q "kept.svg' was not written" "$tmp/err" ||
+    { fail "$signal while the picture's temporary file exists: exit $rc, $(ls -A "$tmp" | tr '\n' ' ') $(cat "$tmp/err")"; continue; }
+  ok "$signal while the picture's temporary file exists: exit $rc, the old picture kept, nothing left behind"
+done
+}
+
+grupos="figures refused sharing streaming state memory pictures long-run files signals outputs input library unprivileged
+  syscalls"
+for g in ${grupo:-$grupos}; do
+  declare -F "grupo_${g//-/_}" >/dev/null || { echo "no group '$g'; the groups: $grupos" >&2; exit 2; }
+  "grupo_${g//-/_}"
+done
 [ "$failures" -eq 0 ]
