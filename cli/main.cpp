@@ -162,8 +162,9 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
         TAcaoIninterrupta ininterrupta;
         DefinirAviso("");
         if (const nlink_t outros = destinoDoGrafico->OutrosNomes(); outros > 0 && destinoDoGrafico->Arquivo())
-            erros.Escrever("casas-cli: '" + Legivel(*pedido.grafico) + "' was written as a new file: its other hard links (" +
-                           std::to_string(outros) + ") keep the old picture\n");
+            erros.Escrever("casas-cli: '" + Legivel(*pedido.grafico) +
+                           "' was written as a new file: its other hard links (" + std::to_string(outros) +
+                           ") keep the old picture\n");
     }
     return 0;
 }
