@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Palavras.h"
@@ -33,6 +34,18 @@ TLeitorDeAcoes::TFonte DoDescritor(int descritor)
     };
 }
 
+// The bytes a regular file holds from the descriptor's place on; 0 for anything else.
+std::uint64_t TamanhoRestante(int descritor)
+{
+    struct stat dados {};
+    if (::fstat(descritor, &dados) != 0 || !S_ISREG(dados.st_mode))
+        return 0;
+    const off_t lugar = ::lseek(descritor, 0, SEEK_CUR);
+    if (lugar < 0 || lugar >= dados.st_size)
+        return 0;
+    return static_cast<std::uint64_t>(dados.st_size - lugar);
+}
+
 } // namespace
 
 TLeitorDeAcoes::TLeitorDeAcoes(const TPedido& pedido) : daLinha_(pedido.acoes)
@@ -42,6 +55,7 @@ TLeitorDeAcoes::TLeitorDeAcoes(const TPedido& pedido) : daLinha_(pedido.acoes)
     if (*pedido.arquivoDeAcoes == kPadrao) {
         nome_ = "standard input";
         fonte_ = DoDescritor(STDIN_FILENO);
+        tamanho_ = TamanhoRestante(STDIN_FILENO);
         return;
     }
     nome_ = *pedido.arquivoDeAcoes;
@@ -49,6 +63,7 @@ TLeitorDeAcoes::TLeitorDeAcoes(const TPedido& pedido) : daLinha_(pedido.acoes)
     if (descritor_ < 0)
         throw EErroDeLeitura{std::strerror(errno)};
     fonte_ = DoDescritor(descritor_);
+    tamanho_ = TamanhoRestante(descritor_);
 }
 
 TLeitorDeAcoes::TLeitorDeAcoes(TFonte fonte, std::string nome) : fonte_(std::move(fonte)), nome_(std::move(nome)) {}
@@ -67,6 +82,7 @@ bool TLeitorDeAcoes::Encher()
         return false;
     inicio_ = 0;
     fim_ = fonte_(buffer_.data(), buffer_.size());
+    lidos_ += fim_;
     acabou_ = fim_ == 0;
     return !acabou_;
 }
@@ -118,6 +134,17 @@ std::optional<std::string> TLeitorDeAcoes::ProximaPalavra()
     if (palavra.empty())
         return std::nullopt;
     return palavra;
+}
+
+std::optional<double> TLeitorDeAcoes::Fracao() const
+{
+    if (!fonte_)
+        return daLinha_.empty() ? 1.0 : static_cast<double>(proxima_) / static_cast<double>(daLinha_.size());
+    if (tamanho_ == 0)
+        return std::nullopt;
+    // What the words taken so far came to: the bytes read, less those still in the buffer.
+    const std::uint64_t usados = lidos_ - (fim_ - inicio_);
+    return std::min(1.0, static_cast<double>(usados) / static_cast<double>(tamanho_));
 }
 
 std::optional<TAcao> TLeitorDeAcoes::Proxima()

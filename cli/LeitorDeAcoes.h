@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +43,9 @@ public:
     std::optional<TAcao> Proxima();
     // How messages name the source: the file's name, or "standard input".
     const std::string& Nome() const { return nome_; }
+    // How much of the actions is done, from 0 to 1, where the whole is known: the command line,
+    // or a regular file (standard input too) of known size. Nothing for a pipe or a terminal.
+    std::optional<double> Fracao() const;
 
     // The most bytes of a refused word kept to show in its message.
     static constexpr std::size_t kPalavraMostrada = 48;
@@ -58,7 +62,9 @@ private:
     // From a stream.
     TFonte fonte_;
     std::string nome_;
-    int descritor_ = -1; // opened here, closed here
+    int descritor_ = -1;        // opened here, closed here
+    std::uint64_t tamanho_ = 0; // of a regular file, from where reading starts; 0 where unknown
+    std::uint64_t lidos_ = 0;   // bytes the source has given so far
     std::array<char, kTamanhoDoBuffer> buffer_{};
     std::size_t inicio_ = 0, fim_ = 0;
     bool acabou_ = false;

@@ -28,6 +28,7 @@
 #include "Interrupcao.h"
 #include "LeitorDeAcoes.h"
 #include "Palavras.h"
+#include "Progresso.h"
 #include "Random.h"
 #include "Sessao.h"
 #include "Vistas.h"
@@ -121,17 +122,24 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
     TVistas vistas(saida, pedido.formato, pedido.estatisticas);
     // With no views, the statistics asked for go to standard error, beside the messages.
     const bool resumosNoErro = pedido.estatisticas && pedido.formato == TFormato::Nenhum;
+    const bool comProgresso = ProgressoNoTerminal(pedido);
     {
         TAcaoIninterrupta ininterrupta;
         vistas.Comecar();
         DefinirFechamento(vistas.Fechamento());
+        // A signal that ends the run erases the progress line before any message.
+        const std::string apagar(comProgresso ? kApagarALinha : "");
         if (pedido.grafico)
-            DefinirAviso("casas-cli: the run was stopped: the picture '" + Legivel(*pedido.grafico) +
+            DefinirAviso(apagar + "casas-cli: the run was stopped: the picture '" + Legivel(*pedido.grafico) +
                          "' was not written\n");
+        else
+            DefinirAviso(apagar);
     }
     // Whatever stops the run, what ran stays written and standard output parses (a JSON array
     // closed).
     try {
+        // Erased as it goes out of scope, before any message below.
+        TProgresso progresso(comProgresso);
         while (const std::optional<TAcao> acao = acoes.Proxima()) {
             TAcaoIninterrupta ininterrupta;
             const TFoto foto = sessao.Executar(*acao);
@@ -144,6 +152,7 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
                 erros.Escrever(ResumoDaBusca(*sessao.UltimoResumo()));
                 erros.Descarregar();
             }
+            progresso.Avancar(foto.acao == TAcao::Busca, acoes.Fracao());
         }
     } catch (const EAcaoInvalida& e) {
         Terminar(vistas);

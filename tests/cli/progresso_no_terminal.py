@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# casas-cli's progress line, on a real pseudo-terminal: drawn on standard error when it is a
+# terminal (with the time left when the number of actions is known), erased at the end, and
+# never drawn into a pipe, with --quiet, on a dumb terminal, or over views on the same terminal.
+# Usage: progresso_no_terminal.py path/to/casas-cli
+import os
+import pty
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+cli = os.path.realpath(sys.argv[1])
+LIMITE = 120  # seconds: generous, for a crowded machine or a sanitizer build
+falhas = []
+
+
+def falha(mensagem):
+    print("FAIL: " + mensagem, file=sys.stderr)
+    falhas.append(mensagem)
+
+
+def ambiente(term="xterm"):
+    env = {k: v for k, v in os.environ.items() if k != "TERM"}
+    if term is not None:
+        env["TERM"] = term
+    return env
+
+
+class Terminal:
+    """A pseudo-terminal whose output is gathered as it comes."""
+
+    def __init__(self):
+        self.mestre, self.escravo = pty.openpty()
+        self.lido = b""
+
+    def ler(self, espera=0.1):
+        prontos, _, _ = select.select([self.mestre], [], [], espera)
+        if prontos:
+            try:
+                bloco = os.read(self.mestre, 65536)
+            except OSError:  # every writer has closed it
+                return False
+            self.lido += bloco
+            return bool(bloco)
+        return True
+
+    def fechar_escravo(self):
+        if self.escravo is not None:
+            os.close(self.escravo)
+            self.escravo = None
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    acoes = os.path.join(tmp, "acoes.txt")
+    with open(acoes, "w") as f:
+        f.write("scenario\n" + "search\n" * 200000)
+
+    # 1. Actions from a pipe, standard error a terminal: the line appears while the actions come
+    # (no time left: the count is unknown), and is erased when the run ends.
+    t = Terminal()
+    with open(os.path.join(tmp, "saida"), "wb") as saida:
+        p = subprocess.Popen([cli, "--actions", "-", "--format", "none"], stdin=subprocess.PIPE,
+                             stdout=saida, stderr=t.escravo, env=ambiente())
+    t.fechar_escravo()
+    p.stdin.write(b"scenario\n")
+    fim = time.monotonic() + LIMITE
+    while b"searches/s" not in t.lido and time.monotonic() < fim and p.poll() is None:
+        p.stdin.write(b"search\n" * 100)
+        p.stdin.flush()
+        t.ler(0.01)
+    p.stdin.close()
+    while t.ler():
+        pass
+    rc = p.wait(LIMITE)
+    if rc != 0:
+        falha("a run from a pipe: exit %d" % rc)
+    if b"searches/s" not in t.lido:
+        falha("no progress line on the terminal: %r" % t.lido[-200:])
+    elif b"left" in t.lido or b"done" in t.lido:
+        falha("a time left for an unknown count: %r" % t.lido[-200:])
+    if not t.lido.endswith(b"\r\x1b[K"):
+        falha("the line is not erased at the end: %r" % t.lido[-80:])
+    linhas = t.lido.replace(b"\r\x1b[K", b"\n").split(b"\r")
+    if any(len(l.decode("utf-8", "replace")) > 80 for l in linhas):
+        falha("a progress line wider than 80 columns")
+    print("ok: progress from a pipe, erased at the end")
+
+    # 2. A regular file: its size is known, so is how much is done and the time left. The run is
+    # stopped once that is seen.
+    t = Terminal()
+    p = subprocess.Popen([cli, "--actions", acoes, "--format", "none"], stdout=subprocess.DEVNULL,
+                         stderr=t.escravo, env=ambiente())
+    t.fechar_escravo()
+    fim = time.monotonic() + LIMITE
+    while b"left" not in t.lido and time.monotonic() < fim and t.ler():
+        pass
+    p.send_signal(signal.SIGTERM)
+    p.wait(LIMITE)
+    while t.ler():
+        pass
+    if b"% done, " not in t.lido or b" left" not in t.lido:
+        falha("no time left for a file of known size: %r" % t.lido[-200:])
+    if not t.lido.endswith(b"\r\x1b[K"):
+        falha("the line is not erased when a signal ends the run: %r" % t.lido[-80:])
+    print("ok: progress through a file, with the time left, erased by a signal")
+
+    # 3. Where no line belongs, all at once: standard error a pipe; --quiet; a dumb terminal; and
+    # views on the very terminal the line would be drawn on. Each runs well past the moment a
+    # line would appear (2 s, and views written) before it is stopped.
+    casos = {
+        "a pipe": ([], None, "xterm"),
+        "--quiet": (["--quiet"], "pty", "xterm"),
+        "-q": (["-q"], "pty", "xterm"),
+        "TERM=dumb": ([], "pty", "dumb"),
+        "no TERM": ([], "pty", None),
+        "views on the terminal": (["--format", "table"], "pty+views", "xterm"),
+        "search summaries on standard error": (["--stats", "--format", "none"], "pty", "xterm"),
+    }
+    corridas = {}
+    for nome, (opcoes, onde, term) in casos.items():
+        saida = os.path.join(tmp, "saida-" + nome.replace(" ", "_"))
+        formato = [] if "--format" in opcoes else ["--format", "jsonl"]
+        argumentos = [cli, "--actions", acoes] + formato + opcoes
+        t = Terminal() if onde else None
+        with open(saida, "wb") as arquivo:
+            p = subprocess.Popen(argumentos, stdout=t.escravo if onde == "pty+views" else arquivo,
+                                 stderr=t.escravo if t else subprocess.PIPE, env=ambiente(term))
+        if t:
+            t.fechar_escravo()
+        corridas[nome] = (p, t, saida)
+    comeco = time.monotonic()
+    while time.monotonic() < comeco + LIMITE:
+        for p, t, _ in corridas.values():
+            if t:
+                t.ler(0.01)
+        # Views written: to the run's file, or to the terminal itself.
+        escritas = all(os.path.getsize(s) > 0 or (t is not None and t.lido)
+                       for p, t, s in corridas.values())
+        if time.monotonic() > comeco + 4 * 0.5 and escritas:
+            break
+    for nome, (p, t, _) in corridas.items():
+        p.send_signal(signal.SIGTERM)
+        erro = p.communicate(timeout=LIMITE)[1] if not t else b""
+        if t:
+            while t.ler():
+                pass
+            erro = t.lido
+        if b"searches/s" in erro:
+            falha("a progress line with %s" % nome)
+        elif nome == "a pipe" and erro:
+            falha("something on standard error in a pipe: %r" % erro[:200])
+    print("ok: no line in a pipe, with --quiet or -q, on a dumb terminal, or over views")
+
+sys.exit(1 if falhas else 0)
