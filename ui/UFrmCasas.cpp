@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <stdexcept>
 
+#include "Acessibilidade.h"
 #include "Cenario.h"
 #ifdef CASAS_COM_GRAFICO
 #include "JanelaDaBusca.h"
@@ -172,8 +173,9 @@ void TFrmCasas::BitBtn1Click()
 void TFrmCasas::AnunciarTotal()
 {
     // A screen reader hears the total, which Label1 shows, when the window opens (in the
-    // window's and the table's description) and after each search (in the description of the
-    // button that holds the focus then, whose change it announces). No visible text changes.
+    // window's and the table's description) and after each search (announced, whatever holds
+    // the focus; the button's description says it again when the focus comes back to it). No
+    // visible text changes.
     const int buscas = gravacao_.Busca();
     QString total = QStringLiteral("Custo total: %1").arg(Solucao->Custo);
     if (buscas > 0)
@@ -184,6 +186,8 @@ void TFrmCasas::AnunciarTotal()
     StrgGCasas->setAccessibleDescription(total);
     BitBtn1->setAccessibleDescription(total);
     Label1->setAccessibleDescription(QStringLiteral("Custo total"));
+    if (buscas > 0)
+        Anunciar(this, total);
 }
 
 void TFrmCasas::ExigirCenario() const

@@ -45,9 +45,11 @@ until_ok() {
 }
 
 # Starts Xvfb on a free display (of CASAS_X_SCREEN pixels, 1280x1024 unless set); with "wm",
-# openbox too, and waits until it manages windows.
+# openbox too, and waits until it manages windows. -noreset: Xvfb otherwise starts itself over
+# whenever its last client leaves, and a client that connects meanwhile (the program, right after
+# its own start-up check hung up) is turned away.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 "${CASAS_X_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$x_tmp/display" >"$x_tmp/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${CASAS_X_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$x_tmp/display" >"$x_tmp/xvfb.log" 2>&1 &
   x_pids+=($!)
   # The display's number is whole once its line ends; the server takes clients once a client
   # can read its screen's description.

@@ -5,5 +5,14 @@
 // results window is a dialog that says it is modal.
 #pragma once
 
+class QString;
+class QWidget;
+
 // Registers the program's accessibility factory with Qt; call once, before windows are shown.
 void InstalarAcessibilidade();
+
+// Has a screen reader say the text now, whatever holds the focus, with nothing on screen
+// changing: a notification of the window, shown to assistive technology only, carries it. A
+// description change would be the natural signal, but Qt 6.4 sends it with an object where the
+// text belongs, and screen readers cannot speak it.
+void Anunciar(QWidget* janela, const QString& texto);
