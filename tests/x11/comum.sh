@@ -15,6 +15,12 @@ unset AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_
 x_pids=()
 x_cleanup() {
   for p in "${x_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  # What was started may still be writing its last files as it ends (a screen reader's settings,
+  # a bus's runtime files): the folder goes once they are gone, or after a few tries.
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    rm -rf "$x_tmp" 2>/dev/null && return 0
+    sleep 0.5
+  done
   rm -rf "$x_tmp"
 }
 trap x_cleanup EXIT
