@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Cenario.h"
-#include "InstanciaGerada.h"
 #include "Random.h"
 #include "UObjetos.h"
 
@@ -19,10 +18,10 @@ struct Montagem {
     std::unique_ptr<TSolucao> solucao;
 
     Montagem(std::int32_t casas, std::int32_t noites)
-        : entrada(GerarInstancia({.Casas = casas, .Noites = noites, .Artistas = 8}))
+        : entrada(CriarEntrada({.Casas = casas, .Noites = noites, .Artistas = 8}))
     {
         RandomState = 0;
-        solucao = GerarSolucao(*entrada);
+        solucao = CriarSolucao(*entrada);
         solucao->Avaliar(*entrada, kPesos);
     }
 };

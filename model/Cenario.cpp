@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Cenario.h"
 
-std::unique_ptr<TEntrada> CriarEntrada()
+std::unique_ptr<TEntrada> CriarEntrada(const TTamanhoDaEntrada& tamanho)
 {
     std::unique_ptr<TEntrada> entrada = TEntrada::Create();
-    entrada->GerarDados();
+    entrada->GerarDados(tamanho);
     return entrada;
 }
 

@@ -19,9 +19,10 @@ inline constexpr TPesos kPesos{.PesoEstilo = 50, .PesoPenalidade = 100};
 inline constexpr TParametrosDaBusca kBuscaDoBotao{
     .Iteracoes = 10, .TempInicial = 10000000.0, .TempFinal = 0.01, .Alfa = 0.0975};
 
-// The scenario's steps, one by one: the instance filled with the built-in data; a solution on
-// its houses with its initial placement (the click's only draws); the weights.
-std::unique_ptr<TEntrada> CriarEntrada();
+// The scenario's steps, one by one: the instance filled with the built-in data (of the built-in
+// sizes unless given others, as benchmarks and stress tests do); a solution on its houses with
+// its initial placement (the click's only draws); the weights.
+std::unique_ptr<TEntrada> CriarEntrada(const TTamanhoDaEntrada& tamanho = {});
 std::unique_ptr<TSolucao> CriarSolucao(const TEntrada& entrada);
 std::unique_ptr<TPesos> CriarPesos();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "Cenario.h"
 #include "UObjetos.h"
 
 namespace {
@@ -31,12 +32,10 @@ TEST(TEntrada, GerarDadosBuildsTheFixedInstance)
     }
 }
 
-TEST(TEntrada, GerarDadosOfOtherSizesFollowsTheSameRules)
+TEST(TEntrada, InstancesOfOtherSizesFollowTheSameRules)
 {
-    auto fixa = TEntrada::Create();
-    fixa->GerarDados();
-    auto maior = TEntrada::Create();
-    maior->GerarDados(TTamanhoDaEntrada{.Casas = 60, .Noites = 120, .Artistas = 9});
+    const auto fixa = CriarEntrada();
+    const auto maior = CriarEntrada({.Casas = 60, .Noites = 120, .Artistas = 9});
     ASSERT_EQ(maior->Casas.Count(), 60);
     ASSERT_EQ(maior->Noites.Count(), 120);
     ASSERT_EQ(maior->Artistas.Count(), 9);
