@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "Aritmetica32.h"
+#include "Estendido.h"
 #include "Random.h"
 
 // (clang-format 14 cannot lay out requires-expressions.)
@@ -37,9 +38,9 @@ public:
         : T_(TempInicial), TempFinal_(TempFinal), Alfa_(Alfa)
     {
     }
-    bool HaNivel() const { return T_ > TempFinal_; } // whether the current level runs
-    long double Temperatura() const { return T_; }   // the current level's temperature
-    void Esfriar() { T_ *= Alfa_; }                  // on to the next level
+    bool HaNivel() const { return T_ > TempFinal_; }           // whether the current level runs
+    long double Temperatura() const { return T_; }             // the current level's temperature
+    void Esfriar() { T_ = estendido::Multiplicar(T_, Alfa_); } // on to the next level
 
 private:
     long double T_;
@@ -147,8 +148,9 @@ inline void SortearAceitacao(TTentativa& t)
     t.sorteouFracao = true;
     t.r = Random(100000000);
     ++t.sorteios;
-    t.x = static_cast<long double>(t.r) / 100000000.0L;
-    t.y = std::exp(static_cast<long double>(Subtrair32(t.custoAnterior, t.custoNovo)) / t.temperatura);
+    t.x = estendido::Dividir(static_cast<long double>(t.r), 100000000.0L);
+    t.y = estendido::Exp(
+        estendido::Dividir(static_cast<long double>(Subtrair32(t.custoAnterior, t.custoNovo)), t.temperatura));
     t.mantida = t.x < t.y;
 }
 

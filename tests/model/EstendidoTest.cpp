@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Estendido.h"
+
+namespace {
+
+using estendido::kLongDoubleE80;
+
+// Same bits: equal as numbers with the same sign (a zero's sign counts), or both NaN.
+::testing::AssertionResult MesmosBits(long double obtido, long double esperado)
+{
+    if (std::isnan(obtido) && std::isnan(esperado))
+        return ::testing::AssertionSuccess();
+    if (obtido == esperado && std::signbit(obtido) == std::signbit(esperado))
+        return ::testing::AssertionSuccess();
+    char a[64], b[64];
+    std::snprintf(a, sizeof a, "%La", obtido);
+    std::snprintf(b, sizeof b, "%La", esperado);
+    return ::testing::AssertionFailure() << a << " where " << b << " was expected";
+}
+
+// A value that a 64-bit mantissa holds: the given mantissa bits times 2^expoente.
+long double Valor(std::uint64_t mantissa, int expoente, bool negativo = false)
+{
+    const long double v = std::ldexp(static_cast<long double>(mantissa), expoente);
+    return negativo ? -v : v;
+}
+
+const long double kMenorSubnormal = Valor(1, -16445);
+const long double kMenorNormal = Valor(1, -16382);
+const long double kMaior = Valor(~std::uint64_t{0}, 16383 - 63);
+const long double kInf = std::numeric_limits<long double>::infinity();
+
+// Operands where rounding is delicate: at the ends of the range, at ties, next to powers of two,
+// and the figures the search itself uses.
+std::vector<long double> OperandosDeBorda()
+{
+    std::vector<long double> v{1.0L,
+                               -1.0L,
+                               3.0L,
+                               0.0975L,
+                               static_cast<long double>(0.0975),
+                               100000000.0L,
+                               10000000.0L,
+                               0.01L,
+                               kMenorSubnormal,
+                               -kMenorSubnormal,
+                               kMenorNormal,
+                               Valor(0x7fffffffffffffff, -16445), // the largest subnormal
+                               Valor(0x8000000000000001, -16445 + 1),
+                               kMaior,
+                               -kMaior,
+                               Valor(0xffffffffffffffff, -64), // just under 1
+                               Valor(0x8000000000000001, -63), // just over 1
+                               Valor(0xc000000000000001, -63),
+                               Valor(0xaaaaaaaaaaaaaaab, -62),
+                               Valor(0xffffffffffffffff, 8000),
+                               Valor(0x8000000000000000, -8000),
+                               0.0L,
+                               -0.0L,
+                               kInf,
+                               -kInf};
+    return v;
+}
+
+// Random operands over the whole exponent range (overflow, underflow and subnormal results
+// included), a quarter of them near 1 where the search's figures lie.
+long double OperandoAleatorio(std::mt19937_64& g)
+{
+    const std::uint64_t mantissa = g() | (std::uint64_t{1} << 63);
+    const int expoente = g() % 4 == 0 ? static_cast<int>(g() % 200) - 100 : static_cast<int>(g() % 33000) - 16500;
+    return Valor(mantissa, expoente - 63, (g() & 1) != 0);
+}
+
+// Multiplication and division in software give the hardware's bits, on the build whose long
+// double is the 64-bit-mantissa type (elsewhere there is no hardware to hold them against).
+TEST(EstendidoTest, SoftwareMultiplicationAndDivisionGiveTheHardwaresBits)
+{
+    if constexpr (!kLongDoubleE80)
+        GTEST_SKIP() << "long double here is not the 64-bit-mantissa type";
+    std::vector<long double> operandos = OperandosDeBorda();
+    std::mt19937_64 g(20);
+    for (int i = 0; i < 4000; ++i)
+        operandos.push_back(OperandoAleatorio(g));
+    int falhas = 0;
+    for (std::size_t i = 0; i < operandos.size() && falhas < 10; ++i) {
+        // Every pair of the edge operands, and each random one against the next and the edges.
+        const std::size_t bordas = OperandosDeBorda().size();
+        const std::size_t ate = i < bordas ? operandos.size() : std::min(operandos.size(), i + 2);
+        for (std::size_t j = i < bordas ? 0 : i + 1; j < ate; ++j) {
+            for (const auto& [a, b] : {std::pair{operandos[i], operandos[j]}, std::pair{operandos[j], operandos[i]}}) {
+                const auto m = MesmosBits(estendido::MultiplicarEmSoftware(a, b), a * b);
+                const auto d = MesmosBits(estendido::DividirEmSoftware(a, b), a / b);
+                EXPECT_TRUE(m) << "multiplying " << static_cast<double>(a) << " by " << static_cast<double>(b);
+                EXPECT_TRUE(d) << "dividing " << static_cast<double>(a) << " by " << static_cast<double>(b);
+                falhas += (m ? 0 : 1) + (d ? 0 : 1);
+            }
+        }
+        for (const long double b : OperandosDeBorda()) {
+            const long double a = operandos[i];
+            falhas += MesmosBits(estendido::MultiplicarEmSoftware(a, b), a * b) ? 0 : 1;
+            falhas += MesmosBits(estendido::DividirEmSoftware(a, b), a / b) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(falhas, 0);
+}
+
+// The results that decide rounding: ties go to the even mantissa, a carry moves to the next
+// power of two, results round into and out of the subnormals. Computed by hand, so they hold on
+// every build.
+TEST(EstendidoTest, SoftwareRoundingCases)
+{
+    struct Caso {
+        const char* nome;
+        long double obtido, esperado;
+    };
+    const long double umMaisUlp = Valor(0x8000000000000001, -63);
+    const Caso casos[] = {
+        // (1 + 2^-63)^2 = 1 + 2^-62 + 2^-126: just above 1 + 2^-62, which it rounds to.
+        {"square above one", estendido::MultiplicarEmSoftware(umMaisUlp, umMaisUlp), Valor(0x8000000000000002, -63)},
+        // (2^64 - 1) * (2^64 - 1) = 2^128 - 2^65 + 1 rounds to (2^64 - 2) * 2^64.
+        {"largest mantissas", estendido::MultiplicarEmSoftware(Valor(~0ULL, 0), Valor(~0ULL, 0)),
+         Valor(0xfffffffffffffffe, 64)},
+        // Just below 2^127 by less than half a unit: the carry moves to the next power of two.
+        {"carry", estendido::MultiplicarEmSoftware(Valor(0xfffffffffffffffe, 0), Valor(0x8000000000000001, 0)),
+         Valor(1, 127)},
+        // 3 * (2^63 + 1) and 3 * (2^63 + 3) need 65 bits, the last one a half: ties, to even.
+        {"tie to even, up", estendido::MultiplicarEmSoftware(Valor(0x8000000000000001, 0), 3.0L),
+         Valor(0xc000000000000002, 1)},
+        {"tie to even, down", estendido::MultiplicarEmSoftware(Valor(0x8000000000000003, 0), 3.0L),
+         Valor(0xc000000000000004, 1)},
+        {"third", estendido::DividirEmSoftware(1.0L, 3.0L), Valor(0xaaaaaaaaaaaaaaab, -65)},
+        {"two thirds", estendido::DividirEmSoftware(2.0L, 3.0L), Valor(0xaaaaaaaaaaaaaaab, -64)},
+        {"into the subnormals", estendido::MultiplicarEmSoftware(kMenorNormal, 0.5L), Valor(1, -16383)},
+        {"half the smallest subnormal is a tie, to zero", estendido::MultiplicarEmSoftware(kMenorSubnormal, 0.5L),
+         0.0L},
+        {"three quarters of it rounds up", estendido::MultiplicarEmSoftware(kMenorSubnormal, 0.75L), kMenorSubnormal},
+        {"overflow", estendido::MultiplicarEmSoftware(kMaior, 2.0L), kInf},
+        {"overflow by rounding", estendido::MultiplicarEmSoftware(kMaior, Valor(0x8000000000000001, -63)), kInf},
+        {"sign", estendido::DividirEmSoftware(-1.0L, 3.0L), -Valor(0xaaaaaaaaaaaaaaab, -65)},
+    };
+    for (const auto& c : casos)
+        EXPECT_TRUE(MesmosBits(c.obtido, c.esperado)) << c.nome;
+}
+
+// The exponential's own values: exact where the answer is exact, its ends where the type's range
+// ends, and never more than one unit in the last place from the C library's (glibc's expl is
+// itself not always correctly rounded, so equality is not asked for).
+TEST(EstendidoTest, ExponentialAtItsEdges)
+{
+    EXPECT_TRUE(MesmosBits(estendido::Exp(0.0L), 1.0L));
+    EXPECT_TRUE(MesmosBits(estendido::Exp(-0.0L), 1.0L));
+    EXPECT_TRUE(MesmosBits(estendido::Exp(-kInf), 0.0L));
+    EXPECT_TRUE(MesmosBits(estendido::Exp(kInf), kInf));
+    EXPECT_TRUE(std::isnan(estendido::Exp(std::numeric_limits<long double>::quiet_NaN())));
+    EXPECT_TRUE(MesmosBits(estendido::Exp(11357.0L), kInf)) << "past the largest finite value";
+    EXPECT_TRUE(MesmosBits(estendido::Exp(-11400.0L), 0.0L)) << "below half the smallest subnormal";
+    EXPECT_TRUE(MesmosBits(estendido::Exp(Valor(1, -70)), 1.0L)) << "a tiny step stays at 1";
+    EXPECT_TRUE(MesmosBits(estendido::Exp(-Valor(1, -70)), 1.0L));
+    // e^(-3 * 2^-65) lies just above the midpoint of 1 - 2^-63 and 1 - 2^-64, so it is the latter.
+    EXPECT_TRUE(MesmosBits(estendido::Exp(-Valor(3, -65)), Valor(0xffffffffffffffff, -64)));
+    const long double subnormal = estendido::Exp(-11390.0L);
+    EXPECT_GT(subnormal, 0.0L);
+    EXPECT_LT(subnormal, kMenorNormal);
+    // e^(k ln 2) for whole k: 2^k, the reduction's constant carried to its last bits.
+    for (int k : {-16000, -1000, -1, 1, 1000, 16000}) {
+        const long double x = estendido::MultiplicarEmSoftware(static_cast<long double>(k), 0.6931471805599453094172L);
+        const long double y = estendido::Exp(x);
+        EXPECT_NEAR(static_cast<double>(std::log2(y)), k, 1e-12) << k;
+    }
+}
+
+TEST(EstendidoTest, ExponentialWithinOneUnitOfTheCLibrarys)
+{
+    if constexpr (!kLongDoubleE80)
+        GTEST_SKIP() << "the C library's exponential here is a double's";
+    std::mt19937_64 g(21);
+    int iguais = 0, total = 0;
+    long double anterior = 0, xAnterior = -20000.0L;
+    std::vector<long double> xs;
+    for (int i = 0; i < 20000; ++i) {
+        // Arguments of every size in the finite range, and the search's own: -cost / T.
+        const int expoente = static_cast<int>(g() % 80) - 66;
+        long double x = Valor(g() | (std::uint64_t{1} << 63), expoente - 63, (g() & 1) != 0);
+        if (i % 3 == 0)
+            x = estendido::Dividir(-static_cast<long double>(50 * static_cast<int>(g() % 20)),
+                                   Valor(g() | (std::uint64_t{1} << 63), static_cast<int>(g() % 40) - 70));
+        if (std::fabs(x) > 11000.0L)
+            continue;
+        xs.push_back(x);
+    }
+    std::sort(xs.begin(), xs.end());
+    for (const long double x : xs) {
+        const long double nosso = estendido::Exp(x), deles = std::exp(x);
+        ++total;
+        iguais += nosso == deles ? 1 : 0;
+        if (nosso != deles) {
+            const long double vizinho = deles < nosso ? std::nextafter(deles, kInf) : std::nextafter(deles, -kInf);
+            EXPECT_TRUE(MesmosBits(nosso, vizinho)) << "e^" << static_cast<double>(x);
+        }
+        if (x > xAnterior) {
+            EXPECT_GE(nosso, anterior) << "e^x never falls as x grows, at " << static_cast<double>(x);
+        }
+        anterior = nosso;
+        xAnterior = x;
+    }
+    EXPECT_GT(iguais, total * 9 / 10) << "mostly the same bits";
+}
+
+} // namespace
