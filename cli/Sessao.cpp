@@ -9,6 +9,9 @@ TSessao::~TSessao() = default;
 
 TFoto TSessao::Executar(TAcao acao)
 {
+    // A search with no scenario open is refused before it counts as a step.
+    if (acao == TAcao::Busca && !cenarioAberto_)
+        throw std::logic_error("a search needs a scenario first");
     ++passo_;
     if (acao == TAcao::Cenario) {
         // The previous scenario ends first, as its window closes before the next click.
@@ -17,8 +20,6 @@ TFoto TSessao::Executar(TAcao acao)
         Avaliar();
         gravacao_.AbrirCenario(*cenarioAberto_->Solucao, cenarioAberto_->Pesos);
     } else {
-        if (!cenarioAberto_)
-            throw std::logic_error("a search needs a scenario first");
         cenarioAberto_->Buscar(gravacao_.ComecarBusca());
         Avaliar();
         gravacao_.TerminarBusca(*cenarioAberto_->Solucao);

@@ -33,6 +33,8 @@ public:
     ~TSessao();
 
     TFoto Executar(TAcao acao);
+    // The results window closed: the open scenario ends, with no draw and no view.
+    void FecharCenario() { cenarioAberto_.reset(); }
     // The last search's summary; nothing before the first search. Only the last is kept, so a
     // session of any length takes the same memory.
     const std::optional<TResumoDaBusca>& UltimoResumo() const { return gravacao_.UltimoResumo(); }

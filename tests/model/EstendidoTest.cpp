@@ -175,8 +175,7 @@ TEST(EstendidoTest, ExponentialAtItsEdges)
     // e^(k ln 2) for whole k: 2^k, the reduction's constant carried to its last bits.
     for (int k : {-16000, -1000, -1, 1, 1000, 16000}) {
         const long double x = estendido::MultiplicarEmSoftware(static_cast<long double>(k), 0.6931471805599453094172L);
-        const long double y = estendido::Exp(x);
-        EXPECT_NEAR(static_cast<double>(std::log2(y)), k, 1e-12) << k;
+        EXPECT_NEAR(static_cast<double>(std::ldexp(estendido::Exp(x), -k)), 1.0, 1e-15) << k;
     }
 }
 

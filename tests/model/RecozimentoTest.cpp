@@ -30,7 +30,7 @@ protected:
                             pesos);
     }
 
-    const TEntrada entrada;
+    const TEntrada entrada{};
     const TPesos pesos{50, 100};
 };
 

@@ -74,7 +74,8 @@ TEST_F(SimAnnTest, ObserverSeesEveryTrialOfTheButtonRun)
               std::vector<std::int32_t>({4, 1, 1, 10}));
     EXPECT_TRUE(primeira.sorteouFracao);
     EXPECT_EQ(primeira.r, 78419555);
-    EXPECT_EQ(primeira.x, 0.78419555L);
+    // 0.78419555 to a 64-bit mantissa, written exactly so that a wider long double reads the same value.
+    EXPECT_EQ(primeira.x, 0xc.8c10a20eb3212a2p-4L);
     EXPECT_EQ(primeira.y, 1.0L);
     EXPECT_EQ(primeira.sorteios, 6) << "a, b twice, nA, nB, r";
 

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// Prints, in an exact text, the search's arithmetic over a fixed sample of operands and a whole
+// search whose cost does change (a weighted solution), so that two builds can be held against
+// each other bit for bit: the native one, whose long double is x87's, and the web one.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "Cenario.h"
+#include "Estendido.h"
+#include "Recozimento.h"
+#include "SolucaoEspia.h"
+
+namespace {
+
+// Sign, the 64 mantissa bits and the exponent: the same text for the same value on any build.
+void Escrever(long double v)
+{
+    if (v == 0 || !std::isfinite(v)) {
+        std::printf(" %s", std::isnan(v) ? "nan" : v == 0 ? (std::signbit(v) ? "-0" : "0") : (v < 0 ? "-inf" : "inf"));
+        return;
+    }
+    int e = 0;
+    const long double m = std::frexp(std::fabs(v), &e);
+    std::printf(" %s%016llx*2^%d", std::signbit(v) ? "-" : "", static_cast<unsigned long long>(std::ldexp(m, 64)),
+                e - 64);
+}
+
+std::uint64_t estado = 88172645463325252ULL;
+std::uint64_t Proximo()
+{
+    estado ^= estado << 13;
+    estado ^= estado >> 7;
+    estado ^= estado << 17;
+    return estado;
+}
+
+long double Operando(int faixa)
+{
+    const auto mantissa = Proximo() | (std::uint64_t{1} << 63);
+    const int expoente = static_cast<int>(Proximo() % static_cast<std::uint64_t>(2 * faixa)) - faixa - 63;
+    const long double v = std::ldexp(static_cast<long double>(mantissa), expoente);
+    return (Proximo() & 1) != 0 ? -v : v;
+}
+
+} // namespace
+
+int main()
+{
+    for (int i = 0; i < 3000; ++i) {
+        // Operands over the whole normal range (products and quotients then overflow, underflow and
+        // fall among the subnormals), or near 1.
+        const int faixa = i % 3 == 0 ? 16300 : 40;
+        const long double a = Operando(faixa), b = Operando(faixa), x = Operando(14);
+        std::printf("%d", i);
+        Escrever(estendido::Multiplicar(a, b));
+        Escrever(estendido::Dividir(a, b));
+        Escrever(estendido::Exp(std::fabs(x) < 11000 ? x : x / 4));
+        std::printf("\n");
+    }
+
+    // A whole search on a solution whose cost moves: temperatures, draws, thresholds, outcomes.
+    TCenario c;
+    auto espia = TSolucaoEspia::De(*c.Solucao, true);
+    ExecutarRecozimento(espia, kBuscaDoBotao, *c.Entrada, c.Pesos,
+                        TObservacaoDe<TSolucaoEspia>{.antes = {}, .depois = [](const TTentativa& t, const auto&) {
+                                                         std::printf("%d %d %d %s", t.nivel, t.custoAnterior,
+                                                                     t.custoNovo, t.mantida ? "kept" : "undone");
+                                                         Escrever(t.temperatura);
+                                                         Escrever(t.x);
+                                                         Escrever(t.y);
+                                                         std::printf("\n");
+                                                     }});
+    return 0;
+}

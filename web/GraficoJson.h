@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+// The picture of a scenario's searches as JSON for the page: everything it draws, already
+// computed (the series, the per-search summaries past 50 searches, which labels stand, the
+// texts), so that the page holds no picture logic of its own. Its shape is described at the top
+// of Ligacoes.cpp.
+#pragma once
+
+#include <string>
+
+#include "DadosDoGrafico.h"
+
+// `parametros` and `pesos` are the search's settings and the weights the data was run with.
+std::string GraficoComoJson(const TDadosDoGrafico& dados, const TParametrosDaBusca& parametros, const TPesos& pesos);

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// The module's session as the page uses it: the windows' figures, click by click, its failures,
+// and the picture's JSON.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { carregarCasas } from './casas.mjs';
+
+const Casas = await carregarCasas();
+
+function sessao(fazer, estado = 0) {
+  const s = new Casas.Sessao(estado);
+  try {
+    return fazer(s);
+  } finally {
+    s.delete();
+  }
+}
+const vista = (texto) => JSON.parse(texto);
+
+test('the first scenario reads 3250, and a search keeps it', () => sessao((s) => {
+  const aberto = vista(s.abrirCenario());
+  assert.deepEqual([aberto.step, aberto.action, aberto.scenario, aberto.search, aberto.total], [1, 'scenario', 1, 0, 3250]);
+  assert.equal(aberto.stats, undefined, 'no summary before a search');
+  assert.equal(aberto.houses.length, 6);
+  assert.deepEqual(aberto.houses[0], { casa: 'Casa 0', nome: 'N. da casa: 0', diferentes: 12, noites: 12, objetivo: 600 });
+  const busca = vista(s.buscar());
+  assert.deepEqual([busca.step, busca.action, busca.search, busca.total], [2, 'search', 1, 3250]);
+  assert.deepEqual(busca.stats, { trials: 90, kept_equal: 90, kept_higher: 0, undone: 0, new_bests: 0, draws: 465 });
+  assert.deepEqual(busca.houses, aberto.houses);
+}));
+
+test('the second scenario reads 3350 after a search in the first, 3300 without', () => {
+  const segundo = (buscar) => sessao((s) => {
+    s.abrirCenario();
+    if (buscar) s.buscar();
+    s.fecharCenario();
+    return vista(s.abrirCenario());
+  });
+  assert.equal(segundo(true).total, 3350);
+  assert.equal(segundo(false).total, 3300);
+  assert.equal(segundo(false).scenario, 2);
+});
+
+test('a search with no scenario open fails with the program\'s message and changes nothing', () => sessao((s) => {
+  assert.throws(() => s.buscar(), (e) => e instanceof Error && e.message === 'a search needs a scenario first');
+  s.abrirCenario();
+  s.fecharCenario();
+  assert.throws(() => s.buscar(), /a search needs a scenario first/, 'closed is closed');
+  const segundo = vista(s.abrirCenario());
+  assert.deepEqual([segundo.step, segundo.scenario, segundo.total], [2, 2, 3300], 'the failures were no steps and drew nothing');
+}));
+
+test('an injected failure throws its text once, and the next search runs as if it never happened', () => {
+  const semFalha = sessao((s) => { s.abrirCenario(); return s.buscar(); });
+  const comFalha = sessao((s) => {
+    s.abrirCenario();
+    s.falharNaProximaBusca('Falha de teste');
+    assert.throws(() => s.buscar(), (e) => e instanceof Error && e.message === 'Falha de teste');
+    return s.buscar();
+  });
+  assert.equal(comFalha, semFalha);
+});
+
+test('the picture follows the open scenario\'s searches, with the search\'s own settings', () => sessao((s) => {
+  s.abrirCenario();
+  let g = vista(s.grafico());
+  assert.equal(g.buscas, 0);
+  assert.deepEqual(g.tentativas, []);
+  s.buscar();
+  s.buscar();
+  g = vista(s.grafico());
+  assert.equal(g.titulo, 'Recozimento simulado: 2 buscas do cenário 1');
+  assert.deepEqual(g.definicoes, { tentativasPorNivel: 10, custoDeUmaDiferenca: 50, temperaturaInicial: 10000000,
+    temperaturaFinal: 0.01, alfa: 0.0975 });
+  assert.equal(g.totalDeTentativas, 180);
+  assert.equal(g.tentativas.length, 180);
+  assert.equal(g.niveis.length, 18, 'nine levels a search');
+  assert.deepEqual(g.niveis.map((n) => n.fim - n.inicio), Array(18).fill(10));
+  assert.equal(g.resumido, false);
+  assert.equal(g.custoMudou, false);
+  assert.equal(g.resumos.length, 2);
+  // The chance of keeping one more mismatch at the first level: e^(-50 / 10^7).
+  assert.ok(Math.abs(g.niveis[0].chanceMais1 - Math.exp(-50 / 1e7)) < 1e-15);
+  assert.ok(g.niveis[8].chanceMais10 < 1e-100, 'the last level keeps nothing worse');
+  for (const t of g.tentativas) {
+    assert.equal(t.limiar, 1, 'no exchange changes the cost');
+    assert.ok(t.sorteio >= 0 && t.sorteio < 1 && t.mantida);
+    assert.equal(t.diferentes.length, 6);
+  }
+  assert.ok(g.eixoX.rotulos.length > 1);
+  for (const r of g.eixoX.rotulos) assert.equal(r.x % g.eixoX.passo, 0);
+  assert.match(g.descricao, /2 buscas do cenário 1/);
+  s.fecharCenario();
+  assert.equal(vista(s.grafico()).buscas, 0, 'a closed scenario leaves nothing to draw');
+}));
+
+test('past 50 searches each search is summed up', () => sessao((s) => {
+  s.abrirCenario();
+  for (let i = 0; i < 50; ++i) s.buscar();
+  assert.equal(vista(s.grafico()).resumido, false);
+  s.buscar();
+  const g = vista(s.grafico());
+  assert.equal(g.resumido, true);
+  assert.deepEqual([g.tentativas.length, g.niveis.length, g.resumos.length], [0, 0, 51]);
+  assert.equal(g.eixoX.titulo, 'busca');
+  assert.ok(g.eixoX.rotulos.length < 51 && g.eixoX.rotulos[0].texto === '1');
+  assert.deepEqual(g.resumos[50], { ...g.resumos[50], busca: 51, sorteadas: 90, mantidas: 90, parteMantida: 1 });
+}));
