@@ -9,5 +9,5 @@
 
 #include "DadosDoGrafico.h"
 
-// `parametros` and `pesos` are the search's settings and the weights the data was run with.
-std::string GraficoComoJson(const TDadosDoGrafico& dados, const TParametrosDaBusca& parametros, const TPesos& pesos);
+// The search's settings and the weights are read from the data, as the run's record wrote them.
+std::string GraficoComoJson(const TDadosDoGrafico& dados);

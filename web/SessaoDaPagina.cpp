@@ -6,7 +6,7 @@
 
 #include "GraficoJson.h"
 #include "Random.h"
-#include "Saida.h"
+#include "Vistas.h"
 
 namespace {
 // The picture shows one scenario: a new one starts from the run's settings alone.
