@@ -3,6 +3,8 @@
 # Builds and runs every test, in stages that can also be run alone:
 #   format    the sources follow .clang-format, and every file names its licence
 #   default   the plain build and its whole suite
+#   web       the program in a web browser (the web preset, emscripten): its tests under node and
+#             the page in headless Chromium, held against the native casas-cli bit for bit
 #   sanitize  the whole suite again under AddressSanitizer (with its leak checker) and
 #             UndefinedBehaviorSanitizer
 #   options   builds with parts left out: the model and the companion alone, and no tests
@@ -34,6 +36,14 @@ stage_build_and_test() { # preset
 }
 stage_default() { stage_build_and_test default; }
 stage_sanitize() { stage_build_and_test sanitize; }
+# The web build is held against the native one: its casas-cli and the arithmetic's sample are
+# built first (at once, when the default stage has run).
+stage_web() {
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j "$jobs" --target casas-cli amostra_estendida
+  npm ci --no-audit --no-fund
+  stage_build_and_test web
+}
 
 # Each option works alone: a plain configure and build, as someone who wants only a part does it.
 stage_options() {
@@ -58,11 +68,11 @@ stage_package() { bash scripts/package_check.sh; }
 stage_fuzz() { bash scripts/fuzz.sh 60; }
 
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(format default sanitize options package fuzz)
+[ ${#stages[@]} -gt 0 ] || stages=(format default web sanitize options package fuzz)
 for stage in "${stages[@]}"; do
   case "$stage" in
-  format | default | sanitize | options | package | fuzz) ;;
-  *) echo "unknown stage '$stage' (use format, default, sanitize, options, package or fuzz)" >&2; exit 2 ;;
+  format | default | web | sanitize | options | package | fuzz) ;;
+  *) echo "unknown stage '$stage' (use format, default, web, sanitize, options, package or fuzz)" >&2; exit 2 ;;
   esac
 done
 for stage in "${stages[@]}"; do
