@@ -25,6 +25,7 @@ PACKAGES=(
   orca speech-dispatcher              # a real screen reader, its speech caught in a file
   emscripten chromium                 # the page: the model in WebAssembly, tested headless
   python3-websocket                   # the page driven over the DevTools protocol
+  bash-completion zsh fish            # casas-cli's completions, loaded by each shell in the tests
 )
 
 missing=()

@@ -48,11 +48,13 @@ appstreamcli validate --no-net "$scratch/tree/usr/share/metainfo/$id.metainfo.xm
 echo "ok: desktop entry and AppStream metadata valid, both with the id $id"
 for f in usr/bin/casas usr/bin/casas-cli "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/casas/casas-grafico.so" usr/share/icons/hicolor/scalable/apps/casas.svg \
          usr/share/man/man1/casas.1.gz usr/share/man/man1/casas-cli.1.gz \
-         usr/share/doc/casas/copyright usr/share/doc/casas/changelog.gz; do
+         usr/share/doc/casas/copyright usr/share/doc/casas/changelog.gz \
+         usr/share/bash-completion/completions/casas-cli usr/share/zsh/vendor-completions/_casas-cli \
+         usr/share/fish/vendor_completions.d/casas-cli.fish; do
   [ -e "$scratch/tree/$f" ] || fail "the package lacks /$f"
 done
 grep -q '^License: Expat$' "$scratch/tree/usr/share/doc/casas/copyright" || fail "the copyright file names no licence"
-echo "ok: binaries, icon, manual pages, copyright and changelog are in place"
+echo "ok: binaries, icon, manual pages, completions, copyright and changelog are in place"
 
 echo "--- installed with apt-get, used, purged"
 installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" {print $2}' | sort; }
