@@ -52,15 +52,16 @@ TEST(Vistas, TableColumnsLineUpOnATerminal)
 {
     TResumoDaBusca resumo{1, 1, 90, 85, 3, 2, 1, 470};
     const auto linhas = Linhas(ComoTabela(Foto(), &resumo));
-    ASSERT_EQ(linhas.size(), 5u);
+    // The title, the header on two lines, two houses, the summary on two lines.
+    ASSERT_EQ(linhas.size(), 7u);
     EXPECT_EQ(linhas[0], "scenario 1, after search 1: total 150");
     for (int campo = 1; campo <= 4; ++campo) {
         const std::size_t coluna = ColunaDoCampo(linhas[1], campo);
-        EXPECT_EQ(ColunaDoCampo(linhas[2], campo), coluna) << "field " << campo;
         EXPECT_EQ(ColunaDoCampo(linhas[3], campo), coluna) << "field " << campo;
+        EXPECT_EQ(ColunaDoCampo(linhas[4], campo), coluna) << "field " << campo;
     }
-    EXPECT_EQ(linhas[4], "search 1 of scenario 1: 90 trials, 85 kept at equal cost, 3 kept at higher cost, 2 undone, "
-                         "1 new bests, 470 draws");
+    EXPECT_EQ(linhas[5], "search 1 of scenario 1: 90 trials, 85 kept at equal cost,");
+    EXPECT_EQ(linhas[6], "  3 kept at higher cost, 2 undone, 1 new bests, 470 draws");
 }
 
 TEST(Vistas, CsvQuotesWhatNeedsQuotingAndCarriesSummaries)
