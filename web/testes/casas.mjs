@@ -3,17 +3,20 @@
 // the page's clicks, and the same run as casas-cli sees it.
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
 const require = createRequire(import.meta.url);
 
-// The module, from CASAS_JS (the site's casas.js).
-export async function carregarCasas(arquivo = process.env.CASAS_JS) {
+// The module, from CASAS_JS (the site's casas.js). The glue of emscripten 3.1.6 fetches its
+// .wasm under node only with `node --no-experimental-fetch`; where that flag cannot be given
+// (beside playwright, which needs fetch), `binario` hands it the .wasm's bytes instead.
+export async function carregarCasas(arquivo = process.env.CASAS_JS, { binario = false } = {}) {
   if (!arquivo) throw new Error('CASAS_JS must name the site\'s casas.js');
   const CasasModule = require(path.resolve(arquivo));
-  return CasasModule();
+  if (!binario) return CasasModule();
+  return CasasModule({ wasmBinary: readFileSync(path.resolve(arquivo).replace(/\.js$/, '.wasm')) });
 }
 
 // A run of `quantas` clicks as a person could make them: "scenario" opens (closing any open one),
