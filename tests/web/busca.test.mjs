@@ -83,3 +83,30 @@ test('the picture is saved as SVG and as PNG', async () => {
     assert.deepEqual([png.conteudo.readUInt32BE(16), png.conteudo.readUInt32BE(20)], [2 * largura, 2 * altura]);
   });
 });
+
+test('the legends match the marks, and the marks stand where the x labels say', async () => {
+  await comPagina(async ({ pagina }) => {
+    await pagina.click('#Button1');
+    await pagina.click('#BitBtn1');
+    await pagina.click('#BitBtn1');
+    await pagina.keyboard.press('Control+b');
+    await pagina.waitForFunction(() => document.querySelector('#Busca-figura svg')?.getAttribute('aria-label').includes('2 buscas'), null, { timeout: LIMITE });
+    const grafico = JSON.parse(await pagina.evaluate(() => globalThis.casas.sessao.grafico()));
+    const lido = await pagina.$eval('#Busca-figura svg', (svg) => {
+      const textos = [...svg.querySelectorAll('text')];
+      const xDoRotulo = (t) => Number(textos.find((e) => e.textContent === t).getAttribute('x'));
+      // The legend of nights: its swatches, 14 wide, from the most nights down to none.
+      const legenda = [...svg.querySelectorAll('rect[width="14"]')].map((r) => r.getAttribute('fill'));
+      const tracejadas = [...svg.querySelectorAll('line[stroke="#555555"]')].map((l) => Number(l.getAttribute('x1')));
+      return { x0: xDoRotulo('0'), x90: xDoRotulo('90'), x180: xDoRotulo('180'), legenda, tracejadas,
+        primeiraFaixa: [...svg.querySelectorAll('rect[fill]')].find((r) => Number(r.getAttribute('height')) > 15 && Number(r.getAttribute('width')) < 800)?.getAttribute('fill') };
+    });
+    // The second search starts at trial 90: its separator stands on the label 90, halfway.
+    assert.ok(lido.tracejadas.length === 4 && lido.tracejadas.every((x) => Math.abs(x - lido.x90) < 0.01), JSON.stringify(lido));
+    assert.ok(Math.abs(lido.x90 - (lido.x0 + lido.x180) / 2) < 0.01);
+    // The first house's first stripe has the colour the legend gives its mismatches.
+    assert.equal(lido.legenda.length, grafico.noites + 1);
+    const primeira = grafico.tentativas[0].diferentes[0];
+    assert.equal(lido.primeiraFaixa, lido.legenda[grafico.noites - primeira], JSON.stringify(lido));
+  });
+});

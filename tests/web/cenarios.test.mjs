@@ -53,6 +53,15 @@ for (const { nome, buscas, segundo } of [
 
       await pagina.click('#FrmCasas-fechar');
       assert.equal(await frmCasasAberta(pagina), false);
+      // Closing the window ended the scenario: there is nothing left to search.
+      assert.match(await pagina.evaluate(() => {
+        try {
+          globalThis.casas.sessao.buscar();
+          return 'a search ran with no scenario open';
+        } catch (falha) {
+          return falha instanceof Error ? 'Error' : String(falha);
+        }
+      }), /^Error$/);
 
       await pagina.click('#Button1');
       const segunda = await lerFrmCasas(pagina);
