@@ -98,12 +98,15 @@ test('the legends match the marks, and the marks stand where the x labels say', 
       // The legend of nights: its swatches, 14 wide, from the most nights down to none.
       const legenda = [...svg.querySelectorAll('rect[width="14"]')].map((r) => r.getAttribute('fill'));
       const tracejadas = [...svg.querySelectorAll('line[stroke="#555555"]')].map((l) => Number(l.getAttribute('x1')));
-      return { x0: xDoRotulo('0'), x90: xDoRotulo('90'), x180: xDoRotulo('180'), legenda, tracejadas,
+      const moldura = svg.querySelector('rect[stroke="#888888"]');
+      return { fimDoEixo: Number(moldura.getAttribute('x')) + Number(moldura.getAttribute('width')), inicioDoEixo: Number(moldura.getAttribute('x')), x0: xDoRotulo('0'), x90: xDoRotulo('90'), x180: xDoRotulo('180'), legenda, tracejadas,
         primeiraFaixa: [...svg.querySelectorAll('rect[fill]')].find((r) => Number(r.getAttribute('height')) > 15 && Number(r.getAttribute('width')) < 800)?.getAttribute('fill') };
     });
     // The second search starts at trial 90: its separator stands on the label 90, halfway.
     assert.ok(lido.tracejadas.length === 4 && lido.tracejadas.every((x) => Math.abs(x - lido.x90) < 0.01), JSON.stringify(lido));
     assert.ok(Math.abs(lido.x90 - (lido.x0 + lido.x180) / 2) < 0.01);
+    // The axis runs from trial 0 to the last, 180, across the panel's frame.
+    assert.deepEqual([lido.x0, lido.x180], [lido.inicioDoEixo, lido.fimDoEixo]);
     // The first house's first stripe has the colour the legend gives its mismatches.
     assert.equal(lido.legenda.length, grafico.noites + 1);
     const primeira = grafico.tentativas[0].diferentes[0];

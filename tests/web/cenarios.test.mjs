@@ -17,8 +17,9 @@ const primeiroCenario = [
   ['Casa 5', 'N. da casa: 5', '12', '12', '600'],
 ];
 
+// What a screen reader hears as the page's status: the live region, found by its role.
 async function anuncio(pagina) {
-  return pagina.textContent('#anuncio');
+  return pagina.getByRole('status').textContent();
 }
 
 for (const { nome, buscas, segundo } of [
@@ -35,9 +36,12 @@ for (const { nome, buscas, segundo } of [
       assert.equal(await pagina.textContent('#Button1'), 'Solução Inicial');
       assert.equal(await frmCasasAberta(pagina), false);
 
-      await pagina.click('#Button1');
+      await pagina.getByRole('button', { name: 'Solução Inicial' }).click();
       assert.equal(await frmCasasAberta(pagina), true);
-      assert.equal(await pagina.textContent('#FrmCasas-titulo'), 'FrmCasas');
+      // The modal window as a screen reader finds it: a dialog named by its title bar.
+      const dialogo = pagina.getByRole('dialog', { name: 'FrmCasas' });
+      assert.equal(await dialogo.count(), 1);
+      assert.equal(await dialogo.evaluate((d) => d.matches(':modal')), true);
       assert.deepEqual(await lerFrmCasas(pagina), { total: '3250', cabecalho, linhas: primeiroCenario });
       assert.equal(await anuncio(pagina), 'Custo total: 3250');
       // The total is red, as the stored label is.
@@ -51,7 +55,7 @@ for (const { nome, buscas, segundo } of [
       if (buscas > 0)
         assert.equal(await anuncio(pagina), `Custo total: 3250, após ${buscas} ${buscas === 1 ? 'busca' : 'buscas'}`);
 
-      await pagina.click('#FrmCasas-fechar');
+      await dialogo.getByRole('button', { name: 'Fechar' }).click();
       assert.equal(await frmCasasAberta(pagina), false);
       // Closing the window ended the scenario: there is nothing left to search.
       assert.match(await pagina.evaluate(() => {
