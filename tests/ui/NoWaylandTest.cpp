@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The program on a Wayland compositor (weston's headless backend, which the test script starts):
-// its start-up and event loop, a scenario with a search, both windows closed with Alt+F4 (weston
+// its start-up and event loop, a scenario with a search, every window closed with Alt+F4 (weston
 // binds no close key of its own, so the program's windows take it), exit code 0. Weston has no
 // input devices to type or click with, so the clicks and keys are Qt's own, sent through the
-// Wayland platform like a person's.
+// Wayland platform like a person's. A window that Alt+F4 leaves open is noted and closed, so the
+// test ends at once and says which.
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,26 @@
 #include "Janelas.h"
 #include "MainDeTeste.h"
 #include "SorteiosDeTeste.h"
+
+namespace {
+QWidget* JanelaVisivel(const QString& titulo)
+{
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela->isVisible() && janela->windowTitle() == titulo)
+            return janela;
+    return nullptr;
+}
+
+// Alt+F4 on the window, as a person types it; what it left open is noted and closed.
+void FecharComAltF4(QWidget* janela, const QString& nome, QStringList& faltas)
+{
+    QTest::keyClick(janela->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+    if (janela->isVisible()) {
+        faltas << "Alt+F4 left " + nome + " open";
+        janela->close();
+    }
+}
+} // namespace
 
 class NoWaylandTest : public QObject {
     Q_OBJECT
@@ -26,32 +47,44 @@ private slots:
         TPrograma programa;
         QString legenda;
         QWindow* pai = nullptr;
+        QStringList faltas;
         RoteiroModal roteiro;
         roteiro.Entao([&](QWidget* modal) {
             auto* janela = qobject_cast<TFrmCasas*>(modal);
             if (janela == nullptr) {
+                faltas << "the modal window was not the results window";
                 modal->close();
+                Form1->close();
                 return;
             }
             pai = janela->windowHandle()->transientParent();
             if (!QTest::qWaitForWindowExposed(janela, kEsperaMs))
-                qWarning("the results window was never exposed");
+                faltas << "the results window was never exposed";
             ClicarEm(janela->BitBtn1);
             legenda = janela->Label1->text();
-            QTest::keyClick(janela->windowHandle(), Qt::Key_F4, Qt::AltModifier);
-            if (janela->isVisible()) {
-                qWarning("Alt+F4 left the results window open");
-                janela->close();
-                return;
-            }
-            QTimer::singleShot(0, Form1, [] { QTest::keyClick(Form1->windowHandle(), Qt::Key_F4, Qt::AltModifier); });
+#ifdef CASAS_COM_GRAFICO
+            // The window Busca, which the program opens from the results window (from its action:
+            // weston's headless backend activates no window, so no shortcut reaches it).
+            janela->VerABusca->trigger();
+            if (!QTest::qWaitFor([] { return JanelaVisivel("Busca") != nullptr; }, kEsperaMs))
+                faltas << "\"Ver a busca\" opened no window Busca";
+            else if (QWidget* busca = JanelaVisivel("Busca"); QTest::qWaitForWindowExposed(busca, kEsperaMs))
+                FecharComAltF4(busca, "Busca", faltas);
+#endif
+            FecharComAltF4(janela, "the results window", faltas);
+            QTimer::singleShot(0, Form1, [&faltas] { FecharComAltF4(Form1, "the main window", faltas); });
         });
-        QTimer::singleShot(0, Form1, [] {
+        QTimer::singleShot(0, Form1, [&faltas] {
             if (QTest::qWaitForWindowExposed(Form1, kEsperaMs))
                 ClicarEm(Form1->Button1);
+            else {
+                faltas << "the main window was never exposed";
+                Form1->close();
+            }
         });
         QCOMPARE(programa.Executar(), 0);
 
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join("; ")));
         QVERIFY(roteiro.Concluido());
         QCOMPARE(pai, Form1->windowHandle());
         QCOMPARE(legenda, QString::number(kTotalDoPrimeiroCenario));

@@ -54,14 +54,18 @@ private slots:
     void keysPressTheFocusedButton_data()
     {
         QTest::addColumn<int>("tecla");
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("Enter") << int(Qt::Key_Enter);
-        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::addColumn<int>("modificadores");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::NoModifier);
+        QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
     }
 
     void keysPressTheFocusedButton()
     {
         QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        const auto mods = Qt::KeyboardModifiers(modificadores);
         std::uint32_t aposBusca = 0;
         RoteiroModal roteiro;
         roteiro.Entao([&](QWidget* modal) {
@@ -69,14 +73,19 @@ private slots:
             QVERIFY(janela != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(janela, kEsperaMs));
             janela->BitBtn1->setFocus(Qt::TabFocusReason);
-            Teclar(janela, Qt::Key(tecla));
+            Teclar(janela, Qt::Key(tecla), mods);
+            QVERIFY2(janela->BitBtn1->isDown() || RandomState != EstadoAposSorteios(kSorteiosDoCenario),
+                     "the key left 'Simulate Annealing' unpressed");
             QTRY_COMPARE_WITH_TIMEOUT(RandomState, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca),
                                       kEsperaMs);
             aposBusca = RandomState;
             QCOMPARE(janela->Label1->text(), QString::number(kTotalDoPrimeiroCenario));
             janela->close();
         });
-        Teclar(Form1, Qt::Key(tecla));
+        Teclar(Form1, Qt::Key(tecla), mods);
+        // The key is handled as it is typed: the button is pressed by now (Space clicks it at
+        // once, Return and Enter press it for a moment first), or the test fails at once.
+        QVERIFY2(Form1->Button1->isDown() || roteiro.Concluido(), "the key left 'Solução Inicial' unpressed");
         QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
         QCOMPARE(aposBusca, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca));
     }

@@ -113,4 +113,12 @@ expect "the next scenario reads $apos_busca: the search drew from the random sou
 wmctrl -i -c "$(window_of FrmCasas)"
 expect "FrmCasas closes" window_gone FrmCasas
 
+# The keypad's Enter presses the focused button as Return does.
+xdotool windowactivate --sync "$form1" 2>/dev/null || true
+expect "the focus is back on 'Solução Inicial'" focus_is "push button: Solução Inicial"
+xdotool key KP_Enter
+expect "the keypad's Enter on 'Solução Inicial' opens a scenario" window_shown FrmCasas
+wmctrl -i -c "$(window_of FrmCasas)"
+expect "FrmCasas closes" window_gone FrmCasas
+
 close_and_expect_exit_0 "$casas_pid"

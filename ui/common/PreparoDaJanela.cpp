@@ -7,13 +7,11 @@
 
 #include "FonteArmazenada.h"
 #include "GeometriaExterna.h"
-#include "Teclado.h"
 #include "TratamentoDeFalhas.h"
 
 void PrepararJanela(QWidget* janela, QAbstractButton* botao, std::function<void()> aoClicar)
 {
     AplicarFontesArmazenadas(janela);
     GeometriaExterna::Aplicar(janela);
-    PrepararParaOTeclado(janela);
     QObject::connect(botao, &QAbstractButton::clicked, janela, [aoClicar = std::move(aoClicar)] { Tratar(aoClicar); });
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What every window does once its stored layout is built: the stored fonts, the stored outer
-// geometry, the keyboard conventions, and its button's click handed to the handler through the
+// geometry, and its button's click handed to the handler through the
 // application's default failure handler, so that a failure is shown and the program goes on.
 #pragma once
 

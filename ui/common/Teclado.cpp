@@ -1,39 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "Teclado.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
-#include <functional>
-#include <utility>
 
 namespace {
-// A key that, pressed on the object it watches, does something of the program's in place of
-// what Qt would do.
-class Tecla : public QObject {
-public:
-    using Teste = std::function<bool(const QKeyEvent&)>;
-    using Acao = std::function<void(QObject*)>;
-
-    Tecla(QObject* dono, Teste teste, Acao acao) : QObject(dono), teste_(std::move(teste)), acao_(std::move(acao)) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::KeyPress || !teste_(static_cast<const QKeyEvent&>(*evento)))
-            return false;
-        acao_(objeto);
-        return true;
-    }
-
-private:
-    Teste teste_;
-    Acao acao_;
-};
-
 Qt::KeyboardModifiers Modificadores(const QKeyEvent& tecla)
 {
+    // The keypad's keys carry a modifier of their own; the keypad's Enter is Enter all the same.
     return tecla.modifiers() & ~Qt::KeypadModifier;
 }
 
@@ -46,38 +22,64 @@ bool Enter(const QKeyEvent& tecla)
            !tecla.isAutoRepeat();
 }
 
-// Alt+F4 that nothing in the window took. A filter on the window sees the key whatever holds
-// the focus, since an unhandled key travels up to the window.
 bool AltF4(const QKeyEvent& tecla)
 {
     return tecla.key() == Qt::Key_F4 && Modificadores(tecla) == Qt::AltModifier;
 }
 
-// Qt draws the focus only once the keyboard has moved it, and forgets that whenever the window
-// is shown or activated anew; a keyboard user needs to see where the focus is from the start.
-class FocoSempreVisivel : public QObject {
+class TecladoDoPrograma : public QObject {
 public:
-    using QObject::QObject;
+    explicit TecladoDoPrograma(QObject* dono)
+        : QObject(dono), wayland_(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::Show || evento->type() == QEvent::WindowActivate)
-            static_cast<QWidget*>(objeto)->setAttribute(Qt::WA_KeyboardFocusChange);
-        return false;
+        if (!objeto->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(objeto);
+        switch (evento->type()) {
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+            // Qt draws the focus only once the keyboard has moved it, and forgets that whenever
+            // a window is shown or activated anew; a keyboard user needs to see where the focus
+            // is from the start.
+            if (widget->isWindow())
+                widget->setAttribute(Qt::WA_KeyboardFocusChange);
+            return false;
+        case QEvent::KeyPress: {
+            const auto& tecla = static_cast<const QKeyEvent&>(*evento);
+            // A key goes first to the widget that has the focus: that is where it is seen.
+            if (auto* botao = qobject_cast<QPushButton*>(widget); botao != nullptr && Enter(tecla)) {
+                botao->animateClick();
+                return true;
+            }
+            // On Wayland the compositor may bind no key to close a window (weston binds none);
+            // there Alt+F4 is the window's close command, as it is on the desktops the windows
+            // come from.
+            if (wayland_ && AltF4(tecla)) {
+                widget->window()->close();
+                return true;
+            }
+            return false;
+        }
+        default:
+            return false;
+        }
     }
+
+private:
+    const bool wayland_;
 };
 } // namespace
 
-void PrepararParaOTeclado(QWidget* janela)
+void InstalarTecladoDoPrograma()
 {
-    // On Wayland the compositor may bind no key to close a window (weston binds none); there
-    // Alt+F4 is the window's close command, as it is on the desktops the windows come from.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        janela->installEventFilter(
-            new Tecla(janela, AltF4, [](QObject* objeto) { static_cast<QWidget*>(objeto)->close(); }));
-    auto* enter = new Tecla(janela, Enter, [](QObject* objeto) { static_cast<QPushButton*>(objeto)->animateClick(); });
-    for (QPushButton* botao : janela->findChildren<QPushButton*>())
-        botao->installEventFilter(enter);
-    janela->installEventFilter(new FocoSempreVisivel(janela));
+    static bool instalado = false;
+    if (instalado || qApp == nullptr)
+        return;
+    qApp->installEventFilter(new TecladoDoPrograma(qApp));
+    instalado = true;
 }

@@ -5,6 +5,7 @@
 #include <QIcon>
 
 #include "EstiloDeFoco.h"
+#include "Teclado.h"
 #include "TratamentoDeFalhas.h"
 
 namespace {
@@ -26,6 +27,8 @@ TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
     SubstituirFontes();
     // The focus made plain to see, over whatever style the desktop chose (Qt takes the style).
     setStyle(new EstiloDeFoco);
+    // The keys every window of the program answers the same way, new windows included.
+    InstalarTecladoDoPrograma();
 }
 
 bool TAplicacao::notify(QObject* receiver, QEvent* event)
