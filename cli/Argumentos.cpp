@@ -8,6 +8,7 @@
 
 #include "Palavras.h"
 #include "Parecido.h"
+#include "Versao.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Versao.h"
+
 namespace {
 
 // The library's place: fixed relative to this program's own file, never taken from the

@@ -3,9 +3,14 @@
 # strong stack protection, stack clash and control-flow protection, full RELRO with immediate
 # binding, and position-independent executables. Only the hardening flags are taken: the build
 # type keeps its own optimisation and debug settings, and no path of the build enters a binary.
-# Fortification needs the optimiser, so a build without it (Debug) is left as it is.
+# Fortification needs the optimiser, so a build without it (Debug, or a type of no optimisation)
+# is left as it is, rather than announce flags that do nothing there.
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(NOT DPKG_BUILDFLAGS OR CMAKE_BUILD_TYPE STREQUAL "Debug" OR CASAS_FUZZ)
+if(NOT DPKG_BUILDFLAGS OR CASAS_FUZZ)
+  return()
+endif()
+if(NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  message(STATUS "Debian's hardening: left out, since the build type '${CMAKE_BUILD_TYPE}' does not optimise")
   return()
 endif()
 

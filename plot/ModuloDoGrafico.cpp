@@ -9,6 +9,7 @@
 
 #include "Grafico.h"
 #include "ModuloDoGrafico.h"
+#include "Versao.h"
 
 namespace {
 

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
 bash scripts/bootstrap.sh
-cmake --preset fuzz >/dev/null
+source scripts/configurar.sh
+configure fuzz
 cmake --build --preset fuzz -j "$(nproc)"
 
 work=$(mktemp -d)

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 bash scripts/bootstrap.sh
-cmake --preset default >/dev/null
+source scripts/configurar.sh
+configure default
 cmake --build --preset default -j "$(nproc)"
 rm -rf build/default/packages
 (cd build/default && cpack >/dev/null)
@@ -126,7 +127,7 @@ echo "--- reproducible"
 trees=("$scratch/repro-a" "$scratch/b/one/level/deeper/repro-b")
 for tree in "${trees[@]}"; do
   start=$(date +%s)
-  cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCASAS_BUILD_TESTS=OFF -DCASAS_BUILD_BENCH=OFF >/dev/null
+  cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DCASAS_BUILD_BENCH=OFF >/dev/null
   cmake --build "$tree" -j "$(nproc)" >/dev/null
   (cd "$tree" && cpack >/dev/null 2>&1)
   echo "clean build in ${tree#"$scratch/"}: $(($(date +%s) - start)) s"

@@ -8,19 +8,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/bootstrap.sh
+source scripts/configurar.sh
 
 if [ "${1:-}" = "--web" ]; then
   porta=${2:-8000}
   case "$porta" in
   '' | *[!0-9]*) echo "run.sh: --web takes a port number, not '$porta'" >&2; exit 2 ;;
   esac
-  cmake --preset web >/dev/null
+  configure web
   cmake --build --preset web -j "$(nproc)"
   echo "The page: http://127.0.0.1:$porta/ (Ctrl+C stops the server)"
   # Python's server gives .wasm its type, application/wasm, as any web server must.
   exec python3 -m http.server "$porta" --bind 127.0.0.1 --directory build/web/site
 fi
 
-cmake --preset default >/dev/null
+configure default
 cmake --build --preset default -j "$(nproc)" --target casas
 exec build/default/bin/casas "$@"

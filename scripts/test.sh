@@ -17,6 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/bootstrap.sh
+source scripts/configurar.sh
 jobs=$(nproc)
 
 stage_format() {
@@ -30,7 +31,7 @@ stage_format() {
 }
 
 stage_build_and_test() { # preset
-  cmake --preset "$1" >/dev/null
+  configure "$1"
   cmake --build --preset "$1" -j "$jobs"
   ctest --preset "$1" -j "$jobs"
 }
@@ -39,7 +40,7 @@ stage_sanitize() { stage_build_and_test sanitize; }
 # The web build is held against the native one: its casas-cli and the arithmetic's sample are
 # built first (at once, when the default stage has run).
 stage_web() {
-  cmake --preset default >/dev/null
+  configure default
   cmake --build --preset default -j "$jobs" --target casas-cli amostra_estendida
   npm ci --no-audit --no-fund
   stage_build_and_test web
@@ -49,7 +50,7 @@ stage_web() {
 stage_options() {
   local tree=build/options-model-cli
   cmake -S . -B "$tree" -DCASAS_WARNINGS_AS_ERRORS=ON -DCASAS_BUILD_UI=OFF -DCASAS_BUILD_PLOT=OFF \
-    -DCASAS_BUILD_TESTS=OFF -DCASAS_BUILD_BENCH=OFF >/dev/null
+    -DBUILD_TESTING=OFF -DCASAS_BUILD_BENCH=OFF >/dev/null
   cmake --build "$tree" -j "$jobs"
   ! grep -q '^Qt6_DIR:' "$tree/CMakeCache.txt" || { echo "FAIL: the model-and-companion build looked for Qt" >&2; exit 1; }
   "$tree/bin/casas-cli" scenario | grep -qx 'scenario 1, after scenario: total 3250' ||
@@ -59,7 +60,7 @@ stage_options() {
   [ "$rc" -eq 2 ] || { echo "FAIL: --plot in a build without pictures: exit $rc, not 2" >&2; exit 1; }
   echo "ok: the model and the companion alone, with no Qt: casas-cli reads 3250 and refuses --plot"
   tree=build/options-no-tests
-  cmake -S . -B "$tree" -DCASAS_WARNINGS_AS_ERRORS=ON -DCASAS_BUILD_TESTS=OFF >/dev/null
+  cmake -S . -B "$tree" -DCASAS_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$tree" -j "$jobs"
   echo "ok: everything but the tests, benchmarks included"
 }

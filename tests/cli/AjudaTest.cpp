@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Argumentos.h"
+#include "Versao.h"
 
 namespace {
 

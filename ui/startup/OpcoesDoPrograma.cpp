@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "Versao.h"
+
 namespace {
 // Laid out for help2man, which builds the manual page from this text.
 constexpr std::string_view kAjuda =

@@ -7,6 +7,7 @@
 #include "EstiloDeFoco.h"
 #include "Teclado.h"
 #include "TratamentoDeFalhas.h"
+#include "Versao.h"
 
 namespace {
 // The windows' layouts name the font they were designed with; where the machine lacks it, a
