@@ -6,6 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset web >/dev/null
-cmake --build --preset web -j "$(nproc)"
+cmake --build --preset web -j "$(nproc)" --target casas_site
 [ -d node_modules/playwright-core ] || npm ci --ignore-scripts --no-audit --no-fund
 node bench/web_pagina.mjs build/web/site "${1:-10}"

@@ -16,7 +16,7 @@ if [ "${1:-}" = "--web" ]; then
   '' | *[!0-9]*) echo "run.sh: --web takes a port number, not '$porta'" >&2; exit 2 ;;
   esac
   configure web
-  cmake --build --preset web -j "$(nproc)"
+  cmake --build --preset web -j "$(nproc)" --target casas_site
   echo "The page: http://127.0.0.1:$porta/ (Ctrl+C stops the server)"
   # Python's server gives .wasm its type, application/wasm, as any web server must.
   exec python3 -m http.server "$porta" --bind 127.0.0.1 --directory build/web/site
