@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 #include "Espera.h"
@@ -131,13 +132,43 @@ private slots:
         QCOMPARE(grade_->ColWidths(1), 78 + 40);
     }
 
-    // Column 0, the fixed column, is resized by dragging its right edge, as the others are.
+    // Column 0, the fixed column, is resized by dragging its right edge, as the others are: in
+    // the header row (the corner) as in the rows below, wider and narrower. The mouse goes
+    // through the window, as a person's does, to whatever lies under it. All along the drag the
+    // first column starts where the fixed column ends: nothing slides under it.
+    void theFixedColumnIsResizedByDragging_data()
+    {
+        QTest::addColumn<bool>("noCanto");
+        QTest::addColumn<int>("dx");
+        QTest::newRow("at the corner, wider") << true << 40;
+        QTest::newRow("at the corner, narrower") << true << -30;
+        QTest::newRow("in the rows, wider") << false << 40;
+        QTest::newRow("in the rows, narrower") << false << -30;
+    }
+
     void theFixedColumnIsResizedByDragging()
     {
+        QFETCH(bool, noCanto);
+        QFETCH(int, dx);
+        grade_->SetCells(0, 0, "CASAS");
+        grade_->SetCells(1, 1, "W");
         QHeaderView* linhas = grade_->verticalHeader();
-        Arrastar(linhas, QPoint(linhas->width() - 2, 10), 40);
-        QCOMPARE(grade_->ColWidths(0), 100 + 40);
-        QCOMPARE(linhas->width(), 140);
+        QHeaderView* colunas = grade_->horizontalHeader();
+        // Two pixels inside the fixed column's right edge, in the grid's coordinates.
+        const int borda = linhas->geometry().right() - 1;
+        const QPoint de(borda, noCanto ? colunas->geometry().center().y() : linhas->geometry().top() + 10);
+        QWindow* janela = grade_->windowHandle();
+        QTest::mousePress(janela, Qt::LeftButton, {}, de);
+        for (int passo = 1; passo <= 4; ++passo) {
+            QTest::mouseMove(janela, de + QPoint(dx * passo / 4, 0));
+            // The view's cells begin right after the fixed column, now, not at some later layout.
+            QCOMPARE(grade_->viewport()->geometry().left(), linhas->geometry().right() + 1);
+            QCOMPARE(grade_->visualRect(grade_->model()->index(0, 0)).left(), 0);
+            QCOMPARE(colunas->geometry().left(), linhas->geometry().right() + 1);
+        }
+        QTest::mouseRelease(janela, Qt::LeftButton, {}, de + QPoint(dx, 0));
+        QCOMPARE(grade_->ColWidths(0), 100 + dx);
+        QCOMPARE(linhas->width(), 100 + dx);
     }
 
     // The fixed row and column are drawn in the grid's font, as its cells are, whatever font the

@@ -43,12 +43,14 @@ TStringGrid::TStringGrid(QWidget* parent)
     if (cornerButton != nullptr) {
         auto* corner = new TStringGridCorner(cornerButton, this);
         connect(model_, &TStringGridModel::cornerChanged, corner, &TStringGridCorner::SetText);
+        connect(corner, &TStringGridCorner::EdgeDragged, this, [this](int width) { SetColWidths(0, width); });
     }
     // Qt's accessible table leaves its corner nameless; the corner cell's text, which heads the
     // fixed column, names the table for assistive technology instead.
     connect(model_, &TStringGridModel::cornerChanged, this, &QWidget::setAccessibleName);
 
-    // Column 0 is the fixed column: its width follows a drag of its right edge.
+    // Column 0 is the fixed column: its width follows a drag of its right edge, in the rows
+    // below as at the corner above them.
     connect(fixedCol_, &TStringGridHeader::ThicknessDragged, this, [this](int width) { SetColWidths(0, width); });
 
     model_->Resize(5, 5);

@@ -67,6 +67,9 @@ void TStringGridHeader::SetThickness(int pixels)
     else
         setFixedWidth(pixels);
     updateGeometry();
+    // The view moves its cells aside now, not at its next layout: until then the wider fixed
+    // column would cover the first column's first pixels.
+    emit geometriesChanged();
 }
 
 QSize TStringGridHeader::sizeHint() const
