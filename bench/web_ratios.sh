@@ -5,7 +5,8 @@
 #   bash bench/web_ratios.sh [loads]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset web >/dev/null
+source scripts/configurar.sh
+configure web
 cmake --build --preset web -j "$(nproc)" --target casas_site
 [ -d node_modules/playwright-core ] || npm ci --ignore-scripts --no-audit --no-fund
 node bench/web_pagina.mjs build/web/site "${1:-10}"

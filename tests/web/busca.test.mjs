@@ -12,8 +12,9 @@ async function tituloDaImagem(pagina) {
   return pagina.$eval('#Busca-figura svg', (svg) => svg.getAttribute('aria-label'));
 }
 
-async function guardar(pagina, botao) {
-  const [descarga] = await Promise.all([pagina.waitForEvent('download', { timeout: LIMITE }), pagina.click(botao)]);
+// Presses the focused button with a key and takes what it downloads.
+async function guardar(pagina, tecla) {
+  const [descarga] = await Promise.all([pagina.waitForEvent('download', { timeout: LIMITE }), pagina.keyboard.press(tecla)]);
   return { nome: descarga.suggestedFilename(), conteudo: await readFile(await descarga.path()) };
 }
 
@@ -62,7 +63,7 @@ test('the picture follows the searches, by keyboard, and closes alone with Esc',
   });
 });
 
-test('the picture is saved as SVG and as PNG', async () => {
+test('the picture is saved as SVG and as PNG, by keyboard', async () => {
   await comPagina(async ({ pagina }) => {
     await pagina.click('#Button1');
     await pagina.click('#BitBtn1');
@@ -70,13 +71,21 @@ test('the picture is saved as SVG and as PNG', async () => {
     await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
     const [largura, altura] = await pagina.$eval('#Busca-figura svg', (s) => [Number(s.getAttribute('width')), Number(s.getAttribute('height'))]);
 
-    const svg = await guardar(pagina, '#GuardarSVG');
+    // From the window's close button, which has the focus, back to the two buttons that save.
+    await esperarFoco(pagina, 'Busca-fechar');
+    await pagina.keyboard.press('Shift+Tab');
+    await esperarFoco(pagina, 'GuardarPNG');
+    await pagina.keyboard.press('Shift+Tab');
+    await esperarFoco(pagina, 'GuardarSVG');
+    const svg = await guardar(pagina, 'Space');
     assert.equal(svg.nome, 'busca.svg');
     const texto = svg.conteudo.toString('utf8');
     assert.match(texto, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg xmlns="http:\/\/www.w3.org\/2000\/svg"/);
     assert.match(texto, /<title>Recozimento simulado: 1 busca do cenário 1<\/title>/);
 
-    const png = await guardar(pagina, '#GuardarPNG');
+    await pagina.keyboard.press('Tab');
+    await esperarFoco(pagina, 'GuardarPNG');
+    const png = await guardar(pagina, 'Enter');
     assert.equal(png.nome, 'busca.png');
     assert.deepEqual([...png.conteudo.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
     // Twice the picture's size, read from the PNG's header.
@@ -111,5 +120,30 @@ test('the legends match the marks, and the marks stand where the x labels say', 
     assert.equal(lido.legenda.length, grafico.noites + 1);
     const primeira = grafico.tentativas[0].diferentes[0];
     assert.equal(lido.primeiraFaixa, lido.legenda[grafico.noites - primeira], JSON.stringify(lido));
+  });
+});
+
+test('past fifty searches the picture draws each search summed up, one x step a search', async () => {
+  await comPagina(async ({ pagina }) => {
+    await pagina.click('#Button1');
+    await pagina.evaluate(() => {
+      for (let i = 0; i < 51; ++i) document.getElementById('BitBtn1').click();
+    });
+    await pagina.keyboard.press('Control+b');
+    await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
+    const grafico = JSON.parse(await pagina.evaluate(() => globalThis.casas.sessao.grafico()));
+    assert.equal(grafico.resumido, true);
+    const lido = await pagina.$eval('#Busca-figura svg', (svg) => ({
+      circulos: svg.querySelectorAll('circle').length,
+      pontos: svg.querySelector('polyline')?.getAttribute('points').trim().split(/\s+/).length,
+      rotulos: [...svg.querySelectorAll('text')].map((t) => t.textContent),
+      faixas: svg.querySelectorAll('rect[height]').length,
+    }));
+    // No trial is drawn one by one: one share kept per search, the searches' own numbers below.
+    assert.equal(lido.circulos, 0);
+    assert.equal(lido.pontos, 51);
+    for (const r of grafico.eixoX.rotulos) assert.ok(lido.rotulos.includes(r.texto), r.texto);
+    assert.ok(lido.rotulos.includes(grafico.eixoX.titulo));
+    assert.ok(lido.faixas < 51 * grafico.casas + 50, `${lido.faixas} rects for 51 searches`);
   });
 });
