@@ -107,3 +107,26 @@ test('a failure in a handler is shown in a message box, and the page goes on', a
     assert.equal((await lerFrmCasas(pagina)).total, '3350');
   });
 });
+
+// Where each window stands: its stored place where the page has room for it, moved just enough
+// where it has not, and never past the top left corner.
+for (const { largura, altura, form1, frmCasas } of [
+  { largura: 1280, altura: 1024, form1: [192, 133], frmCasas: [33, 32] },
+  { largura: 800, altura: 600, form1: [104, 120], frmCasas: [33, 32] },
+  { largura: 640, altura: 400, form1: [0, 0], frmCasas: [0, 0] },
+]) {
+  test(`the windows' places in a ${largura} x ${altura} page`, async () => {
+    await comPagina(async ({ pagina }) => {
+      await pagina.setViewportSize({ width: largura, height: altura });
+      // In the page's coordinates: a page smaller than a window scrolls, and the window with it.
+      const lugar = (id) => pagina.$eval(id, (e) => {
+        const r = e.getBoundingClientRect();
+        const rola = getComputedStyle(e).position === 'fixed';
+        return [r.left + (rola ? 0 : scrollX), r.top + (rola ? 0 : scrollY), r.width, r.height];
+      });
+      assert.deepEqual(await lugar('#Form1'), [...form1, 696, 480]);
+      await pagina.click('#Button1');
+      assert.deepEqual(await lugar('#FrmCasas'), [...frmCasas, 696, 480]);
+    });
+  });
+}
