@@ -130,3 +130,17 @@ for (const { largura, altura, form1, frmCasas } of [
     });
   });
 }
+
+for (const ausente of ['/casas.wasm', '/casas.js']) {
+  test(`a site without ${ausente.slice(1)} says so, and its button stays disabled`, async () => {
+    await comPagina(
+      async ({ pagina }) => {
+        assert.equal(await pagina.evaluate(() => document.documentElement.dataset.estado), 'falhou');
+        await pagina.waitForSelector('#Mensagem[open]', { timeout: LIMITE });
+        assert.match(await pagina.textContent('#Mensagem-texto'), /^The program could not start: .+/);
+        assert.equal(await pagina.$eval('#Button1', (b) => b.disabled), true);
+      },
+      { extras: { [ausente]: '/nenhum/ficheiro' }, arranqueFalha: true }
+    );
+  });
+}

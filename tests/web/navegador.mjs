@@ -19,7 +19,8 @@ export function pastaDoSite() {
 
 // Opens the page; `usar` gets { pagina, servidor } and everything is closed after it, whatever
 // it throws.
-export async function comPagina(usar, { extras = {} } = {}) {
+// `arranqueFalha` lets a test see a page that fails on its way up.
+export async function comPagina(usar, { extras = {}, arranqueFalha = false } = {}) {
   const servidor = await servirPasta(pastaDoSite(), extras);
   const perfil = await mkdtemp(path.join(tmpdir(), 'casas-chromium-'));
   let contexto = null;
@@ -46,7 +47,7 @@ export async function comPagina(usar, { extras = {} } = {}) {
       throw new Error(`the page never became ready: ${falhasDaPagina.join('; ') || falha.message}`);
     });
     const estado = await pagina.evaluate(() => document.documentElement.dataset.estado);
-    if (estado !== 'pronto')
+    if (estado !== 'pronto' && !arranqueFalha)
       throw new Error(`the page failed to start: ${await pagina.textContent('#Mensagem-texto')}; ${falhasDaPagina.join('; ')}`);
     await usar({ pagina, servidor, falhasDaPagina });
   } finally {

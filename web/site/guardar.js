@@ -40,7 +40,7 @@ export function guardarPNG(svg, nome) {
       contexto.drawImage(figura, 0, 0, tela.width, tela.height);
       tela.toBlob((png) => {
         if (png) descarregar(png, nome);
-        else mostrarMensagem('A imagem PNG não pôde ser feita');
+        else mostrarMensagem('The PNG picture could not be made');
       }, 'image/png');
     } catch (falha) {
       mostrarMensagem(textoDaFalha(falha));
@@ -50,7 +50,7 @@ export function guardarPNG(svg, nome) {
   };
   figura.onerror = () => {
     URL.revokeObjectURL(endereco);
-    mostrarMensagem('A imagem PNG não pôde ser feita');
+    mostrarMensagem('The PNG picture could not be made');
   };
   figura.src = endereco;
 }

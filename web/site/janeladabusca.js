@@ -49,7 +49,7 @@ export function fecharBusca() {
 
 function imagem() {
   const svg = figura.querySelector('svg');
-  if (!svg) throw new Error('Não há imagem da busca para guardar');
+  if (!svg) throw new Error('There is no picture of the searches to save');
   return svg;
 }
 

@@ -8,6 +8,7 @@ import { mostrarMensagem, textoDaFalha, tratar } from './mensagem.js';
 const Button1 = document.getElementById('Button1');
 
 async function iniciar() {
+  if (typeof globalThis.CasasModule !== 'function') throw new Error('casas.js did not load');
   const Casas = await globalThis.CasasModule();
   const sessao = new Casas.Sessao(0);
   // The tests reach the session (for its failure hook) through this one name.
@@ -25,5 +26,5 @@ async function iniciar() {
 
 iniciar().catch((falha) => {
   document.documentElement.dataset.estado = 'falhou';
-  mostrarMensagem(textoDaFalha(falha));
+  mostrarMensagem(`The program could not start: ${textoDaFalha(falha)}`);
 });
