@@ -23,5 +23,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/node --no-experimental-fetch)
 
 # Without these at compile and link time every throw aborts; without the long double printf,
 # "%Lg" prints through a double.
-string(APPEND CMAKE_CXX_FLAGS_INIT " -fwasm-exceptions")
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -fwasm-exceptions -sPRINTF_LONG_DOUBLE=1 -sALLOW_MEMORY_GROWTH=1")
+# (CMake reads a toolchain file more than once: the flags are added once.)
+if(NOT CMAKE_CXX_FLAGS_INIT MATCHES "-fwasm-exceptions")
+  string(APPEND CMAKE_CXX_FLAGS_INIT " -fwasm-exceptions")
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -fwasm-exceptions -sPRINTF_LONG_DOUBLE=1 -sALLOW_MEMORY_GROWTH=1")
+endif()

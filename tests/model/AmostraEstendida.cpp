@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Prints, in an exact text, the search's arithmetic over a fixed sample of operands and a whole
-// search whose cost does change (a weighted solution), so that two builds can be held against
-// each other bit for bit: the native one, whose long double is x87's, and the web one.
+// search whose cost does change (a weighted solution), its figures also in decimal as the trace
+// prints them, so that two builds can be held against each other bit for bit: the native one,
+// whose long double is x87's, and the web one.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -69,6 +70,8 @@ int main()
                                                          Escrever(t.temperatura);
                                                          Escrever(t.x);
                                                          Escrever(t.y);
+                                                         // As the trace prints them, in decimal.
+                                                         std::printf(" %.9Lg %.10Lg %.19Lg", t.temperatura, t.x, t.y);
                                                          std::printf("\n");
                                                      }});
     return 0;
