@@ -103,6 +103,49 @@ private slots:
         QCOMPARE(GeometriaExterna::LugarNaTela(QRect(192, 133, 696, 480), disponivel), lugar);
     }
 
+    // A window larger than the screen's available area (a large scale factor) is made as small
+    // as the area, so its title bar and close button are on the screen; one that fits keeps its
+    // stored size.
+    void aWindowLargerThanTheScreenShrinksToIt_data()
+    {
+        QTest::addColumn<QRect>("disponivel");
+        QTest::addColumn<QRect>("janela");
+        QTest::newRow("1280 x 1024: as stored") << QRect(0, 0, 1280, 1024) << QRect(192, 133, 696, 480);
+        QTest::newRow("just fits") << QRect(0, 0, 696, 480) << QRect(0, 0, 696, 480);
+        QTest::newRow("one pixel too narrow") << QRect(0, 0, 695, 600) << QRect(0, 120, 695, 480);
+        QTest::newRow("scale 2 on 1280 x 1024") << QRect(0, 0, 640, 512) << QRect(0, 32, 640, 480);
+        QTest::newRow("scale 2 with a panel on top") << QRect(0, 20, 640, 492) << QRect(0, 32, 640, 480);
+        QTest::newRow("scale 3: too small both ways") << QRect(0, 0, 426, 341) << QRect(0, 0, 426, 341);
+        QTest::newRow("second screen, scale 2") << QRect(1280, 0, 640, 512) << QRect(1280, 32, 640, 480);
+    }
+
+    void aWindowLargerThanTheScreenShrinksToIt()
+    {
+        QFETCH(QRect, disponivel);
+        QFETCH(QRect, janela);
+        QCOMPARE(GeometriaExterna::NaTela(QRect(192, 133, 696, 480), disponivel), janela);
+    }
+
+    // The results window cannot be made so small that the total or the button is cut off; the
+    // table, which scrolls, may be.
+    void theResultsWindowKeepsItsControlsWhole()
+    {
+        TFrmCasas* janela = FrmCasas;
+        janela->resize(400, 300);
+        for (QWidget* controle : {static_cast<QWidget*>(janela->Label1), static_cast<QWidget*>(janela->BitBtn1)})
+            QVERIFY2(janela->rect().contains(controle->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 is cut off by a window of %6x%7")
+                                    .arg(controle->objectName())
+                                    .arg(controle->x())
+                                    .arg(controle->y())
+                                    .arg(controle->width())
+                                    .arg(controle->height())
+                                    .arg(janela->width())
+                                    .arg(janela->height())));
+        // Still smaller than the stored size: the window can be made smaller.
+        QVERIFY(janela->minimumWidth() < 696 - 16 && janela->minimumHeight() < 480 - 16);
+    }
+
     void resultsWindowLayout()
     {
         TFrmCasas* janela = FrmCasas;

@@ -5,6 +5,7 @@
 # the frames go where the layouts store them; on 800 x 600 the main window moves just enough to
 # fit, and the results window, which fits, stays where it is stored.
 # Usage: programa_no_x.sh path/to/casas [1280x1024|800x600]
+# With QT_SCALE_FACTOR set, only checks that both windows lie whole on the screen.
 set -euo pipefail
 casas=$1
 export CASAS_X_SCREEN=${2:-1280x1024}
@@ -44,6 +45,31 @@ expect_frame() {
   [ "$got" = "$want" ] || fail "$name frame is $got, want $want"
   echo "ok: $name frame $got"
 }
+
+# At a scale factor that makes the windows larger than the screen, each is made as small as the
+# screen and placed on it whole, its title bar and close button included.
+frame_inside_screen() {
+  local g w h x y
+  g=$(frame_of "$1")
+  IFS='x+' read -r w h x y <<<"$g"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "${CASAS_X_SCREEN%x*}" ] && [ $((y + h)) -le "${CASAS_X_SCREEN#*x}" ]
+}
+expect_inside_screen() {
+  local name=$1 id
+  until_ok window_shown "$name" || fail_showing "$x_tmp/casas.log" "$name never appeared"
+  id=$(window_of "$name")
+  until_ok frame_inside_screen "$id" || fail "$name frame $(frame_of "$id") is not whole on the $CASAS_X_SCREEN screen"
+  echo "ok: $name frame $(frame_of "$id") is whole on the screen"
+}
+if [ -n "${QT_SCALE_FACTOR:-}" ]; then
+  expect_inside_screen Form1
+  xdotool key Return # the focus starts on "Solução Inicial"
+  expect_inside_screen FrmCasas
+  wmctrl -i -c "$(window_of FrmCasas)"
+  until_ok window_gone FrmCasas || fail "FrmCasas did not close"
+  close_and_expect_exit_0 "$casas_pid"
+  exit 0
+fi
 
 case "$CASAS_X_SCREEN" in
 1280x1024) expect_frame Form1 696x480+192+133 ;;

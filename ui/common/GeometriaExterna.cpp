@@ -28,10 +28,19 @@ QPoint GeometriaExterna::LugarNaTela(const QRect& externa, const QRect& disponiv
             eixo(externa.y(), externa.height(), disponivel.top(), disponivel.bottom())};
 }
 
+QRect GeometriaExterna::NaTela(const QRect& externa, const QRect& disponivel)
+{
+    if (disponivel.isEmpty())
+        return externa;
+    QRect lugar(externa.topLeft(), externa.size().boundedTo(disponivel.size()));
+    lugar.moveTopLeft(LugarNaTela(lugar, disponivel));
+    return lugar;
+}
+
 GeometriaExterna::GeometriaExterna(QWidget* janela, QRect externa) : QObject(janela), janela_(janela), externa_(externa)
 {
     if (const QScreen* tela = QGuiApplication::primaryScreen())
-        externa_.moveTopLeft(LugarNaTela(externa_, tela->availableGeometry()));
+        externa_ = NaTela(externa_, tela->availableGeometry());
     janela_->move(externa_.topLeft());
     janela_->resize(externa_.size());
     janela_->installEventFilter(this);

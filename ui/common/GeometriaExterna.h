@@ -6,7 +6,9 @@
 // soon as that size is known. With no window manager there is no frame and nothing to shrink.
 // On a screen too small for the stored place (800 x 600, or a large scale factor), the window is
 // moved just enough to bring its frame inside the screen's available area, and no further than
-// that area's top-left corner; wherever it fits, the stored place is kept exactly.
+// that area's top-left corner; a window larger than that area is first made as small as it, so
+// that its title bar and close button stay on the screen. Wherever it fits, the stored place
+// and size are kept exactly.
 #pragma once
 
 #include <QObject>
@@ -21,6 +23,9 @@ public:
     static void Aplicar(QWidget* janela);
     // Where a frame of the stored place and size goes on a screen's available area.
     static QPoint LugarNaTela(const QRect& externa, const QRect& disponivel);
+    // The frame's place and size on a screen's available area: no larger than the area, then
+    // placed there.
+    static QRect NaTela(const QRect& externa, const QRect& disponivel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
