@@ -27,18 +27,14 @@ std::size_t Distancia(std::string_view a, std::string_view b)
 
 std::optional<std::string_view> MaisParecido(std::string_view palavra, std::span<const std::string_view> conhecidos)
 {
-    // Longer than any known word by more than the allowed edits: nothing can be close, and a
-    // huge word costs no table at all.
-    constexpr std::size_t kMaisLonga = 64;
-    if (palavra.empty() || palavra.size() > kMaisLonga)
-        return std::nullopt;
+    // The table costs the word's length times a known word's, and the reader cuts a word short
+    // after a few dozen bytes: nothing here needs a bound of its own.
     std::optional<std::string_view> melhor;
     std::size_t menor = 0;
     for (const std::string_view conhecido : conhecidos) {
         // A third of the word's letters may be wrong, one at least and three at most: "scenaro"
         // is 'scenario', but "--plot" is not "--help".
-        const std::string_view letras = conhecido.substr(
-            conhecido.find_first_not_of('-') == std::string_view::npos ? 0 : conhecido.find_first_not_of('-'));
+        const std::string_view letras = conhecido.substr(std::min(conhecido.find_first_not_of('-'), conhecido.size()));
         const std::size_t permitida = std::clamp<std::size_t>(letras.size() / 3, 1, 3);
         const std::size_t d = Distancia(palavra, conhecido);
         if (d <= permitida && (!melhor || d < menor)) {

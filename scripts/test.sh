@@ -24,7 +24,7 @@ stage_format() {
   git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
   echo "the sources follow .clang-format"
   local unlicensed
-  unlicensed=$(git ls-files '*.cpp' '*.h' '*.sh' '*.py' '*CMakeLists.txt' '*.cmake' .ci/run |
+  unlicensed=$(git ls-files '*.cpp' '*.h' '*.sh' '*.py' '*CMakeLists.txt' '*.cmake' 'packaging/completions/*' .ci/run |
     xargs grep -L -m1 'SPDX-License-Identifier: MIT' || true)
   [ -z "$unlicensed" ] || { echo "FAIL: no SPDX licence line in: $unlicensed" >&2; exit 1; }
   echo "every source file names its licence"
