@@ -48,6 +48,12 @@ class Terminal:
             return bool(bloco)
         return True
 
+    def esvaziar(self):
+        """Reads until every writer has closed the terminal, for a minute or two at most."""
+        fim = time.monotonic() + LIMITE
+        while self.ler() and time.monotonic() < fim:
+            pass
+
     def fechar_escravo(self):
         if self.escravo is not None:
             os.close(self.escravo)
@@ -69,12 +75,14 @@ with tempfile.TemporaryDirectory() as tmp:
     p.stdin.write(b"scenario\n")
     fim = time.monotonic() + LIMITE
     while b"searches/s" not in t.lido and time.monotonic() < fim and p.poll() is None:
-        p.stdin.write(b"search\n" * 100)
-        p.stdin.flush()
+        try:
+            p.stdin.write(b"search\n" * 100)
+            p.stdin.flush()
+        except BrokenPipeError:
+            break
         t.ler(0.01)
     p.stdin.close()
-    while t.ler():
-        pass
+    t.esvaziar()
     rc = p.wait(LIMITE)
     if rc != 0:
         falha("a run from a pipe: exit %d" % rc)
@@ -99,9 +107,8 @@ with tempfile.TemporaryDirectory() as tmp:
     while b"left" not in t.lido and time.monotonic() < fim and t.ler():
         pass
     p.send_signal(signal.SIGTERM)
+    t.esvaziar()
     p.wait(LIMITE)
-    while t.ler():
-        pass
     if b"% done, " not in t.lido or b" left" not in t.lido:
         falha("no time left for a file of known size: %r" % t.lido[-200:])
     if not t.lido.endswith(b"\r\x1b[K"):
@@ -146,8 +153,8 @@ with tempfile.TemporaryDirectory() as tmp:
         p.send_signal(signal.SIGTERM)
         erro = p.communicate(timeout=LIMITE)[1] if not t else b""
         if t:
-            while t.ler():
-                pass
+            t.esvaziar()
+            p.wait(LIMITE)
             erro = t.lido
         if b"searches/s" in erro:
             falha("a progress line with %s" % nome)
