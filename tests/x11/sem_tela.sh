@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Start-up on a display that is not there, or will not have the program: each case gets one
-# message that names the program as it was started and the cause, and exit code 1; never Qt's
+# line that names the program as it was started and the cause, and exit code 1; never Qt's
 # abort (exit 134, "Reinstalling the application may fix this problem", a core file).
 # A case that would hang is cut off after a minute, and fails.
 # Usage: sem_tela.sh path/to/casas
@@ -37,7 +37,7 @@ check() {
   [ "$rc" -eq 1 ] || why="exit code $rc, not 1"
   grep -q "^$program: .*$want" <<<"$out" || why="${why:+$why; }no line '$program: ...$want'"
   ! grep -q "Reinstalling" <<<"$out" || why="${why:+$why; }Qt's abort message"
-  [ "$(wc -l <<<"$out")" -le 3 ] || why="${why:+$why; }more than one message"
+  [ "$(wc -l <<<"$out")" -eq 1 ] || why="${why:+$why; }more than one line"
   if [ -n "$why" ]; then
     echo "FAIL: $name: $why; it printed:" >&2
     sed 's/^/    /' <<<"$out" >&2
@@ -66,5 +66,9 @@ check "Qt's framebuffer platform with no framebuffer" "QT_QPA_PLATFORM=linuxfb:f
 if [ ! -e /dev/fb0 ]; then
   check "Qt's framebuffer platform, no /dev/fb0" "QT_QPA_PLATFORM=linuxfb" "cannot open the framebuffer /dev/fb0"
 fi
+if ! ls /dev/dri/card* >/dev/null 2>&1; then
+  check "Qt's eglfs platform, no DRM device" "QT_QPA_PLATFORM=eglfs" "eglfs platform finds no DRM device"
+fi
+check "no display at all, a Wayland compositor named" "WAYLAND_DISPLAY=wayland-9" "-platform wayland"
 check "Qt's Vulkan display platform" "QT_QPA_PLATFORM=vkkhrdisplay" "vkkhrdisplay platform draws straight on"
 [ "$failures" -eq 0 ] || fail "$failures start-up cases went wrong"

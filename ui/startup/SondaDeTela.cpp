@@ -133,12 +133,14 @@ std::optional<std::string> ProblemaDoX(int argc, const char* const* argv)
     if (tela.empty())
         tela = Variavel("DISPLAY");
     if (tela.empty()) {
-        std::string sugestao = "Start it from a graphical session, or under a virtual display:\n    xvfb-run -a ";
-        sugestao += argv[0];
+        // One line, as every other start-up problem gets, with what to do about it.
+        std::string problema = "found no display to show its windows on (DISPLAY is not set): start it from a "
+                               "graphical session, or under a virtual display with 'xvfb-run -a " +
+                               std::string(argv[0]) + "'";
         if (!Variavel("WAYLAND_DISPLAY").empty())
-            sugestao += "\nor on the Wayland compositor that WAYLAND_DISPLAY names:\n    " + std::string(argv[0]) +
-                        " -platform wayland";
-        return "found no display to show its windows on: DISPLAY is not set.\n" + sugestao;
+            problema += ", or on the Wayland compositor that WAYLAND_DISPLAY names with '" + std::string(argv[0]) +
+                        " -platform wayland'";
+        return problema + ".";
     }
     std::string motivo;
     int telaPedida = 0;
@@ -192,6 +194,20 @@ std::optional<std::string> ProblemaDoFramebuffer(const std::string& plataforma)
     return "cannot open the framebuffer " + dispositivo + " for Qt's linuxfb platform: " + std::strerror(errno) + ".";
 }
 
+// Qt's eglfs platform draws through the kernel's display driver, a DRM device (/dev/dri/card0 and
+// the like), unless another integration is asked for; with no such device Qt stops with a line
+// of its own ("Could not find DRM device!") before the program could say what happened.
+std::optional<std::string> ProblemaDoEglfs()
+{
+    const std::string integracao = Variavel("QT_QPA_EGLFS_INTEGRATION");
+    if (!integracao.empty() && integracao.rfind("eglfs_kms", 0) != 0)
+        return std::nullopt; // another integration checks its own device
+    if (!QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("card*")}, QDir::System).isEmpty())
+        return std::nullopt;
+    return "Qt's eglfs platform finds no DRM device (/dev/dri/card*) to draw on; start it on X11 (-platform xcb) "
+           "or Wayland (-platform wayland).";
+}
+
 } // namespace
 
 std::optional<std::string> ProblemaDeTela(int argc, const char* const* argv)
@@ -211,6 +227,8 @@ std::optional<std::string> ProblemaDeTela(int argc, const char* const* argv)
             problema = ProblemaDoWayland();
         else if (nome == "linuxfb")
             problema = ProblemaDoFramebuffer(plataforma);
+        else if (nome == "eglfs")
+            problema = ProblemaDoEglfs();
         else if (nome == "vkkhrdisplay")
             // It shows nothing and never ends where no Vulkan display is free, as on any desktop.
             problema = std::string("Qt's vkkhrdisplay platform draws straight on a Vulkan display, which the windows "
