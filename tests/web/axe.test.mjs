@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // axe-core, served by the test's own server, finds no violation on each screen of the page:
-// the main window, the results window, the picture of the searches and the failure message.
+// the main window, the results window, the table's context menu, the picture of the searches
+// and the failure message.
 
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
@@ -21,7 +22,7 @@ async function violacoes(pagina, servidor) {
   return resultado.violacoes.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
 }
 
-test('no violation on the main window, the results window, the picture and the message', async () => {
+test('no violation on the main window, the results window, its menu, the picture and the message', async () => {
   await comPagina(
     async ({ pagina, servidor }) => {
       assert.deepEqual(await violacoes(pagina, servidor), [], 'the main window');
@@ -30,6 +31,13 @@ test('no violation on the main window, the results window, the picture and the m
       await pagina.click('#BitBtn1');
       await pagina.waitForFunction(() => document.getElementById('anuncio').textContent.includes('após 1 busca'), null, { timeout: LIMITE });
       assert.deepEqual(await violacoes(pagina, servidor), [], 'the results window');
+
+      await pagina.focus('#StrgGCasas');
+      await pagina.keyboard.press('Shift+F10');
+      await pagina.waitForSelector('#Busca-menu:not([hidden])', { timeout: LIMITE });
+      assert.deepEqual(await violacoes(pagina, servidor), [], "the table's context menu");
+      await pagina.keyboard.press('Escape');
+      await pagina.waitForSelector('#Busca-menu[hidden]', { state: 'attached', timeout: LIMITE });
 
       await pagina.keyboard.press('Control+b');
       await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
