@@ -2,6 +2,8 @@
 # The web build's compiler: Debian's emscripten, with its cache in the build tree (EM_CACHE, set
 # by the web preset), so that whoever builds, root or not, can write to it. The cache starts as a
 # tree of links to Debian's prebuilt libraries; anything emscripten still needs it builds there.
+# Debian's configuration freezes the cache; the preset thaws it with an empty EM_FROZEN_CACHE
+# (emscripten reads any other value, "0" included, as true).
 if(NOT DEFINED ENV{EM_CACHE})
   message(FATAL_ERROR "EM_CACHE must name a writable emscripten cache: configure with `cmake --preset web`")
 endif()
