@@ -174,7 +174,7 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados)
         const TBuscaNoPercurso& b = p.buscas[i];
         j << (i == 0 ? "" : ", ") << "{\"busca\": " << b.busca << ", \"inicio\": " << b.inicio << ", \"fim\": " << b.fim
           << ", \"sorteadas\": " << b.sorteadas << ", \"mantidas\": " << b.mantidas << ", \"parteMantida\": "
-          << (b.sorteadas > 0 ? Numero(static_cast<long double>(b.mantidas) / b.sorteadas) : "null")
+          << (b.sorteadas > 0 ? Numero(static_cast<double>(b.mantidas) / b.sorteadas) : "null")
           << ", \"maiorTemperatura\": " << Numero(b.maiorTemperatura)
           << ", \"menorTemperatura\": " << Numero(b.menorTemperatura)
           << ", \"chanceMais1NoInicio\": " << Numero(Chance(custo, b.maiorTemperatura))
