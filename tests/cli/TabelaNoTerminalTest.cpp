@@ -23,7 +23,7 @@ std::u32string Caracteres(const std::string& texto)
     for (std::size_t i = 0; i < texto.size();) {
         const auto c = static_cast<unsigned char>(texto[i]);
         const std::size_t n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-        char32_t ponto = n == 1 ? c : c & (0xff >> (n + 1));
+        char32_t ponto = n == 1 ? char32_t{c} : char32_t{c} & (0xffu >> (n + 1));
         for (std::size_t k = 1; k < n; ++k)
             ponto = (ponto << 6) | (static_cast<unsigned char>(texto[i + k]) & 0x3fu);
         caracteres.push_back(ponto);
