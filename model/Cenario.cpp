@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "Cenario.h"
 
+std::unique_ptr<TEntrada> CriarEntrada()
+{
+    // No default argument: GCC 12 takes a defaulted temporary, inlined into a member's
+    // initialiser, for a dangling pointer.
+    return CriarEntrada(TTamanhoDaEntrada{});
+}
+
 std::unique_ptr<TEntrada> CriarEntrada(const TTamanhoDaEntrada& tamanho)
 {
     std::unique_ptr<TEntrada> entrada = TEntrada::Create();

@@ -22,7 +22,8 @@ inline constexpr TParametrosDaBusca kBuscaDoBotao{
 // The scenario's steps, one by one: the instance filled with the built-in data (of the built-in
 // sizes unless given others, as benchmarks and stress tests do); a solution on its houses with
 // its initial placement (the click's only draws); the weights.
-std::unique_ptr<TEntrada> CriarEntrada(const TTamanhoDaEntrada& tamanho = {});
+std::unique_ptr<TEntrada> CriarEntrada();
+std::unique_ptr<TEntrada> CriarEntrada(const TTamanhoDaEntrada& tamanho);
 std::unique_ptr<TSolucao> CriarSolucao(const TEntrada& entrada);
 std::unique_ptr<TPesos> CriarPesos();
 

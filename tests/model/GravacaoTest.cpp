@@ -185,6 +185,27 @@ TEST(Gravacao, ThePicturesDataCarriesTheRunsSettingsAndWeights)
     EXPECT_EQ(padrao.parametros.Alfa, kBuscaDoBotao.Alfa);
 }
 
+// The results window keeps a picture and no trace; the companion may keep a trace and no picture.
+TEST(Gravacao, EachSinkAloneHearsEveryTrial)
+{
+    FonteReiniciada fonte;
+    TCenario cenario;
+    TDadosDoGrafico grafico;
+    TGravacao soGrafico({.grafico = &grafico});
+    soGrafico.AbrirCenario(*cenario.Solucao, cenario.Pesos);
+    cenario.Buscar(soGrafico.ComecarBusca());
+    soGrafico.TerminarBusca(*cenario.Solucao);
+    EXPECT_EQ(grafico.tentativas.size(), 90u);
+    EXPECT_EQ(grafico.buscas, 1);
+
+    std::size_t linhas = 0;
+    TGravacao soRastro({.rastro = [&linhas](const TLinhaDeRastro&) { ++linhas; }});
+    soRastro.AbrirCenario(*cenario.Solucao, cenario.Pesos);
+    cenario.Buscar(soRastro.ComecarBusca());
+    soRastro.TerminarBusca(*cenario.Solucao);
+    EXPECT_EQ(linhas, 90u);
+}
+
 TEST(Gravacao, MaisNoitesIsTheFullestHouse)
 {
     struct Caso {
