@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +42,22 @@ std::string PastaDe(const std::string& caminho)
     return barra == 0 ? "/" : caminho.substr(0, barra);
 }
 
+// The device number of the process's controlling terminal (0 for none): /proc/self/stat's
+// seventh field, after the command's name in parentheses (which may hold blanks and parentheses).
+dev_t TerminalDeControle()
+{
+    std::ifstream estado("/proc/self/stat");
+    const std::string linha{std::istreambuf_iterator<char>(estado), std::istreambuf_iterator<char>()};
+    const std::size_t fim = linha.rfind(')');
+    if (fim == std::string::npos)
+        return 0;
+    std::istringstream campos(linha.substr(fim + 1));
+    std::string situacao;
+    long pai = 0, grupo = 0, sessao = 0, terminal = 0;
+    campos >> situacao >> pai >> grupo >> sessao >> terminal;
+    return static_cast<dev_t>(terminal);
+}
+
 } // namespace
 
 std::optional<TIdentidade> IdentidadeDoDescritor(int descritor)
@@ -45,9 +65,10 @@ std::optional<TIdentidade> IdentidadeDoDescritor(int descritor)
     struct stat estado {};
     if (::fstat(descritor, &estado) != 0)
         return std::nullopt;
-    // A terminal is one whatever name opened it (/dev/pts/3, /dev/stdout): its device number.
+    // A terminal is one whatever name opened it (/dev/pts/3, /dev/stdout): its device number;
+    // /dev/tty's is that of the controlling terminal it stands for.
     if (S_ISCHR(estado.st_mode) && ::isatty(descritor))
-        return TIdentidade{estado.st_rdev, 0};
+        return TIdentidade{estado.st_rdev == makedev(5, 0) ? TerminalDeControle() : estado.st_rdev, 0};
     if (S_ISREG(estado.st_mode) || S_ISFIFO(estado.st_mode) || S_ISSOCK(estado.st_mode))
         return TIdentidade{estado.st_dev, estado.st_ino};
     return std::nullopt;

@@ -420,13 +420,13 @@ for mask in 022:644 077:600; do
 done
 # Input and output one character device or terminal: nothing is written over.
 row "--actions - </dev/null >/dev/null" 0 'true' '"$cli" --actions - </dev/null >/dev/null'
-row "actions typed at the terminal that shows the views" 0 "grep -q 'total $primeiro' \"\$tmp/out\"" \
-  '/usr/bin/python3 - "$cli" <<'"'"'PY'"'"'
+# On a terminal of its own (standard input, output and error): what is typed, then end-of-file.
+cat >"$tmp/terminal.py" <<'PY'
 import os, pty, sys, time
 pid, fd = pty.fork()
 if pid == 0:
-    os.execv(sys.argv[1], [sys.argv[1], "--actions", "-"])
-os.write(fd, b"scenario\n")
+    os.execvp(sys.argv[2], sys.argv[2:])
+os.write(fd, sys.argv[1].encode())
 time.sleep(0.2)
 os.write(fd, b"\x04")
 out = b""
@@ -441,7 +441,20 @@ while True:
 sys.stdout.write(out.decode(errors="replace"))
 _, status = os.waitpid(pid, 0)
 sys.exit(os.waitstatus_to_exitcode(status))
-PY'
+PY
+row "actions typed at the terminal that shows the views" 0 "grep -q 'total $primeiro' \"\$tmp/out\"" \
+  '/usr/bin/python3 terminal.py "scenario
+" "$cli" --actions -'
+for trace in /dev/tty /proc/self/fd/1; do
+  row "--format json --trace $trace on a terminal" 2 'grep -q "mixed with the --format json" "$tmp/out"' \
+    "/usr/bin/python3 terminal.py '' \"\$cli\" --format json --trace $trace scenario"
+done
+row "--trace /dev/tty at a terminal, the views elsewhere" 0 'grep -q "^scenario,search,level" "$tmp/out"' \
+  "/usr/bin/python3 terminal.py '' sh -c '\"\$0\" --trace /dev/tty scenario search >/dev/null' \"\$cli\""
+# An old trace longer than the new one: emptied first, nothing of it left at the end.
+yes "an old row" | head -n 1000 >"$tmp/old.csv"
+row "--trace over a longer old file" 0 '[ "$(wc -l <old.csv)" -eq 91 ] && ! grep -q "an old row" old.csv' \
+  '"$cli" --trace old.csv scenario search'
 }
 
 grupo_input() {
@@ -488,10 +501,31 @@ library_row() { # what, how the library is made, wanted exit code, message part
 }
 library_row "the library cut short" 'head -c $(($(stat -c %s "$real") / 2)) "$real" >"$lib"' 1 "cut short"
 library_row "the library cut at its section table" 'head -c $(($(stat -c %s "$real") - 64)) "$real" >"$lib"' 1 "cut short"
+library_row "a library cut short with no section table" '/usr/bin/python3 - "$real" "$lib" <<"PY"
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+data[0x28:0x30] = struct.pack("<Q", 0)  # e_shoff
+data[0x3c:0x40] = struct.pack("<HH", 0, 0)  # e_shnum, e_shstrndx
+phoff, = struct.unpack("<Q", data[0x20:0x28])
+phnum, = struct.unpack("<H", data[0x38:0x3a])
+ends = [struct.unpack("<QQ", data[phoff + 56 * i + 8:phoff + 56 * i + 16] + data[phoff + 56 * i + 32:phoff + 56 * i + 40])
+        for i in range(phnum) if struct.unpack("<I", data[phoff + 56 * i:phoff + 56 * i + 4])[0] == 1]
+open(sys.argv[2], "wb").write(data[: max(o + n for o, n in ends) - 16])  # cut in the last loaded part
+PY' 1 "cut short"
 library_row "a text file in the library's place" 'echo text >"$lib"' 1 "not an ELF file"
 library_row "another library in its place" 'cp "$(ldconfig -p | grep -o "/[^ ]*libz\.so\.1$" | head -n1)" "$lib"' 1 "is not the one of casas-cli"
 library_row "no library, though LD_LIBRARY_PATH and the folder hold one" 'cp "$real" "$tmp/casas-grafico.so"' 1 "cannot load the picture's library"
 library_row "a library anyone may change" 'cp "$real" "$lib" && chmod o+w "$lib"' 1 "anyone may change it"
+# The right names and version, built for another calling convention: refused before any call.
+version=$("$cli" --version | grep -oE '[0-9]+\.[0-9]+\.[0-9]+' | head -n1)
+printf '%s\n' 'extern "C" { extern const int casas_grafico_abi = 999;' \
+  "const char* casas_grafico_versao() { return \"$version\"; }" \
+  'bool casas_grafico_desenhar() { __builtin_trap(); } }' >"$tmp/outra.cpp"
+if c++ -shared -fPIC -o "$tmp/outra.so" "$tmp/outra.cpp" 2>"$tmp/err"; then
+  library_row "a library of another calling convention" 'cp "$tmp/outra.so" "$lib"' 1 "is not the one of casas-cli"
+else
+  fail "a library of another calling convention could not be built: $(cat "$tmp/err")"
+fi
 rm -f "$lib" && cp "$real" "$lib"
 row "the library in its place" 0 '[ -s p.png ]' '"$tmp/inst/bin/casas-cli" --plot p.png scenario search'
 }
@@ -504,6 +538,9 @@ grupo_unprivileged() {
 chmod 0755 "$tmp"
 mkdir -m 0777 "$tmp/shared"
 echo old >"$tmp/shared/theirs.png" && chmod 0644 "$tmp/shared/theirs.png"
+mkdir -m 0755 "$tmp/theirs"
+row "a new picture in a folder of another user" 1 'one_line && [ ! -s "$tmp/out" ] && grep -q "new.png.: Permission denied" "$tmp/err"' \
+  'setpriv --reuid=nobody --regid=nogroup --clear-groups "$cli" --plot theirs/new.png scenario search'
 row "a read-only picture of another user" 1 'one_line && grep -q "theirs.png.: Permission denied" "$tmp/err" && grep -qx old shared/theirs.png && [ "$(stat -c %u shared/theirs.png)" = 0 ]' \
   'setpriv --reuid=nobody --regid=nogroup --clear-groups "$cli" --plot shared/theirs.png scenario search'
 }
