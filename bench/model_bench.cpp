@@ -2,11 +2,13 @@
 // Speed of the model's operations, on the program's fixed instance and on larger generated ones.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Cenario.h"
+#include "Estendido.h"
 #include "Random.h"
 #include "UObjetos.h"
 
@@ -32,6 +34,22 @@ void BM_Random(benchmark::State& state)
         benchmark::DoNotOptimize(Random(100000000));
 }
 BENCHMARK(BM_Random);
+
+// The acceptance threshold of an exchange that raised the cost: the program's own exponential,
+// the same bits on every build, beside the C library's (exp(0), the built-in instance's only
+// case, returns at once in both).
+void BM_Limiar(benchmark::State& state)
+{
+    const bool proprio = state.range(0) != 0;
+    long double aumento = 0;
+    for (auto _ : state) {
+        aumento = aumento > 5000 ? 50 : aumento + 50;
+        const long double x = estendido::Dividir(-aumento, 1234.5L);
+        benchmark::DoNotOptimize(proprio ? estendido::Exp(x) : std::exp(x));
+    }
+    state.SetLabel(proprio ? "estendido::Exp" : "std::exp");
+}
+BENCHMARK(BM_Limiar)->Arg(1)->Arg(0);
 
 void BM_Avaliar(benchmark::State& state)
 {

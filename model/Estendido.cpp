@@ -108,8 +108,10 @@ constexpr int kFracaoDoArgumento = 112;
 constexpr int kFracaoDaSerie = 124;
 // ln 2 * 2^112, rounded.
 constexpr u128 kLn2 = (u128{0xb17217f7d1cfULL} << 64) | 0x79abc9e3b39803f3ULL;
-// Terms of the series: with |r| <= 0.35 the next one is below 2^-124.
+// Terms of the series: with |r| <= 0.35 the next one is below 2^-124 (for the table), with
+// |s| <= 2^-7 below 2^-133 (for the rest).
 constexpr int kTermos = 27;
+constexpr int kTermosDoResto = 13;
 
 constexpr std::array<u128, kTermos + 1> CoeficientesDaSerie()
 {
@@ -125,7 +127,7 @@ constexpr std::array<u128, kTermos + 1> CoeficientesDaSerie()
 constexpr auto kCoeficientes = CoeficientesDaSerie();
 
 // (a * b) >> 124 for a, b below 2^126, from 64-bit halves.
-u128 MultiplicarQ124(u128 a, u128 b)
+constexpr u128 MultiplicarQ124(u128 a, u128 b)
 {
     const auto a1 = static_cast<std::uint64_t>(a >> 64), a0 = static_cast<std::uint64_t>(a);
     const auto b1 = static_cast<std::uint64_t>(b >> 64), b0 = static_cast<std::uint64_t>(b);
@@ -139,6 +141,34 @@ u128 MultiplicarQ124(u128 a, u128 b)
     const u128 parteBaixa = (meio << 64) | static_cast<std::uint64_t>(baixo);
     return (parteAlta << 4) | (parteBaixa >> 124);
 }
+
+// e^(+-r) for r in Q124, by Horner's rule over the first `termos` terms; every partial sum stays
+// positive.
+constexpr u128 Serie(u128 r, bool negativo, int termos)
+{
+    u128 soma = kCoeficientes[static_cast<std::size_t>(termos)];
+    for (int n = termos - 1; n >= 0; --n) {
+        const u128 produto = MultiplicarQ124(soma, r);
+        const u128 c = kCoeficientes[static_cast<std::size_t>(n)];
+        soma = negativo ? c - produto : c + produto;
+    }
+    return soma;
+}
+
+// e^(j/64) for j = -23 .. 23 (|r| <= 0.35 gives |j| <= 23), so the series runs on what is left,
+// |s| <= 1/128, in half the terms.
+constexpr int kBitsPorUnidade = 6; // steps of 1/64
+constexpr int kMaiorJ = 23;
+constexpr std::array<u128, 2 * kMaiorJ + 1> TabelaDeExp()
+{
+    std::array<u128, 2 * kMaiorJ + 1> t{};
+    for (int j = -kMaiorJ; j <= kMaiorJ; ++j) {
+        const u128 r = u128{static_cast<unsigned>(j < 0 ? -j : j)} << (kFracaoDaSerie - kBitsPorUnidade);
+        t[static_cast<std::size_t>(j + kMaiorJ)] = Serie(r, j < 0, kTermos);
+    }
+    return t;
+}
+constexpr auto kTabela = TabelaDeExp();
 
 } // namespace
 
@@ -166,16 +196,14 @@ long double Exp(long double x)
     // arithmetic, the same on every target, picks it.
     const auto k = static_cast<int>(std::nearbyint(static_cast<double>(x) * 1.4426950408889634));
     const i128 r112 = argumento - static_cast<i128>(k) * static_cast<i128>(kLn2);
-    const bool rNegativo = r112 < 0;
-    const u128 r = static_cast<u128>(rNegativo ? -r112 : r112) << (kFracaoDaSerie - kFracaoDoArgumento);
+    const i128 r = r112 * (i128{1} << (kFracaoDaSerie - kFracaoDoArgumento)); // in Q124
 
-    // e^r = sum of r^n / n!, by Horner's rule; every partial sum stays positive.
-    u128 soma = kCoeficientes[kTermos];
-    for (int n = kTermos - 1; n >= 0; --n) {
-        const u128 produto = MultiplicarQ124(soma, r);
-        const u128 c = kCoeficientes[static_cast<std::size_t>(n)];
-        soma = rNegativo ? c - produto : c + produto;
-    }
+    // r = j/64 + s, |s| <= 1/128: e^r = e^(j/64) * e^s.
+    constexpr int kBitsDoPasso = kFracaoDaSerie - kBitsPorUnidade; // 1/64 in Q124
+    const auto j = static_cast<int>((r + (i128{1} << (kBitsDoPasso - 1))) >> kBitsDoPasso);
+    const i128 resto = r - static_cast<i128>(j) * (i128{1} << kBitsDoPasso);
+    const u128 eResto = Serie(static_cast<u128>(resto < 0 ? -resto : resto), resto < 0, kTermosDoResto);
+    const u128 soma = MultiplicarQ124(kTabela[static_cast<std::size_t>(j + kMaiorJ)], eResto);
     // e^x = soma * 2^(k - 124); the bits beyond the series' precision are never exactly zero.
     return Arredondar(false, soma, k - kFracaoDaSerie, true);
 }
