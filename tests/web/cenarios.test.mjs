@@ -144,3 +144,26 @@ for (const ausente of ['/casas.wasm', '/casas.js']) {
     );
   });
 }
+
+test('a close the browser makes itself ends the scenario as the close button does', async () => {
+  await comPagina(async ({ pagina }) => {
+    await pagina.click('#Button1');
+    await pagina.keyboard.press('Control+b');
+    await pagina.waitForSelector('#Busca[open]', { timeout: LIMITE });
+    await pagina.evaluate(() => document.getElementById('FrmCasas').close());
+    // The window's close event, which the browser sends a moment later, closes the picture too.
+    await pagina.waitForSelector('#Busca:not([open])', { state: 'attached', timeout: LIMITE });
+    const depois = await pagina.evaluate(() => {
+      let busca = 'a search ran with no scenario open';
+      try {
+        globalThis.casas.sessao.buscar();
+      } catch (falha) {
+        busca = falha instanceof Error ? 'Error' : String(falha);
+      }
+      return { busca, aBuscaAberta: document.getElementById('Busca').open };
+    });
+    assert.deepEqual(depois, { busca: 'Error', aBuscaAberta: false });
+    await pagina.click('#Button1');
+    assert.equal((await lerFrmCasas(pagina)).total, '3300');
+  });
+});

@@ -64,18 +64,24 @@ function BitBtn1Click() {
   atualizarBusca(sessao);
 }
 
-// The scenario ends with the window, even should ending it fail: the window never stays open
-// over a scenario that is gone.
-function fecharFrmCasas() {
+// The scenario ends with the window, however the window closed, and even should ending it
+// fail: the window never stays open over a scenario that is gone. The close button ends it at
+// once; a close the browser makes itself, by the window's close event, which comes a moment
+// later and does nothing once the window is open again on the next scenario.
+function FormClose() {
+  if (janela.open || !sessao) return;
   fecharBusca();
-  janela.close();
   const aberta = sessao;
   sessao = null;
   aberta.fecharCenario();
 }
 
 BitBtn1.addEventListener('click', tratar(BitBtn1Click));
-fechar.addEventListener('click', tratar(fecharFrmCasas));
+fechar.addEventListener('click', tratar(() => {
+  janela.close();
+  FormClose();
+}));
+janela.addEventListener('close', tratar(FormClose));
 
 // Esc does not close the window. Stopping the key itself keeps the browser from making a close
 // request of it at all (a cancel event may not be cancellable twice in a row).
