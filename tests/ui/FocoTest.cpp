@@ -76,7 +76,7 @@ QString LadoDoAnel(const QImage& focado, const QImage& solto, QPoint inicio, QPo
         if (Contraste(focado.pixel(p), solto.pixel(p)) >= 1.5)
             anel << p;
     if (anel.isEmpty())
-        return QStringLiteral("no ring on the %1 side").arg(lado);
+        return QStringLiteral("no ring on the %1 side; ").arg(lado);
     // What borders the ring: the pixel before its first and the one after its last.
     QString falta;
     for (const QPoint vizinho : {anel.first() - passo, anel.last() + passo}) {

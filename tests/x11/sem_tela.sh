@@ -68,6 +68,8 @@ if [ ! -e /dev/fb0 ]; then
 fi
 if ! ls /dev/dri/card* >/dev/null 2>&1; then
   check "Qt's eglfs platform, no DRM device" "QT_QPA_PLATFORM=eglfs" "eglfs platform finds no DRM device"
+  check "Qt's eglfs platform with its DRM integration named, no DRM device" \
+    "QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms" "eglfs platform finds no DRM device"
 fi
 check "no display at all, a Wayland compositor named" "WAYLAND_DISPLAY=wayland-9" "-platform wayland"
 check "Qt's Vulkan display platform" "QT_QPA_PLATFORM=vkkhrdisplay" "vkkhrdisplay platform draws straight on"
