@@ -4,6 +4,8 @@ it, and prints the answer on one line:
   focus   the role and name of the widget that holds the keyboard focus
           ("push button: Simulate Annealing", "table: CASAS")
   label   the text of the results window's label
+  column0 where the table's fixed column and its first cell lie on the screen, in pixels:
+          "<the table's top> <the fixed column's right edge> <the first cell's left edge>"
 Exits 1 when the program or the answer is not there."""
 import sys
 
@@ -33,5 +35,15 @@ elif question == "label":
     if label is None:
         sys.exit(1)
     print(label.name)
+elif question == "column0":
+    table = find(app, lambda n: n.getRoleName() == "table")
+    if table is None:
+        sys.exit(1)
+    grid = table.queryTable()
+    desktop = pyatspi.DESKTOP_COORDS
+    header = grid.getRowHeader(0).queryComponent().getExtents(desktop)
+    cell = grid.getAccessibleAt(0, 0).queryComponent().getExtents(desktop)
+    top = table.queryComponent().getExtents(desktop).y
+    print(f"{top} {header.x + header.width} {cell.x}")
 else:
     sys.exit(2)
