@@ -179,6 +179,43 @@ TEST(EstendidoTest, ExponentialAtItsEdges)
     }
 }
 
+// Correct rounding where it is hardest: arguments whose e^x lies within a few millionths of a
+// unit of a midpoint between two 64-bit mantissas, found among 1.5 million random arguments and
+// rounded from 50-digit decimal values (Python's decimal module), not from this code. Any loss
+// of precision beyond about 2^-25 of a unit rounds some of them the wrong way; on every build.
+TEST(EstendidoTest, ExponentialIsCorrectlyRoundedNextToMidpoints)
+{
+    struct Caso {
+        std::uint64_t mantissaDeX; // x = -mantissaDeX * 2^expoenteDeX
+        int expoenteDeX;
+        std::uint64_t mantissa; // e^x rounded = mantissa * 2^expoente
+        int expoente;
+    };
+    const Caso casos[] = {
+        {0xc077f87b40220dffULL, -63, 0xe3a678c2f3a31025ULL, -66},  // 2.6e-08 of a unit from a midpoint
+        {0xc15c99264c90399eULL, -65, 0xaf7a8e2fe961c71cULL, -64},  // 3.7e-07
+        {0x930a1fdc876e5d76ULL, -58, 0xfa285404570d2645ULL, -117}, // 5.7e-07
+        {0x8506e1e1f0378187ULL, -60, 0x8075b6bedd8365e8ULL, -75},  // 6.5e-07
+        {0xe0544dfbdb85c9a0ULL, -64, 0xd528b27136d7aabdULL, -65},  // 9.4e-07
+        {0x975afd37bd1ccd31ULL, -64, 0x8dbba8b7828254abULL, -64},  // 1.2e-06
+        {0xcc287b2a82132531ULL, -70, 0xfcd46f32fa189283ULL, -64},  // 1.6e-06
+        {0x8b4dabad208c55e8ULL, -74, 0xffdd2ef364b90fd9ULL, -64},  // 1.9e-06
+        {0xd184f840e0eda3e8ULL, -69, 0xf989190e770db10fULL, -64},  // 2.7e-06
+        {0xc0166bd03e1081f0ULL, -66, 0xd4369b04cd17e658ULL, -64},  // 2.8e-06
+        {0xc54bef67ec9c8e15ULL, -71, 0xfe7697a11677bb9bULL, -64},  // 2.9e-06
+        {0xf95369eb144b7145ULL, -61, 0xd8aae3ac6b013d51ULL, -75},  // 3.0e-06
+        {0x87dd360ed63226e8ULL, -63, 0xb121633088b55fa2ULL, -65},  // 3.2e-06
+        {0x9547ab3cfad46592ULL, -73, 0xffb5670ae30a32e7ULL, -64},  // 3.3e-06
+        {0xd05af592ed4b9020ULL, -71, 0xfe609c84fdc1f3c5ULL, -64},  // 3.4e-06
+        {0x922743a10528e9b9ULL, -68, 0xf706c64532d5023fULL, -64},  // 3.4e-06
+    };
+    for (const Caso& c : casos) {
+        const long double x = Valor(c.mantissaDeX, c.expoenteDeX, true);
+        EXPECT_TRUE(MesmosBits(estendido::Exp(x), Valor(c.mantissa, c.expoente)))
+            << "e^-0x" << std::hex << c.mantissaDeX << "p" << std::dec << c.expoenteDeX;
+    }
+}
+
 TEST(EstendidoTest, ExponentialWithinOneUnitOfTheCLibrarys)
 {
     if constexpr (!kLongDoubleE80)
