@@ -536,6 +536,10 @@ grupo_unprivileged() {
 [ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
 [ "$(id -u)" -eq 0 ] || { ok "not root: no other user to become"; return; }
 chmod 0755 "$tmp"
+# A copy the other user can reach wherever the build tree lies (the refusals come before the
+# picture's library is looked for).
+mkdir -m 0755 "$tmp/bin" && cp "$cli" "$tmp/bin/casas-cli" && chmod 0755 "$tmp/bin/casas-cli"
+local cli="$tmp/bin/casas-cli"
 mkdir -m 0777 "$tmp/shared"
 echo old >"$tmp/shared/theirs.png" && chmod 0644 "$tmp/shared/theirs.png"
 mkdir -m 0755 "$tmp/theirs"
