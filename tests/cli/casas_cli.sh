@@ -564,22 +564,15 @@ temp = re.search(r'rename\("([^"]*)"', calls[renames[0]]).group(1)
 assert any(re.search(r"fsync\(\d+<" + re.escape(temp) + r">\) = 0", c) for c in calls[:renames[0]]), calls
 PY
 ok "the temporary file is on disk (fsync) before the rename"
-# A signal while the temporary file exists (its fsync held back for a while): the old picture
-# stays, the temporary file goes, and the program dies of the signal.
+# A signal while the temporary file exists (sent as the writer asks for its fsync): the old
+# picture stays, the temporary file goes, and the program dies of the signal.
 ulimit -c 0
-local signal want pid tracer
+local signal want
 for signal in HUP:129 INT:130 QUIT:131 TERM:143; do
   want=${signal#*:} signal=${signal%:*}
   echo "what the file held" >"$tmp/kept.svg"
-  strace -f -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=5000000 \
-    "$cli" --plot "$tmp/kept.svg" scenario search >/dev/null 2>"$tmp/err" &
-  tracer=$!
-  if ! wait_for "[ -n \"\$(find '$tmp' -maxdepth 1 -name '.kept.svg.*')\" ]"; then
-    fail "$signal: no temporary file appeared"; wait "$tracer"; continue
-  fi
-  pid=$(pgrep -P "$tracer" -n)
-  kill -s "$signal" "$pid"
-  wait "$tracer"
+  strace -f -o /dev/null -e trace=fsync -e inject=fsync:signal="SIG$signal" \
+    "$cli" --plot "$tmp/kept.svg" scenario search >/dev/null 2>"$tmp/err"
   rc=$?
   [ "$rc" -eq "$want" ] && grep -qx "what the file held" "$tmp/kept.svg" && no_leftovers &&
     grep -q "kept.svg' was not written" "$tmp/err" ||
