@@ -71,7 +71,7 @@ void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const 
     pintor.save();
     pintor.setPen(Qt::black);
     pintor.setFont(Fonte(kTitulo, true));
-    pintor.drawText(QRectF(kEsquerda, area.top() - 26, kLarguraDoPlano, 22), Qt::AlignHCenter,
+    pintor.drawText(QRectF(area.left(), area.top() - 26, area.width(), 22), Qt::AlignHCenter,
                     percurso.resumido ? QStringLiteral("Each house's mismatching nights at the end of each search")
                                       : QStringLiteral("Each house's mismatching nights after each trial"));
     const std::int32_t maximo = std::max<std::int32_t>(dados.noites, 1);

@@ -51,11 +51,12 @@ QString Titulo(const TDadosDoGrafico& d)
 
 // The title and the run's summary, wrapped to the picture's width and never cut; returns the
 // height they take.
-double DesenharTitulo(QPainter& pintor, const TDadosDoGrafico& dados, const TPercurso& percurso)
+double DesenharTitulo(QPainter& pintor, const TDadosDoGrafico& dados, const TPercurso& percurso,
+                      const TMedidasDoGrafico& m)
 {
     QTextOption opcao(Qt::AlignHCenter);
     opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const double largura = kLarguraDoGrafico - 20;
+    const double largura = m.largura - 20;
     double topo = 6;
     for (const auto& [texto, fonte] :
          {std::pair{Titulo(dados), Fonte(16, true)}, std::pair{Resumo(dados, percurso), Fonte(kTexto)}}) {
@@ -68,10 +69,10 @@ double DesenharTitulo(QPainter& pintor, const TDadosDoGrafico& dados, const TPer
     return topo;
 }
 
-double XDaTentativa(std::size_t tentativa, const TPercurso& p)
+double XDaTentativa(std::size_t tentativa, const TPercurso& p, const TMedidasDoGrafico& m)
 {
-    return kEsquerda + kLarguraDoPlano * static_cast<double>(tentativa) /
-                           static_cast<double>(std::max<std::size_t>(p.tentativas, 1));
+    return kEsquerda +
+           m.Plano() * static_cast<double>(tentativa) / static_cast<double>(std::max<std::size_t>(p.tentativas, 1));
 }
 
 QString NomeDaBusca(const TBuscaNoPercurso& b, const TDadosDoGrafico& dados)
@@ -81,7 +82,8 @@ QString NomeDaBusca(const TBuscaNoPercurso& b, const TDadosDoGrafico& dados)
 }
 
 // The searches' names in a strip of their own, as many as fit without overlapping.
-void RotularBuscas(QPainter& pintor, const TDadosDoGrafico& dados, const TPercurso& p, double topo)
+void RotularBuscas(QPainter& pintor, const TDadosDoGrafico& dados, const TPercurso& p, double topo,
+                   const TMedidasDoGrafico& m)
 {
     pintor.setFont(Fonte(kTexto));
     pintor.setPen(kCinzaEscuro);
@@ -89,81 +91,89 @@ void RotularBuscas(QPainter& pintor, const TDadosDoGrafico& dados, const TPercur
     double maisLargo = 0;
     for (const TBuscaNoPercurso& b : {p.buscas.front(), p.buscas.back()})
         maisLargo = std::max(maisLargo, medidas.horizontalAdvance(NomeDaBusca(b, dados)));
-    const std::size_t cada = RotularACada(p.buscas.size(), kLarguraDoPlano, maisLargo + 16);
-    for (std::size_t i = 0; i < p.buscas.size(); i += cada) {
-        const double x = XDaTentativa(p.buscas[i].inicio, p);
+    for (const std::size_t i : BuscasRotuladas(p, m.Plano(), maisLargo + 16)) {
+        const double x = XDaTentativa(p.buscas[i].inicio, p, m);
         pintor.drawLine(QPointF(x, topo + 4), QPointF(x, topo + kFaixaDosRotulos));
         pintor.drawText(QPointF(x + 4, topo + kFaixaDosRotulos - 5), NomeDaBusca(p.buscas[i], dados));
     }
 }
 
 // Where each search starts, inside a plot area only: never across a title or a label.
-void MarcarBuscas(QPainter& pintor, const TPercurso& p, const QRectF& area)
+void MarcarBuscas(QPainter& pintor, const TPercurso& p, const QRectF& area, const TMedidasDoGrafico& m)
 {
-    if (p.resumido)
-        return;
     pintor.setPen(QPen(kCinzaEscuro, 1, Qt::DashLine));
-    for (std::size_t i = 1; i < p.buscas.size(); ++i) {
-        const double x = XDaTentativa(p.buscas[i].inicio, p);
+    for (const std::size_t inicio : FronteirasDasBuscas(p)) {
+        const double x = XDaTentativa(inicio, p, m);
         pintor.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     }
 }
 
 // The trial axis under the heat strip, on the same round steps as the charts'.
-void EixoDeBaixo(QPainter& pintor, const TPercurso& p, std::size_t nivel, double topo)
+void EixoDeBaixo(QPainter& pintor, const TPercurso& p, std::size_t nivel, double topo, const TMedidasDoGrafico& m)
 {
     pintor.setPen(Qt::black);
     pintor.setFont(Fonte(kTexto));
     for (std::size_t t = 0; t <= p.tentativas; t += p.passoDoEixo) {
-        const double x = XDaTentativa(t, p);
+        const double x = XDaTentativa(t, p, m);
         pintor.drawLine(QPointF(x, topo), QPointF(x, topo + 4));
-        pintor.drawText(QRectF(x - 40, topo + 4, 80, 16), Qt::AlignHCenter, QString::number(t));
+        pintor.drawText(QRectF(x - 40, topo + 4, 80, 16), Qt::AlignHCenter, QString::number(t / p.unidadeDoEixo));
     }
     const std::size_t porBusca = p.buscas.empty() ? 0 : p.buscas.front().fim - p.buscas.front().inicio;
-    pintor.drawText(QRectF(kEsquerda, topo + 22, kLarguraDoPlano, 18), Qt::AlignHCenter,
-                    QStringLiteral("trial, counted across the run (%1 a search, %2 a level)").arg(porBusca).arg(nivel));
+    if (p.resumido) {
+        pintor.drawText(QRectF(kEsquerda, topo + 22, m.Plano(), 18), Qt::AlignHCenter,
+                        QStringLiteral("searches, counted across the run (%1 trials a search)").arg(porBusca));
+        return;
+    }
+    pintor.drawText(QRectF(kEsquerda, topo + 22, m.Plano(), 18), Qt::AlignHCenter,
+                    QStringLiteral("trial, counted across the run (%1 a search, %2 a level)")
+                        .arg(porBusca)
+                        .arg(nivel));
 }
 
-void Desenhar(QPainter& pintor, const TDadosDoGrafico& dados)
+} // namespace
+
+void DesenharGrafico(QPainter& pintor, const TDadosDoGrafico& dados, const TMedidasDoGrafico& m)
 {
     // The searches' own trials a level: the ticks fall on whole levels.
     const auto nivel = static_cast<std::size_t>(std::max(dados.parametros.Iteracoes, 0));
     const TPercurso percurso = Percorrer(dados, nivel);
     pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.fillRect(QRect(0, 0, kLarguraDoGrafico, kAlturaDoGrafico), Qt::white);
+    pintor.fillRect(QRectF(0, 0, m.largura, m.altura), Qt::white);
     pintor.setPen(Qt::black);
-    const double topo = DesenharTitulo(pintor, dados, percurso);
-    RotularBuscas(pintor, dados, percurso, topo);
+    const double topo = DesenharTitulo(pintor, dados, percurso, m);
+    RotularBuscas(pintor, dados, percurso, topo, m);
 
     // What is left is shared out: the lead panel, the temperature, the draws, the heat strip.
     const double inicio = topo + kFaixaDosRotulos;
-    const double resto = std::max(400.0, kAlturaDoGrafico - inicio - kEixoDeBaixo);
+    const double resto = std::max(300.0, m.altura - inicio - kEixoDeBaixo);
     const double chances = resto * 0.27, temperatura = resto * 0.21, aceitacao = resto * 0.27;
     const bool r = percurso.resumido;
     TPainel painelDasChances(
         r ? QStringLiteral("Chance of keeping an exchange that costs more, e^(-increase / T), as each search starts "
                            "and ends")
           : QStringLiteral("Chance of keeping an exchange that costs more: e^(-increase / T), one step per level"),
-        QRectF(0, inicio, kLarguraDoGrafico, chances));
+        QRectF(0, inicio, m.largura, chances), m.Plano());
     TPainel painelDaTemperatura(r ? QStringLiteral("Temperature at each search's first and last level")
                                   : QStringLiteral("Temperature, falling level by level"),
-                                QRectF(0, inicio + chances, kLarguraDoGrafico, temperatura));
+                                QRectF(0, inicio + chances, m.largura, temperatura), m.Plano());
     TPainel painelDaAceitacao(percurso.resumido
                                   ? QStringLiteral("Share of drawn exchanges kept, per search")
                                   : QStringLiteral("Each exchange's draw r/10^8 against its threshold: kept if below"),
-                              QRectF(0, inicio + chances + temperatura, kLarguraDoGrafico, aceitacao));
+                              QRectF(0, inicio + chances + temperatura, m.largura, aceitacao), m.Plano());
     PainelDasChances(painelDasChances, dados, percurso);
     PainelDaTemperatura(painelDaTemperatura, dados, percurso);
     PainelDaAceitacao(painelDaAceitacao, dados, percurso);
     for (TPainel* painel : {&painelDasChances, &painelDaTemperatura, &painelDaAceitacao})
-        MarcarBuscas(pintor, percurso, painel->Desenhar(pintor));
+        MarcarBuscas(pintor, percurso, painel->Desenhar(pintor), m);
 
     const double topoDaFaixa = inicio + chances + temperatura + aceitacao + 30;
-    const QRectF faixa(kEsquerda, topoDaFaixa, kLarguraDoPlano, kAlturaDoGrafico - kEixoDeBaixo - topoDaFaixa);
+    const QRectF faixa(kEsquerda, topoDaFaixa, m.Plano(), std::max(60.0, m.altura - kEixoDeBaixo - topoDaFaixa));
     DesenharFaixaDeCalor(pintor, dados, percurso, faixa);
-    MarcarBuscas(pintor, percurso, faixa);
-    EixoDeBaixo(pintor, percurso, nivel, faixa.bottom());
+    MarcarBuscas(pintor, percurso, faixa, m);
+    EixoDeBaixo(pintor, percurso, nivel, faixa.bottom(), m);
 }
+
+namespace {
 
 // Qt's SVG writer opens a group at every change of pen, brush or transform, drawn in or not, and
 // gives each the font too: most of its groups are empty, and most fonts go unused. Without them
@@ -198,7 +208,7 @@ QByteArray DesenharGrafico(const TDadosDoGrafico& dados, TFormatoDoGrafico forma
         QPainter pintor;
         if (!pintor.begin(&svg))
             throw std::runtime_error("the SVG picture could not be started");
-        Desenhar(pintor, dados);
+        DesenharGrafico(pintor, dados, TMedidasDoGrafico{});
         if (!pintor.end())
             throw std::runtime_error("the SVG picture could not be finished");
         return SemGruposVazios(bytes);
@@ -208,7 +218,7 @@ QByteArray DesenharGrafico(const TDadosDoGrafico& dados, TFormatoDoGrafico forma
     imagem.setDotsPerMeterY(3780);
     {
         QPainter pintor(&imagem);
-        Desenhar(pintor, dados);
+        DesenharGrafico(pintor, dados, TMedidasDoGrafico{});
     }
     if (!imagem.save(&destino, "PNG"))
         throw std::runtime_error("the PNG picture could not be encoded");

@@ -9,9 +9,15 @@
 
 #include <QByteArray>
 
+class QPainter;
+
 #include "DadosDoGrafico.h"
 #include "MedidasDoGrafico.h"
 
 // The picture in the given format. Needs a QGuiApplication; throws std::runtime_error when
 // the picture cannot be made.
 QByteArray DesenharGrafico(const TDadosDoGrafico& dados, TFormatoDoGrafico formato);
+
+// The picture drawn straight onto `pintor` at the given size, its text at the same pixels
+// whatever the size: a window draws it at its own size and the screen's resolution.
+void DesenharGrafico(QPainter& pintor, const TDadosDoGrafico& dados, const TMedidasDoGrafico& medidas);

@@ -8,11 +8,18 @@
 #include <QFont>
 #include <QString>
 
-inline constexpr int kLarguraDoGrafico = 1280;
+inline constexpr int kLarguraDoGrafico = 1280; // a saved picture's size
 inline constexpr int kAlturaDoGrafico = 960;
 inline constexpr int kEsquerda = 120; // the plot areas' left edge
 inline constexpr int kDireita = 250;  // room for the legends, right of the plot areas
-inline constexpr int kLarguraDoPlano = kLarguraDoGrafico - kEsquerda - kDireita;
+
+// Where a picture of a given size lays its plot areas out; a window draws at its own size, with
+// text of the same pixels.
+struct TMedidasDoGrafico {
+    double largura = kLarguraDoGrafico;
+    double altura = kAlturaDoGrafico;
+    double Plano() const { return largura - kEsquerda - kDireita; } // the plot areas' width
+};
 
 inline QFont Fonte(int pixels, bool negrito = false)
 {

@@ -57,9 +57,11 @@ template <class Valor> void Degraus(QLineSeries* serie, const TDadosDoGrafico& d
 template <class Valor> void PorBusca(QLineSeries* serie, const TPercurso& percurso, Valor valor)
 {
     QList<QPointF> pontos;
+    const auto unidade = static_cast<double>(percurso.unidadeDoEixo);
     for (const TBuscaNoPercurso& b : percurso.buscas) {
         const double y = valor(b);
-        pontos << QPointF(static_cast<double>(b.inicio), y) << QPointF(static_cast<double>(b.fim), y);
+        pontos << QPointF(static_cast<double>(b.inicio) / unidade, y)
+               << QPointF(static_cast<double>(b.fim) / unidade, y);
     }
     serie->replace(pontos);
 }
@@ -147,12 +149,9 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
     if (percurso.resumido) {
         // One step a search: the share of its drawn exchanges that stayed.
         auto* mantidas = Linha(QStringLiteral("share of draws kept"), kAzul);
-        QList<QPointF> pontos;
-        for (const TBuscaNoPercurso& b : percurso.buscas) {
-            const double parte = b.sorteadas == 0 ? 1.0 : static_cast<double>(b.mantidas) / b.sorteadas;
-            pontos << QPointF(static_cast<double>(b.inicio), parte) << QPointF(static_cast<double>(b.fim), parte);
-        }
-        mantidas->replace(pontos);
+        PorBusca(mantidas, percurso, [](const TBuscaNoPercurso& b) {
+            return b.sorteadas == 0 ? 1.0 : static_cast<double>(b.mantidas) / b.sorteadas;
+        });
         painel.EixoVertical(y, QStringLiteral("share kept"));
         painel.Acrescentar(mantidas, x, y);
         return;

@@ -10,7 +10,7 @@
 
 #include "MedidasDoGrafico.h"
 
-TPainel::TPainel(const QString& titulo, const QRectF& lugar) : lugar_(lugar)
+TPainel::TPainel(const QString& titulo, const QRectF& lugar, double plano) : lugar_(lugar), plano_(plano)
 {
     grafico_->setTitle(titulo);
     grafico_->setTitleFont(Fonte(kTitulo, true));
@@ -24,10 +24,12 @@ TPainel::TPainel(const QString& titulo, const QRectF& lugar) : lugar_(lugar)
 QValueAxis* TPainel::EixoDeTentativas(const TPercurso& percurso)
 {
     auto* eixo = new QValueAxis;
-    eixo->setRange(0, static_cast<double>(std::max<std::size_t>(percurso.tentativas, 1)));
+    // In the axis's own unit: trials, or searches once each is summed up.
+    const auto unidade = static_cast<double>(percurso.unidadeDoEixo);
+    eixo->setRange(0, static_cast<double>(std::max<std::size_t>(percurso.tentativas, 1)) / unidade);
     eixo->setTickType(QValueAxis::TicksDynamic);
     eixo->setTickAnchor(0);
-    eixo->setTickInterval(static_cast<double>(percurso.passoDoEixo));
+    eixo->setTickInterval(static_cast<double>(percurso.passoDoEixo) / unidade);
     eixo->setLabelFormat("%d");
     eixo->setLabelsFont(Fonte(kTexto));
     grafico_->addAxis(eixo, Qt::AlignBottom);
@@ -58,7 +60,7 @@ QRectF TPainel::Desenhar(QPainter& pintor)
     legenda->detachFromChart();
     legenda->setBackgroundVisible(false);
     legenda->setAlignment(Qt::AlignLeft);
-    legenda->setGeometry(QRectF(kEsquerda + kLarguraDoPlano + 15, 30, kDireita - 20, lugar_.height() - 40));
+    legenda->setGeometry(QRectF(kEsquerda + plano_ + 15, 30, kDireita - 20, lugar_.height() - 40));
     // The margins are nudged until the plot area covers the shared pixels.
     QMargins margens(0, 0, 0, 0);
     for (int passo = 0; passo < 4; ++passo) {
@@ -67,7 +69,7 @@ QRectF TPainel::Desenhar(QPainter& pintor)
         grafico_->layout()->activate();
         const QRectF area = grafico_->plotArea();
         margens.setLeft(margens.left() + static_cast<int>(std::lround(kEsquerda - area.left())));
-        margens.setRight(margens.right() + static_cast<int>(std::lround(area.right() - (kEsquerda + kLarguraDoPlano))));
+        margens.setRight(margens.right() + static_cast<int>(std::lround(area.right() - (kEsquerda + plano_))));
     }
     legenda->update();
     cena.render(&pintor, lugar_, QRectF(QPointF(0, 0), lugar_.size()));

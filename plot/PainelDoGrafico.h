@@ -18,7 +18,8 @@ class QValueAxis;
 
 class TPainel {
 public:
-    TPainel(const QString& titulo, const QRectF& lugar);
+    // `lugar` is the panel's place in the picture, `plano` the plot areas' width.
+    TPainel(const QString& titulo, const QRectF& lugar, double plano);
 
     // The trial axis: 0 to the number of trials, a tick on whole levels or searches.
     QValueAxis* EixoDeTentativas(const TPercurso& percurso);
@@ -31,4 +32,5 @@ public:
 private:
     std::unique_ptr<QChart> grafico_ = std::make_unique<QChart>();
     QRectF lugar_;
+    double plano_;
 };

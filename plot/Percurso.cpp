@@ -53,6 +53,7 @@ TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
     p.resumido = p.buscas.size() > kBuscasComCadaTentativa;
     const std::size_t porBusca = p.buscas.empty() ? nivel : p.buscas.front().fim - p.buscas.front().inicio;
     p.passoDoEixo = PassoDoEixo(p.tentativas, nivel, porBusca);
+    p.unidadeDoEixo = p.resumido ? std::max<std::size_t>(porBusca, 1) : 1;
     return p;
 }
 
@@ -62,4 +63,28 @@ std::size_t RotularACada(std::size_t buscas, double largura, double rotulo)
         return 1;
     const double cabem = std::max(1.0, std::floor(largura / rotulo));
     return std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(static_cast<double>(buscas) / cabem)));
+}
+
+std::vector<std::size_t> BuscasRotuladas(const TPercurso& percurso, double largura, double rotulo)
+{
+    std::size_t cada = RotularACada(percurso.buscas.size(), largura, rotulo);
+    if (percurso.resumido) {
+        // A whole number of gridlines between two labels.
+        const std::size_t grade = std::max<std::size_t>(1, percurso.passoDoEixo / percurso.unidadeDoEixo);
+        cada = (cada + grade - 1) / grade * grade;
+    }
+    std::vector<std::size_t> rotuladas;
+    for (std::size_t i = 0; i < percurso.buscas.size(); i += cada)
+        rotuladas.push_back(i);
+    return rotuladas;
+}
+
+std::vector<std::size_t> FronteirasDasBuscas(const TPercurso& percurso)
+{
+    std::vector<std::size_t> fronteiras;
+    if (percurso.resumido)
+        return fronteiras;
+    for (std::size_t i = 1; i < percurso.buscas.size(); ++i)
+        fronteiras.push_back(percurso.buscas[i].inicio);
+    return fronteiras;
 }

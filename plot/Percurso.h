@@ -33,6 +33,9 @@ struct TPercurso {
     std::size_t passoDoEixo = 1; // trials between two ticks: whole levels or whole searches
     std::size_t casas = 0;       // houses in the heat strip
     bool custoMudou = false;     // whether any exchange changed the work cost
+    // Trials per unit of the axis under the picture: 1 while every trial shows, a whole search
+    // once each search is summed up, so that the axis then counts searches.
+    std::size_t unidadeDoEixo = 1;
 };
 
 // The run's shape. `nivel` is the number of trials a temperature level has (the tick step's
@@ -42,3 +45,12 @@ TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel);
 // Which searches get a label in a strip `largura` pixels wide, when a label needs `rotulo`
 // pixels: every one that fits, spread evenly (every k-th).
 std::size_t RotularACada(std::size_t buscas, double largura, double rotulo);
+
+// The searches that get a label, by their place in the run: every k-th that fits; once each
+// search is summed up, only searches that start on a gridline of the axis, so that every label
+// sits on one.
+std::vector<std::size_t> BuscasRotuladas(const TPercurso& percurso, double largura, double rotulo);
+
+// The trials where a new search starts, for a line between two searches. None once each search
+// is summed up: a line per search would cover the picture.
+std::vector<std::size_t> FronteirasDasBuscas(const TPercurso& percurso);

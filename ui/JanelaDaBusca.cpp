@@ -2,26 +2,52 @@
 #include "JanelaDaBusca.h"
 
 #include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "Grafico.h"
+#include "LugarDaBusca.h"
+#include "MedidasDoGrafico.h"
 #include "Paineis.h"
+#include "TipoDaImagem.h"
 #include "TratamentoDeFalhas.h"
 
 namespace {
+
+// The trials a temperature level has in the run: the axis's smallest step.
+std::size_t TentativasPorNivel(const TDadosDoGrafico& dados)
+{
+    std::size_t n = 0;
+    while (n < dados.tentativas.size() && dados.tentativas[n].tentativa.nivel == dados.tentativas[0].tentativa.nivel &&
+           dados.tentativas[n].busca == dados.tentativas[0].busca)
+        ++n;
+    return std::max<std::size_t>(n, 1);
+}
+
+QString Numero(long double valor)
+{
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.4Lg", valor);
+    return QString::fromLatin1(texto);
+}
 
 // What the picture shows, in words, for a screen reader.
 QString Descricao(const TDadosDoGrafico& dados)
 {
     if (dados.tentativas.empty())
-        return QStringLiteral("No search yet in this scenario.");
+        return QStringLiteral("Ainda sem busca neste cenário.");
     long double quente = dados.tentativas.front().tentativa.temperatura;
     long double fria = quente;
     int niveis = 0;
@@ -34,11 +60,11 @@ QString Descricao(const TDadosDoGrafico& dados)
     const auto chance = [umaDiferenca = dados.pesos.PesoEstilo](long double t) {
         return QString::number(static_cast<double>(std::exp(-umaDiferenca / t)), 'f', 2);
     };
-    return QStringLiteral("%1 %2 of %3 temperature levels, %4 trials in all. The chance of keeping an exchange "
-                          "that costs one more mismatching night is %5 at the first level and %6 at the last. "
-                          "The total cost was %7 before the first search and is %8 now.")
+    return QStringLiteral("%1 %2 de %3 níveis de temperatura, %4 tentativas ao todo. A probabilidade de manter uma "
+                          "troca que custe mais uma noite diferente é %5 no primeiro nível e %6 no último. "
+                          "O custo total era %7 antes da primeira busca e é %8 agora.")
         .arg(dados.buscas)
-        .arg(dados.buscas == 1 ? QStringLiteral("search") : QStringLiteral("searches"))
+        .arg(dados.buscas == 1 ? QStringLiteral("busca") : QStringLiteral("buscas"))
         .arg(niveis)
         .arg(dados.tentativas.size())
         .arg(chance(quente), chance(fria))
@@ -50,26 +76,175 @@ QString Descricao(const TDadosDoGrafico& dados)
 
 TQuadroDaBusca::TQuadroDaBusca(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Picture of the searches"));
+    setAccessibleName(QStringLiteral("Imagem das buscas"));
     setFocusPolicy(Qt::StrongFocus); // a screen reader's user reaches the description with Tab
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TQuadroDaBusca::DefinirImagem(const QImage& imagem)
+void TQuadroDaBusca::Definir(const TDadosDoGrafico* dados)
 {
-    imagem_ = imagem;
+    dados_ = dados;
+    if (ampliada_) {
+        // The search zoomed into is done and cannot change: only the whole run grew.
+        Mudou();
+        return;
+    }
+    Mudou();
+}
+
+const TDadosDoGrafico& TQuadroDaBusca::Mostrados() const
+{
+    static const TDadosDoGrafico nenhum;
+    return ampliada_ ? *ampliada_ : (dados_ != nullptr ? *dados_ : nenhum);
+}
+
+void TQuadroDaBusca::Mudou()
+{
+    percurso_ = Percorrer(Mostrados(), TentativasPorNivel(Mostrados()));
+    if (tentativa_ && *tentativa_ >= percurso_.tentativas)
+        tentativa_.reset();
+    desenho_ = QPicture();
+    tamanhoDoDesenho_ = QSize();
     update();
+    emit FigurasMudaram(Figuras());
+}
+
+double TQuadroDaBusca::XDe(std::size_t tentativa) const
+{
+    const TMedidasDoGrafico m{static_cast<double>(width()), static_cast<double>(height())};
+    const double n = static_cast<double>(std::max<std::size_t>(percurso_.tentativas, 1));
+    return kEsquerda + m.Plano() * (static_cast<double>(tentativa) + 0.5) / n;
+}
+
+std::optional<std::size_t> TQuadroDaBusca::TentativaEm(double x) const
+{
+    const TMedidasDoGrafico m{static_cast<double>(width()), static_cast<double>(height())};
+    if (percurso_.tentativas == 0 || x < kEsquerda || x >= kEsquerda + m.Plano())
+        return std::nullopt;
+    const auto t = static_cast<std::size_t>((x - kEsquerda) / m.Plano() * static_cast<double>(percurso_.tentativas));
+    return std::min(t, percurso_.tentativas - 1);
+}
+
+void TQuadroDaBusca::Selecionar(std::size_t tentativa)
+{
+    if (percurso_.tentativas == 0)
+        return;
+    tentativa_ = std::min(tentativa, percurso_.tentativas - 1);
+    update();
+    emit FigurasMudaram(Figuras());
+}
+
+QString TQuadroDaBusca::Figuras() const
+{
+    if (!tentativa_)
+        return Mostrados().tentativas.empty()
+                   ? QString()
+                   : QStringLiteral("Aponte uma tentativa (ou use as setas) para ver os seus números; Enter amplia "
+                                    "a sua busca.");
+    const TLinhaDeRastro& l = Mostrados().tentativas[*tentativa_];
+    const TTentativa& t = l.tentativa;
+    QString texto =
+        QStringLiteral("Busca %1, nível %2, temperatura %3: ").arg(l.busca).arg(t.nivel).arg(Numero(t.temperatura));
+    if (!t.sorteouFracao)
+        return texto + QStringLiteral("o custo desceu, mantida sem sorteio.");
+    texto += QStringLiteral("sorteio %1, limiar %2, %3.")
+                 .arg(Numero(t.x), Numero(std::min(1.0L, t.y)),
+                      t.mantida ? QStringLiteral("mantida") : QStringLiteral("desfeita"));
+    return texto;
+}
+
+void TQuadroDaBusca::Ampliar()
+{
+    if (ampliada_ || !tentativa_ || dados_ == nullptr)
+        return;
+    const TLinhaDeRastro& escolhida = dados_->tentativas[*tentativa_];
+    TDadosDoGrafico busca = *dados_;
+    busca.tentativas.clear();
+    for (const TLinhaDeRastro& l : dados_->tentativas)
+        if (l.cenario == escolhida.cenario && l.busca == escolhida.busca)
+            busca.tentativas.push_back(l);
+    busca.buscas = 1;
+    ampliada_ = std::move(busca);
+    tentativa_.reset();
+    Mudou();
+}
+
+void TQuadroDaBusca::Reduzir()
+{
+    if (!ampliada_)
+        return;
+    ampliada_.reset();
+    tentativa_.reset();
+    Mudou();
 }
 
 void TQuadroDaBusca::paintEvent(QPaintEvent*)
 {
+    if (desenho_.isNull() || tamanhoDoDesenho_ != size()) {
+        desenho_ = QPicture();
+        QPainter gravador(&desenho_);
+        DesenharGrafico(gravador, Mostrados(), {static_cast<double>(width()), static_cast<double>(height())});
+        gravador.end();
+        tamanhoDoDesenho_ = size();
+    }
     QPainter pintor(this);
     pintor.fillRect(rect(), Qt::white);
-    if (imagem_.isNull())
+    pintor.drawPicture(0, 0, desenho_);
+    if (tentativa_) {
+        const double x = XDe(*tentativa_);
+        pintor.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        pintor.drawLine(QPointF(x, 0), QPointF(x, height()));
+    }
+}
+
+void TQuadroDaBusca::mouseMoveEvent(QMouseEvent* event)
+{
+    if (const auto t = TentativaEm(event->position().x()))
+        Selecionar(*t);
+    QWidget::mouseMoveEvent(event);
+}
+
+void TQuadroDaBusca::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (const auto t = TentativaEm(event->position().x()); t && !ampliada_) {
+        Selecionar(*t);
+        Ampliar();
+    } else {
+        Reduzir();
+    }
+    event->accept();
+}
+
+void TQuadroDaBusca::keyPressEvent(QKeyEvent* event)
+{
+    const std::size_t n = percurso_.tentativas;
+    const std::size_t agora = tentativa_.value_or(0);
+    switch (event->key()) {
+    case Qt::Key_Right:
+        Selecionar(tentativa_ ? agora + 1 : 0);
+        break;
+    case Qt::Key_Left:
+        Selecionar(agora > 0 ? agora - 1 : 0);
+        break;
+    case Qt::Key_Home:
+        Selecionar(0);
+        break;
+    case Qt::Key_End:
+        Selecionar(n > 0 ? n - 1 : 0);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Ampliar();
+        break;
+    case Qt::Key_Backspace:
+        Reduzir();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
         return;
-    const QSize tamanho = imagem_.size().scaled(size(), Qt::KeepAspectRatio);
-    const QRect lugar(QPoint((width() - tamanho.width()) / 2, (height() - tamanho.height()) / 2), tamanho);
-    pintor.setRenderHint(QPainter::SmoothPixmapTransform);
-    pintor.drawImage(lugar, imagem_);
+    }
+    event->accept();
 }
 
 TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : QDialog(parent), dados_(dados)
@@ -77,26 +252,34 @@ TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : 
     setObjectName(QStringLiteral("JanelaDaBusca"));
     setWindowTitle(QStringLiteral("Busca"));
     setAccessibleName(QStringLiteral("Busca"));
-    // A window of its own, beside the results window: not modal, with its own close command.
+    // A window of its own, transient for the results window (a child of it, so the window
+    // manager keeps it above that window): not modal, with its own close command.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
 
     Quadro = new TQuadroDaBusca(this);
-    SemBusca = new QLabel(QStringLiteral("No search yet: each click on \"Simulate Annealing\" in the results "
-                                         "window adds one to this picture."),
+    SemBusca = new QLabel(QStringLiteral("Ainda sem busca: cada clique em \"Simulate Annealing\" na janela dos "
+                                         "resultados acrescenta uma a esta imagem."),
                           this);
     SemBusca->setAlignment(Qt::AlignCenter);
     SemBusca->setWordWrap(true);
+    Figuras = new QLabel(this);
+    Figuras->setWordWrap(true);
+    Figuras->setAccessibleName(QStringLiteral("Números da tentativa"));
     BotaoGuardar = new QPushButton(QStringLiteral("Guardar imagem…"), this);
     BotaoGuardar->setAutoDefault(false);
     auto* pilha = new QWidget(this);
     vistas_ = new QStackedLayout(pilha);
     vistas_->addWidget(SemBusca);
     vistas_->addWidget(Quadro);
+    auto* fundo = new QHBoxLayout;
+    fundo->addWidget(Figuras, 1);
+    fundo->addWidget(BotaoGuardar, 0, Qt::AlignRight | Qt::AlignBottom);
     auto* coluna = new QVBoxLayout(this);
     coluna->addWidget(pilha, 1);
-    coluna->addWidget(BotaoGuardar, 0, Qt::AlignRight);
+    coluna->addLayout(fundo);
+    connect(Quadro, &TQuadroDaBusca::FigurasMudaram, Figuras, &QLabel::setText);
     connect(BotaoGuardar, &QPushButton::clicked, this, [this] { Tratar([this] { Guardar(); }); });
     resize(960, 760);
     Atualizar();
@@ -105,11 +288,7 @@ TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : 
 void TJanelaDaBusca::Atualizar()
 {
     const bool haBusca = !dados_.tentativas.empty();
-    if (haBusca) {
-        QImage imagem;
-        imagem.loadFromData(DesenharGrafico(dados_, TFormatoDoGrafico::Png), "PNG");
-        Quadro->DefinirImagem(imagem);
-    }
+    Quadro->Definir(&dados_);
     vistas_->setCurrentWidget(haBusca ? static_cast<QWidget*>(Quadro) : SemBusca);
     BotaoGuardar->setEnabled(haBusca);
     const QString descricao = Descricao(dados_);
@@ -117,26 +296,46 @@ void TJanelaDaBusca::Atualizar()
     setAccessibleDescription(descricao);
 }
 
-void TJanelaDaBusca::GuardarImagem(const QString& caminho) const
+void TJanelaDaBusca::Posicionar(const QWidget* vizinha)
 {
-    const TFormatoDoGrafico formato =
-        caminho.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? TFormatoDoGrafico::Svg : TFormatoDoGrafico::Png;
+    const QScreen* tela = vizinha->screen();
+    if (tela == nullptr)
+        return;
+    // The frame this window will get is taken to be the results window's: the same window
+    // manager draws both.
+    const QRect moldura = vizinha->frameGeometry();
+    const QRect cliente = vizinha->geometry();
+    const QMargins margens(cliente.left() - moldura.left(), cliente.top() - moldura.top(),
+                           moldura.right() - cliente.right(), moldura.bottom() - cliente.bottom());
+    setGeometry(LugarDaBusca(tela->availableGeometry(), moldura, QSize(960, 760), minimumSizeHint(), margens));
+}
+
+void TJanelaDaBusca::GuardarImagem(const QString& caminho, TFormatoDoGrafico formato) const
+{
     const QByteArray bytes = DesenharGrafico(dados_, formato);
     // Written whole or not at all: a temporary file beside it, renamed over it at the end.
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
         throw std::runtime_error(
-            QStringLiteral("Cannot write '%1': %2").arg(caminho, arquivo.errorString()).toStdString());
+            QStringLiteral("Não foi possível escrever '%1': %2").arg(caminho, arquivo.errorString()).toStdString());
 }
 
 void TJanelaDaBusca::Guardar()
 {
-    QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar imagem"), QStringLiteral("busca.png"),
-                                                   QStringLiteral("PNG (*.png);;SVG (*.svg)"));
+    QString filtro;
+    const QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar imagem"),
+                                                         QStringLiteral("busca.png"), FiltrosDaImagem(), &filtro);
     if (caminho.isEmpty())
         return;
-    if (!caminho.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-        !caminho.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        caminho += QStringLiteral(".png");
-    GuardarImagem(caminho);
+    const TEscolhaDaImagem escolha = EscolherTipoDaImagem(caminho, filtro);
+    if (escolha.discorda) {
+        const QString tipo = escolha.formato == TFormatoDoGrafico::Svg ? QStringLiteral("SVG") : QStringLiteral("PNG");
+        const auto resposta = QMessageBox::question(
+            this, QStringLiteral("Guardar imagem"),
+            QStringLiteral("O nome \"%1\" é de um ficheiro %2, mas o tipo escolhido é outro. Guardar como %2?")
+                .arg(QFileInfo(escolha.caminho).fileName(), tipo));
+        if (resposta != QMessageBox::Yes)
+            return;
+    }
+    GuardarImagem(escolha.caminho, escolha.formato);
 }

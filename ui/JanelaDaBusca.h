@@ -1,34 +1,72 @@
 // SPDX-License-Identifier: MIT
 // The window "Busca": the picture of the open scenario's searches so far, the same as the
 // companion's --plot draws, following each new search while it is open. It belongs to the
-// results window (a child of it, closed with it, closed by its close command or Esc), reads the
-// run's data and never changes the scenario. "Guardar imagem…" saves the picture as PNG or SVG.
+// results window (transient for it, beside it, closed with it, closed by its close command or
+// Esc), reads the run's data and never changes the scenario. "Guardar imagem…" saves the
+// picture as PNG or SVG.
 #pragma once
 
 #include <QDialog>
-#include <QImage>
+#include <QPicture>
+#include <optional>
 
 #include "DadosDoGrafico.h"
+#include "Percurso.h"
 
 class QLabel;
 class QPushButton;
 class QStackedLayout;
 
-// The picture, scaled to the room it has, its proportions kept.
+// The picture, drawn by Qt at the widget's own size and the screen's resolution. The mouse (or
+// Left, Right, Home and End) picks one trial, whose figures it reports; Return or a double click
+// zooms into that trial's search, Backspace or another double click back out to the whole run.
 class TQuadroDaBusca : public QWidget {
     Q_OBJECT
 
 public:
     explicit TQuadroDaBusca(QWidget* parent = nullptr);
-    void DefinirImagem(const QImage& imagem);
-    const QImage& Imagem() const { return imagem_; }
-    QSize sizeHint() const override { return {640, 480}; }
+    QSize sizeHint() const override { return {960, 680}; }
+    QSize minimumSizeHint() const override { return {640, 400}; }
+
+    // The run drawn; the data stay the caller's. Called again when the run has grown.
+    void Definir(const TDadosDoGrafico* dados);
+    // What the picture shows now: the whole run, or the one search zoomed into.
+    const TDadosDoGrafico& Mostrados() const;
+    const TPercurso& Percurso() const { return percurso_; }
+    // The trial picked, counted among the shown ones; none until one is.
+    std::optional<std::size_t> Tentativa() const { return tentativa_; }
+    void Selecionar(std::size_t tentativa);
+    // The picked trial's figures, in words.
+    QString Figuras() const;
+    // Zooms into the search of the picked trial, or back to the whole run.
+    void Ampliar();
+    void Reduzir();
+    bool Ampliado() const { return ampliada_.has_value(); }
+    // The trial under an x of the widget, if any.
+    std::optional<std::size_t> TentativaEm(double x) const;
+    // The x of a trial's middle.
+    double XDe(std::size_t tentativa) const;
+
+signals:
+    void FigurasMudaram(const QString& figuras);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QImage imagem_;
+    void Mudou();
+
+    const TDadosDoGrafico* dados_ = nullptr;
+    std::optional<TDadosDoGrafico> ampliada_; // the one search zoomed into
+    TPercurso percurso_;
+    std::optional<std::size_t> tentativa_;
+    // The drawing, kept as Qt's paint commands until the data or the size change, so that moving
+    // along the trials repaints no chart.
+    QPicture desenho_;
+    QSize tamanhoDoDesenho_;
 };
 
 class TJanelaDaBusca : public QDialog {
@@ -38,18 +76,21 @@ public:
     // `dados` are the scenario's, kept by the results window, which outlives this window.
     TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent);
 
-    // Draws the searches so far again: when the window opens and after each search.
+    // Takes in the searches so far: when the window opens and after each search.
     void Atualizar();
-    // Saves the picture to the file, as PNG or SVG after its extension; throws
-    // std::runtime_error, with the reason, when it cannot be written.
-    void GuardarImagem(const QString& caminho) const;
+    // Puts the window beside `vizinha` (the results window), fitted to the screen.
+    void Posicionar(const QWidget* vizinha);
+    // Saves the picture to the file in the given format; throws std::runtime_error, with the
+    // reason, when it cannot be written.
+    void GuardarImagem(const QString& caminho, TFormatoDoGrafico formato) const;
 
     TQuadroDaBusca* Quadro;    // the picture
     QLabel* SemBusca;          // said instead, while there is no search yet
+    QLabel* Figuras;           // the picked trial's figures
     QPushButton* BotaoGuardar; // "Guardar imagem…"
 
 private:
-    // Asks where with Qt's file dialog, then saves.
+    // Asks where and as what with Qt's file dialog, then saves.
     void Guardar();
 
     const TDadosDoGrafico& dados_;

@@ -73,10 +73,12 @@ TJanelaDaBusca* TFrmCasas::JanelaDaBusca() const
 void TFrmCasas::VerABuscaClick()
 {
 #ifdef CASAS_COM_GRAFICO
-    if (janelaDaBusca_ == nullptr)
+    if (janelaDaBusca_ == nullptr) {
         janelaDaBusca_ = new TJanelaDaBusca(buscas_, this);
-    else
+        janelaDaBusca_->Posicionar(this);
+    } else {
         janelaDaBusca_->Atualizar();
+    }
     janelaDaBusca_->show();
     janelaDaBusca_->raise();
     janelaDaBusca_->activateWindow();
@@ -164,8 +166,10 @@ void TFrmCasas::BitBtn1Click()
     PontoDeFalha("BitBtn1Click:refresh");
     FormShow();
 #ifdef CASAS_COM_GRAFICO
-    if (janelaDaBusca_ != nullptr && janelaDaBusca_->isVisible())
+    if (janelaDaBusca_ != nullptr && janelaDaBusca_->isVisible()) {
         janelaDaBusca_->Atualizar();
+        janelaDaBusca_->raise(); // above the results window, without taking the focus
+    }
 #endif
     PontoDeFalha("BitBtn1Click:release");
 }

@@ -4,10 +4,17 @@
 // nothing of the scenario, closes with Esc and with the results window, and saves its picture.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +28,7 @@
 #include "MainDeTeste.h"
 #include "MedidasDoGrafico.h"
 #include "SorteiosDeTeste.h"
+#include "TipoDaImagem.h"
 
 namespace {
 
@@ -41,6 +49,45 @@ void QuandoOMenuAbrir(std::function<void(QMenu*)> passo)
             passo(menu);
     });
     sondagem->start(10);
+}
+
+// Runs `passo` on the next modal window of type T once it is open, from a timer, while the
+// caller waits in that window's exec().
+template <class T> void QuandoAbrir(std::function<void(T*)> passo)
+{
+    auto* sondagem = new QTimer;
+    auto* inicio = new QElapsedTimer;
+    inicio->start();
+    QObject::connect(sondagem, &QTimer::timeout, [=] {
+        auto* janela = qobject_cast<T*>(QApplication::activeModalWidget());
+        if ((janela == nullptr || !janela->isVisible()) && inicio->elapsed() < kEsperaMs)
+            return;
+        sondagem->stop();
+        sondagem->deleteLater();
+        delete inicio;
+        if (janela != nullptr)
+            passo(janela);
+    });
+    sondagem->start(10);
+}
+
+// Chooses the SVG type and types `caminho`'s name in the save dialog, as a person would, then
+// accepts it. The dialog reads its folder in the background and may still rewrite the name as
+// it settles: the choice is made again until it holds.
+void Escolher(QFileDialog* dialogo, const QString& caminho)
+{
+    auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(nome != nullptr);
+    dialogo->setDirectory(QFileInfo(caminho).path());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            dialogo->selectNameFilter("SVG (*.svg)");
+            nome->setText(QFileInfo(caminho).fileName());
+            QTest::qWait(20);
+            return dialogo->selectedNameFilter() == "SVG (*.svg)" && dialogo->selectedFiles() == QStringList{caminho};
+        }(),
+        kEsperaMs);
+    static_cast<QDialog*>(dialogo)->accept();
 }
 
 // Runs `passo` on the results window of a scenario opened by a click, then closes it.
@@ -93,7 +140,7 @@ private slots:
             QCOMPARE(busca->parentWidget(), janela);
             QVERIFY(busca->SemBusca->isVisible());
             QVERIFY(!busca->BotaoGuardar->isEnabled());
-            QCOMPARE(busca->accessibleDescription(), QString("No search yet in this scenario."));
+            QCOMPARE(busca->accessibleDescription(), QString("Ainda sem busca neste cenário."));
         });
     }
 
@@ -112,12 +159,86 @@ private slots:
             QCOMPARE(janela->Label1->text(), QString::number(kTotalDoPrimeiroCenario));
             QCOMPARE(LinhasDeCasas(janela->StrgGCasas), linhas);
             QVERIFY(busca->Quadro->isVisible());
-            QCOMPARE(busca->Quadro->Imagem().size(), QSize(kLarguraDoGrafico, kAlturaDoGrafico));
-            QVERIFY(busca->accessibleDescription().startsWith("1 search of 9 temperature levels, 90 trials"));
-            QVERIFY(busca->accessibleDescription().contains("is 1.00 at the first level and 0.00 at the last"));
+            QCOMPARE(busca->Quadro->Percurso().buscas.size(), std::size_t{1});
+            QVERIFY(busca->accessibleDescription().startsWith("1 busca de 9 níveis de temperatura, 90 tentativas"));
+            QVERIFY(busca->accessibleDescription().contains("é 1.00 no primeiro nível e 0.00 no último"));
+            for (std::size_t n = 2; n <= 3; ++n) {
+                ClicarEm(janela->BitBtn1);
+                QCOMPARE(busca->Quadro->Percurso().buscas.size(), n);
+                QCOMPARE(busca->Quadro->Percurso().tentativas, 90 * n);
+                QVERIFY(busca->accessibleDescription().startsWith(QStringLiteral("%1 buscas de 9").arg(n)));
+            }
+            QCOMPARE(janela->Buscas().tentativas.size(), std::size_t{270});
+        });
+    }
+
+    // The mouse over a trial, or the arrow keys, give that trial's figures; Return zooms into its
+    // search and Backspace back out.
+    void hoverAndKeysShowOneTrialsFigures()
+    {
+        NoCenario([](TFrmCasas* janela) {
             ClicarEm(janela->BitBtn1);
-            QVERIFY(busca->accessibleDescription().startsWith("2 searches of 9 temperature levels, 180 trials"));
-            QCOMPARE(janela->Buscas().tentativas.size(), std::size_t{180});
+            ClicarEm(janela->BitBtn1);
+            janela->VerABusca->trigger();
+            TJanelaDaBusca* busca = janela->JanelaDaBusca();
+            QVERIFY(QTest::qWaitForWindowExposed(busca, kEsperaMs));
+            TQuadroDaBusca* quadro = busca->Quadro;
+            const auto& tentativas = janela->Buscas().tentativas;
+            // Trial 95: the second search's first level, an exchange kept at equal cost.
+            // Through the window itself: on a small screen it overlaps the results window, and a
+            // moved cursor would land on whichever the platform deems on top.
+            const QPoint ponto(static_cast<int>(std::lround(quadro->XDe(95))), quadro->height() / 2);
+            QTest::mouseMove(busca->windowHandle(), quadro->mapTo(busca, ponto));
+            QTRY_COMPARE_WITH_TIMEOUT(quadro->Tentativa(), std::optional<std::size_t>(95), kEsperaMs);
+            const TTentativa& t = tentativas[95].tentativa;
+            QVERIFY(t.sorteouFracao);
+            QCOMPARE(busca->Figuras->text(), quadro->Figuras());
+            QVERIFY2(busca->Figuras->text().startsWith(QStringLiteral("Busca 2, nível %1, temperatura ").arg(t.nivel)),
+                     qPrintable(busca->Figuras->text()));
+            char sorteio[96];
+            std::snprintf(sorteio, sizeof sorteio, "sorteio %.4Lg, limiar 1, mantida.", t.x);
+            QVERIFY2(busca->Figuras->text().endsWith(QString::fromLatin1(sorteio)), qPrintable(busca->Figuras->text()));
+            quadro->setFocus();
+            Teclar(quadro, Qt::Key_Right);
+            QCOMPARE(quadro->Tentativa(), std::optional<std::size_t>(96));
+            Teclar(quadro, Qt::Key_End);
+            QCOMPARE(quadro->Tentativa(), std::optional<std::size_t>(179));
+            Teclar(quadro, Qt::Key_Home);
+            Teclar(quadro, Qt::Key_Left);
+            QCOMPARE(quadro->Tentativa(), std::optional<std::size_t>(0));
+            Teclar(quadro, Qt::Key_End);
+            Teclar(quadro, Qt::Key_Return);
+            QVERIFY(quadro->Ampliado());
+            QCOMPARE(quadro->Percurso().tentativas, std::size_t{90});
+            QCOMPARE(quadro->Mostrados().tentativas.front().busca, 2);
+            QVERIFY(!quadro->Tentativa().has_value());
+            Teclar(quadro, Qt::Key_Backspace);
+            QVERIFY(!quadro->Ampliado());
+            QCOMPARE(quadro->Percurso().tentativas, std::size_t{180});
+        });
+    }
+
+    // Its frame lies inside the screen's available area and beside the results window where
+    // there is room (run on a 1280 x 1024 screen and on an 800 x 600 one).
+    void itFitsTheScreenBesideTheResultsWindow()
+    {
+        NoCenario([](TFrmCasas* janela) {
+            ClicarEm(janela->BitBtn1);
+            janela->VerABusca->trigger();
+            TJanelaDaBusca* busca = janela->JanelaDaBusca();
+            QVERIFY(QTest::qWaitForWindowExposed(busca, kEsperaMs));
+            const QRect tela = busca->screen()->availableGeometry();
+            QVERIFY2(
+                tela.contains(busca->frameGeometry()),
+                qPrintable(
+                    QStringLiteral("%1 on %2").arg(QDebug::toString(busca->frameGeometry()), QDebug::toString(tela))));
+            QVERIFY(busca->BotaoGuardar->isVisible());
+            QVERIFY(tela.contains(busca->BotaoGuardar->mapToGlobal(busca->BotaoGuardar->rect().bottomRight())));
+            const QRect resultados = janela->frameGeometry();
+            const int lado = std::max(tela.right() - resultados.right(), resultados.left() - tela.left());
+            if (lado >= busca->minimumSizeHint().width())
+                QVERIFY2(!busca->frameGeometry().intersects(resultados),
+                         qPrintable(QDebug::toString(busca->frameGeometry())));
         });
     }
 
@@ -144,8 +265,41 @@ private slots:
         QCOMPARE(RandomState, EstadoAposSorteios(kSorteiosDoCenario));
     }
 
-    // "Guardar imagem…" writes the same picture, as PNG or SVG after the name.
-    void itSavesThePictureAsPngOrSvg()
+    // The chosen type decides the format of a name without a picture's extension; a name whose
+    // extension is the other type's disagrees.
+    void theChosenTypeDecidesTheFormat_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("escrito");
+        QTest::addColumn<bool>("svg");
+        QTest::addColumn<bool>("discorda");
+        const QString png = "PNG (*.png)", svg = "SVG (*.svg)";
+        QTest::newRow("no extension, SVG") << "/t/busca" << svg << "/t/busca.svg" << true << false;
+        QTest::newRow("no extension, PNG") << "/t/busca" << png << "/t/busca.png" << false << false;
+        QTest::newRow("another extension") << "/t/busca.v2" << svg << "/t/busca.v2.svg" << true << false;
+        QTest::newRow("agrees") << "/t/b.SVG" << svg << "/t/b.SVG" << true << false;
+        QTest::newRow("png named, SVG chosen") << "/t/b.png" << svg << "/t/b.png" << false << true;
+        QTest::newRow("svg named, PNG chosen") << "/t/b.svg" << png << "/t/b.svg" << true << true;
+        QTest::newRow("a folder with a dot") << "/t/a.svg/busca" << png << "/t/a.svg/busca.png" << false << false;
+    }
+    void theChosenTypeDecidesTheFormat()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, filtro);
+        QFETCH(QString, escrito);
+        QFETCH(bool, svg);
+        QFETCH(bool, discorda);
+        const TEscolhaDaImagem e = EscolherTipoDaImagem(nome, filtro);
+        QCOMPARE(e.caminho, escrito);
+        QCOMPARE(e.formato == TFormatoDoGrafico::Svg, svg);
+        QCOMPARE(e.discorda, discorda);
+    }
+
+    // "Guardar imagem…" with the SVG type chosen and a name typed bare writes SVG; a name that
+    // disagrees with the type is asked about, and "No" writes nothing. A file that cannot be
+    // written is an error with its reason.
+    void itSavesAsTheChosenType()
     {
         QTemporaryDir pasta;
         QVERIFY(pasta.isValid());
@@ -153,16 +307,36 @@ private slots:
             ClicarEm(janela->BitBtn1);
             janela->VerABusca->trigger();
             TJanelaDaBusca* busca = janela->JanelaDaBusca();
-            busca->GuardarImagem(pasta.filePath("busca.png"));
-            busca->GuardarImagem(pasta.filePath("busca.svg"));
-            QCOMPARE(QImage(pasta.filePath("busca.png")).size(), QSize(kLarguraDoGrafico, kAlturaDoGrafico));
-            QFile svg(pasta.filePath("busca.svg"));
-            QVERIFY(svg.open(QIODevice::ReadOnly));
+            QuandoAbrir<QFileDialog>([&](QFileDialog* dialogo) { Escolher(dialogo, pasta.filePath("desenho")); });
+            busca->BotaoGuardar->click(); // returns once the dialog has closed
+            QFile svg(pasta.filePath("desenho.svg"));
+            QVERIFY2(svg.open(QIODevice::ReadOnly), qPrintable(QDir(pasta.path()).entryList(QDir::Files).join(' ')));
             QXmlStreamReader leitor(&svg);
+            QVERIFY(leitor.readNextStartElement());
+            QCOMPARE(leitor.name().toString(), QString("svg"));
             while (!leitor.atEnd())
                 leitor.readNext();
             QVERIFY2(!leitor.hasError(), qPrintable(leitor.errorString()));
-            QVERIFY_THROWS_EXCEPTION(std::runtime_error, busca->GuardarImagem(pasta.filePath("no/such/x.png")));
+            QVERIFY(!QFile::exists(pasta.filePath("desenho.png")));
+
+            QString pergunta;
+            QuandoAbrir<QFileDialog>([&](QFileDialog* dialogo) {
+                QuandoAbrir<QMessageBox>([&](QMessageBox* caixa) {
+                    pergunta = caixa->text();
+                    caixa->button(QMessageBox::No)->click();
+                });
+                Escolher(dialogo, pasta.filePath("outro.png"));
+            });
+            busca->BotaoGuardar->click(); // returns once the dialog has closed
+            QTRY_VERIFY_WITH_TIMEOUT(!pergunta.isEmpty(), kEsperaMs);
+            QVERIFY2(pergunta.contains("outro.png") && pergunta.contains("PNG"), qPrintable(pergunta));
+            QVERIFY(!QFile::exists(pasta.filePath("outro.png")));
+            QVERIFY(!QFile::exists(pasta.filePath("outro.png.svg")));
+
+            busca->GuardarImagem(pasta.filePath("b.png"), TFormatoDoGrafico::Png);
+            QCOMPARE(QImage(pasta.filePath("b.png")).size(), QSize(kLarguraDoGrafico, kAlturaDoGrafico));
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                     busca->GuardarImagem(pasta.filePath("no/such/x.png"), TFormatoDoGrafico::Png));
         });
     }
 };

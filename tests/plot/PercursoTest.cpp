@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// The picture's layout, apart from any drawing: when each search is summed up, which searches
+// get a label and where, and where the lines between searches go.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Percurso.h"
+
+namespace {
+
+constexpr std::size_t kNivel = 10;    // trials a level, as the results window's search
+constexpr std::size_t kPorBusca = 90; // nine levels
+
+// A run of `buscas` searches of one scenario, each of nine levels of ten trials.
+TDadosDoGrafico Corrida(std::size_t buscas)
+{
+    TDadosDoGrafico dados;
+    for (std::size_t b = 1; b <= buscas; ++b)
+        for (std::size_t t = 0; t < kPorBusca; ++t) {
+            TLinhaDeRastro linha;
+            linha.cenario = 1;
+            linha.busca = static_cast<int>(b);
+            linha.tentativa.nivel = static_cast<std::int32_t>(t / kNivel + 1);
+            linha.tentativa.temperatura = 1e7L * std::pow(0.0975L, static_cast<long double>(t / kNivel));
+            linha.tentativa.sorteouFracao = true;
+            linha.tentativa.mantida = true;
+            linha.diferentes = {12, 9, 10, 10, 12, 12};
+            dados.Acrescentar(linha);
+        }
+    return dados;
+}
+
+} // namespace
+
+// Every trial shows up to 50 searches; from 51 on each search is summed up, and the axis counts
+// searches: one of its units is a whole search.
+TEST(Percurso, SumsEachSearchUpFromTheFiftyFirst)
+{
+    const TPercurso cinquenta = Percorrer(Corrida(50), kNivel);
+    EXPECT_FALSE(cinquenta.resumido);
+    EXPECT_EQ(cinquenta.unidadeDoEixo, 1u);
+    EXPECT_EQ(cinquenta.buscas.size(), 50u);
+
+    const TPercurso cinquentaEUma = Percorrer(Corrida(51), kNivel);
+    EXPECT_TRUE(cinquentaEUma.resumido);
+    EXPECT_EQ(cinquentaEUma.unidadeDoEixo, kPorBusca);
+    EXPECT_EQ(cinquentaEUma.tentativas, 51 * kPorBusca);
+    EXPECT_EQ(cinquentaEUma.passoDoEixo % kPorBusca, 0u) << "a gridline between two searches";
+}
+
+// A line between each two searches while every trial shows; none once they are summed up.
+TEST(Percurso, DrawsABoundaryPerSearchOnlyWhileEveryTrialShows)
+{
+    EXPECT_EQ(FronteirasDasBuscas(Percorrer(Corrida(3), kNivel)), (std::vector<std::size_t>{90, 180}));
+    EXPECT_EQ(FronteirasDasBuscas(Percorrer(Corrida(1), kNivel)), std::vector<std::size_t>{});
+    EXPECT_TRUE(FronteirasDasBuscas(Percorrer(Corrida(51), kNivel)).empty());
+    EXPECT_TRUE(FronteirasDasBuscas(Percorrer(Corrida(300), kNivel)).empty());
+}
+
+struct TEspacamento {
+    std::size_t buscas;
+    double largura, rotulo;
+    std::size_t cada;
+};
+
+class RotularACadaTest : public testing::TestWithParam<TEspacamento> {};
+
+// Rooms that are not a whole number of labels: the part of a label that does not fit is no room.
+TEST_P(RotularACadaTest, LeavesRoomForEveryLabel)
+{
+    const TEspacamento e = GetParam();
+    EXPECT_EQ(RotularACada(e.buscas, e.largura, e.rotulo), e.cada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Espacamentos, RotularACadaTest,
+                         testing::Values(TEspacamento{12, 650, 100, 2},  // 6 fit, 6.5 rounded down
+                                         TEspacamento{12, 590, 100, 3},  // 5 fit: every 3rd, 4 labels
+                                         TEspacamento{12, 1200, 100, 1}, // all fit exactly
+                                         TEspacamento{12, 1199, 100, 2}, // one pixel short of all
+                                         TEspacamento{3, 910, 300, 1},
+                                         TEspacamento{7, 50, 100, 7}, // not even one fits: the first alone
+                                         TEspacamento{0, 500, 100, 1}, TEspacamento{5, 500, 0, 1}),
+                         [](const testing::TestParamInfo<TEspacamento>& i) {
+                             return std::to_string(i.param.buscas) + "_in_" +
+                                    std::to_string(static_cast<int>(i.param.largura)) + "_by_" +
+                                    std::to_string(static_cast<int>(i.param.rotulo));
+                         });
+
+// Over a sweep of runs and widths: the labels never need more room than there is, and one label
+// more (a step one shorter) would not fit.
+TEST(RotularACada, TakesTheSmallestStepThatFits)
+{
+    for (std::size_t buscas = 1; buscas <= 120; ++buscas)
+        for (const double largura : {95.0, 310.0, 777.5, 910.0}) {
+            const double rotulo = 60;
+            const std::size_t cada = RotularACada(buscas, largura, rotulo);
+            const std::size_t rotulos = (buscas + cada - 1) / cada;
+            if (largura >= rotulo) {
+                EXPECT_LE(static_cast<double>(rotulos) * rotulo, largura) << buscas << " in " << largura;
+            }
+            if (cada > 1) {
+                EXPECT_GT(static_cast<double>((buscas + cada - 2) / (cada - 1)) * rotulo, largura)
+                    << buscas << " in " << largura;
+            }
+        }
+}
+
+// Summed up, every label sits on a gridline of the axis, and they still never overlap.
+TEST(Percurso, LabelsSitOnGridlinesOnceSummedUp)
+{
+    for (const std::size_t buscas : {std::size_t{51}, std::size_t{113}, std::size_t{500}, std::size_t{1000}}) {
+        const TPercurso p = Percorrer(Corrida(buscas), kNivel);
+        const double largura = 910, rotulo = 80;
+        const std::vector<std::size_t> rotuladas = BuscasRotuladas(p, largura, rotulo);
+        ASSERT_FALSE(rotuladas.empty());
+        EXPECT_EQ(rotuladas.front(), 0u);
+        for (const std::size_t i : rotuladas)
+            EXPECT_EQ(p.buscas[i].inicio % p.passoDoEixo, 0u) << "search " << i + 1 << " of " << buscas;
+        EXPECT_LE(static_cast<double>(rotuladas.size()) * rotulo, largura) << buscas;
+    }
+    // While every trial shows, every k-th search.
+    const TPercurso tres = Percorrer(Corrida(3), kNivel);
+    EXPECT_EQ(BuscasRotuladas(tres, 910, 80), (std::vector<std::size_t>{0, 1, 2}));
+}
