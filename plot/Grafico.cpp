@@ -125,9 +125,7 @@ void EixoDeBaixo(QPainter& pintor, const TPercurso& p, std::size_t nivel, double
         return;
     }
     pintor.drawText(QRectF(kEsquerda, topo + 22, m.Plano(), 18), Qt::AlignHCenter,
-                    QStringLiteral("trial, counted across the run (%1 a search, %2 a level)")
-                        .arg(porBusca)
-                        .arg(nivel));
+                    QStringLiteral("trial, counted across the run (%1 a search, %2 a level)").arg(porBusca).arg(nivel));
 }
 
 } // namespace
