@@ -14,6 +14,9 @@
 #include "Espera.h"
 #include "EstiloDeFoco.h"
 #include "Janelas.h"
+#ifdef CASAS_COM_GRAFICO
+#include "JanelaDaBusca.h"
+#endif
 #include "MainDeTeste.h"
 
 namespace {
@@ -236,6 +239,34 @@ private slots:
         outro.show();
         VerificarBotao(Form1->Button1, &outro);
     }
+
+#ifdef CASAS_COM_GRAFICO
+    // "Guardar imagem…" in the window Busca, once there is a search to save.
+    void theBuscaWindowsButtonIsRingedAndItsCaptionUntouched_data()
+    {
+        theFocusedButtonIsRingedAndItsCaptionUntouched_data();
+    }
+
+    void theBuscaWindowsButtonIsRingedAndItsCaptionUntouched()
+    {
+        QFETCH(bool, escura);
+        NaJanela(escura, [&](TFrmCasas* janela) {
+            ClicarEm(janela->BitBtn1);
+            janela->VerABusca->trigger();
+            TJanelaDaBusca* busca = janela->JanelaDaBusca();
+            QVERIFY(busca != nullptr);
+            busca->setPalette(escura ? Escura() : Clara());
+            QVERIFY(QTest::qWaitForWindowActive(busca, kEsperaMs));
+            QVERIFY(busca->BotaoGuardar->isEnabled());
+            QWidget outro(busca);
+            outro.setFocusPolicy(Qt::StrongFocus);
+            outro.setGeometry(0, 0, 1, 1);
+            outro.show();
+            VerificarBotao(busca->BotaoGuardar, &outro);
+            busca->close();
+        });
+    }
+#endif
 };
 
 CASAS_QTEST_MAIN(FocoTest)
