@@ -112,5 +112,12 @@ until_ok itens_na_arvore || fail "with the menu open, its items are not in the p
 echo "ok: with the menu open, 'Copiar' and 'Ver a busca' are in the accessible tree"
 xdotool key Escape
 
+# Each search's total was said once: not named again with the window around it.
+for busca in "1 busca" "2 buscas"; do
+  vezes=$(grep -cF "após $busca" "$fala" || true)
+  [ "$vezes" -eq 1 ] || fail_hearing "the total after $busca was said $vezes times"
+done
+echo "ok: each search's total was said once"
+
 echo "What Orca said:"
 sed 's/^/    /' "$fala"

@@ -26,7 +26,9 @@ public:
 
 // What a window announces: a notification that lives outside the window's tree of widgets, as a
 // message that comes and goes does. It is "shown" to assistive technology each time its text
-// changes, and a screen reader speaks a notification as it is shown.
+// changes, and a screen reader speaks a notification as it is shown. Its parent is the program,
+// not the window: a screen reader that sees it come from the window names the window again
+// first, and the total would be said twice.
 const QString kNomeDoAviso = QStringLiteral("Aviso");
 
 class Aviso : public QObject {
@@ -45,7 +47,7 @@ public:
         return tipo == QAccessible::Name ? static_cast<const Aviso*>(object())->texto : QString();
     }
     QAccessible::State state() const override { return {}; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
