@@ -25,6 +25,7 @@
 #include "FigurasPublicadas.h"
 #include "JanelaDaBusca.h"
 #include "Janelas.h"
+#include "LugarDaBusca.h"
 #include "MainDeTeste.h"
 #include "MedidasDoGrafico.h"
 #include "SorteiosDeTeste.h"
@@ -263,6 +264,37 @@ private slots:
         });
         QVERIFY(busca == nullptr); // released with the scenario's results window
         QCOMPARE(RandomState, EstadoAposSorteios(kSorteiosDoCenario));
+    }
+
+    // Where the window goes, given the screen's room and the results window's frame: beside it,
+    // touching it but never over it, where a side has the room; within the screen always.
+    void itsPlaceBesideTheResultsWindow_data()
+    {
+        QTest::addColumn<QRect>("tela");
+        QTest::addColumn<QRect>("vizinha");
+        QTest::addColumn<QRect>("esperado");
+        // Frames of 4 px a side and a 20 px title bar.
+        QTest::newRow("room on the right")
+            << QRect(0, 0, 1920, 1080) << QRect(100, 50, 600, 400) << QRect(704, 70, 960, 760);
+        QTest::newRow("room on the left")
+            << QRect(0, 0, 1920, 1080) << QRect(1200, 50, 600, 400) << QRect(236, 70, 960, 760);
+        QTest::newRow("a narrow side, shrunk")
+            << QRect(0, 0, 1280, 1024) << QRect(100, 50, 500, 400) << QRect(604, 70, 672, 760);
+        // Over part of the results window, on the side with more room (here equal: the right).
+        QTest::newRow("no side wide enough")
+            << QRect(0, 0, 800, 600) << QRect(100, 50, 600, 400) << QRect(156, 20, 640, 576);
+        QTest::newRow("a panel above the screen")
+            << QRect(0, 30, 1920, 1050) << QRect(100, 0, 600, 400) << QRect(704, 50, 960, 760);
+    }
+    void itsPlaceBesideTheResultsWindow()
+    {
+        QFETCH(QRect, tela);
+        QFETCH(QRect, vizinha);
+        QFETCH(QRect, esperado);
+        const QMargins moldura(4, 20, 4, 4);
+        const QRect lugar = LugarDaBusca(tela, vizinha, QSize(960, 760), QSize(640, 400), moldura);
+        QCOMPARE(lugar, esperado);
+        QVERIFY(tela.contains(lugar.marginsAdded(moldura)));
     }
 
     // The chosen type decides the format of a name without a picture's extension; a name whose
