@@ -44,9 +44,20 @@ QString Resumo(const TDadosDoGrafico& d, const TPercurso& p)
     return texto;
 }
 
+// The searches' own trials a level: the ticks fall on whole levels.
+std::size_t NivelDe(const TDadosDoGrafico& dados)
+{
+    return static_cast<std::size_t>(std::max(dados.parametros.Iteracoes, 0));
+}
+
+// What the picture is, in plain words; how the run was asked for follows as a caption.
 QString Titulo(const TDadosDoGrafico& d)
 {
-    return QString::fromStdString(d.comando);
+    const QString buscas = Contagem(static_cast<std::size_t>(d.buscas), "search", "searches");
+    if (d.cenarios <= 1)
+        return QStringLiteral("Simulated annealing: %1 of scenario 1").arg(buscas);
+    return QStringLiteral("Simulated annealing: %1 over %2")
+        .arg(buscas, Contagem(static_cast<std::size_t>(d.cenarios), "scenario", "scenarios"));
 }
 
 // The title and the run's summary, wrapped to the picture's width and never cut; returns the
@@ -59,7 +70,10 @@ double DesenharTitulo(QPainter& pintor, const TDadosDoGrafico& dados, const TPer
     const double largura = m.largura - 20;
     double topo = 6;
     for (const auto& [texto, fonte] :
-         {std::pair{Titulo(dados), Fonte(16, true)}, std::pair{Resumo(dados, percurso), Fonte(kTexto)}}) {
+         {std::pair{Titulo(dados), Fonte(16, true)}, std::pair{QString::fromStdString(dados.comando), Fonte(kTexto)},
+          std::pair{Resumo(dados, percurso), Fonte(kTexto)}}) {
+        if (texto.isEmpty())
+            continue;
         const QRectF medida = QFontMetricsF(fonte).boundingRect(QRectF(10, topo, largura, 1e6),
                                                                 Qt::AlignHCenter | Qt::TextWrapAnywhere, texto);
         pintor.setFont(fonte);
@@ -133,7 +147,7 @@ void EixoDeBaixo(QPainter& pintor, const TPercurso& p, std::size_t nivel, double
 void DesenharGrafico(QPainter& pintor, const TDadosDoGrafico& dados, const TMedidasDoGrafico& m)
 {
     // The searches' own trials a level: the ticks fall on whole levels.
-    const auto nivel = static_cast<std::size_t>(std::max(dados.parametros.Iteracoes, 0));
+    const std::size_t nivel = NivelDe(dados);
     const TPercurso percurso = Percorrer(dados, nivel);
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.fillRect(QRectF(0, 0, m.largura, m.altura), Qt::white);
@@ -202,7 +216,9 @@ QByteArray DesenharGrafico(const TDadosDoGrafico& dados, TFormatoDoGrafico forma
         svg.setSize(QSize(kLarguraDoGrafico, kAlturaDoGrafico));
         svg.setViewBox(QRect(0, 0, kLarguraDoGrafico, kAlturaDoGrafico));
         svg.setResolution(96); // as the PNG's: fonts are in pixels either way
+        // A reader of the file hears what a reader of the picture sees.
         svg.setTitle(Titulo(dados));
+        svg.setDescription(Resumo(dados, Percorrer(dados, NivelDe(dados))));
         QPainter pintor;
         if (!pintor.begin(&svg))
             throw std::runtime_error("the SVG picture could not be started");

@@ -55,7 +55,7 @@ TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     StrgGCasas->AcrescentarAoMenu(VerABusca);
     connect(VerABusca, &QAction::triggered, this, [this] { Tratar([this] { VerABuscaClick(); }); });
 #endif
-    buscas_.comando = "casas: the searches of the open scenario";
+    // The windows run no command line: the picture's caption, which names one, stays empty.
     Label1->adjustSize(); // the label always takes the size of its caption, in its stored font
 }
 

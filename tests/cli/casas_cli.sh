@@ -251,6 +251,12 @@ for expected in ("Temperature", "Chance of keeping", "nights whose artist", "Cas
     assert expected in words, (expected, words[:300])
 sizes = {e.get("font-size") for e in root.iter() if e.get("font-size")}
 assert sizes <= {"13", "15", "16"}, sizes
+# What it is, as its title, and the run in words, as its description: what a screen reader says.
+ns = "{http://www.w3.org/2000/svg}"
+title, desc = root.find(ns + "title"), root.find(ns + "desc")
+assert title is not None and title.text == "Simulated annealing: 1 search of scenario 1", title
+assert desc is not None and desc.text.startswith("2 actions (1 scenario, 1 search), 90 trials"), desc
+assert "Simulated annealing: 1 search of scenario 1" in words and "casas-cli --plot" in words, words[:300]
 assert os.path.getsize(sys.argv[1]) < 100_000, os.path.getsize(sys.argv[1])
 PY
 ok "pictures: a 1280 x 960 PNG that is not blank, an SVG that parses with its words as text"
