@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Paineis.h"
 
+#include <QLegend>
 #include <QLineSeries>
 #include <QList>
 #include <QPen>
@@ -158,7 +159,14 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
     }
     auto* limiar = Linha(QStringLiteral("threshold"), kCinzaEscuro);
     limiar->setPen(QPen(kCinzaEscuro, 1.5));
-    auto* mantidas = Pontos(QStringLiteral("draw, kept"), kAzul, QScatterSeries::MarkerShapeCircle, 7);
+    // The kept draws, as many as the trials, are a line's points with no line: one chart item for
+    // them all, where a scatter series makes an item of each point.
+    auto* mantidas = new QLineSeries;
+    mantidas->setName(QStringLiteral("draw, kept"));
+    mantidas->setColor(kAzul);
+    mantidas->setPen(QPen(kAzul, 0, Qt::NoPen));
+    mantidas->setPointsVisible(true);
+    mantidas->setMarkerSize(3.5); // a line's points take it as their radius: 7 px across, as the legend's
     auto* desfeitas = Pontos(QStringLiteral("draw, undone"), kVermelhao, QScatterSeries::MarkerShapeTriangle, 9);
     QList<QPointF> pontosDoLimiar, pontosMantidos, pontosDesfeitos;
     for (std::size_t i = 0; i < dados.tentativas.size(); ++i) {
@@ -185,4 +193,5 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
     painel.Acrescentar(limiar, x, y);
     painel.Acrescentar(mantidas, x, y);
     painel.Acrescentar(desfeitas, x, y);
+    painel.MarcaDaLegenda(mantidas, QLegend::MarkerShapeCircle, kAzul);
 }

@@ -4,6 +4,7 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QPainter>
 #include <QValueAxis>
 #include <cmath>
@@ -51,6 +52,15 @@ void TPainel::Acrescentar(QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxi
     serie->attachAxis(y);
 }
 
+void TPainel::MarcaDaLegenda(QAbstractSeries* serie, QLegend::MarkerShape forma, const QColor& cor)
+{
+    for (QLegendMarker* marca : grafico_->legend()->markers(serie)) {
+        marca->setShape(forma);
+        marca->setBrush(cor);
+        marca->setPen(QPen(cor.darker(140)));
+    }
+}
+
 QRectF TPainel::Desenhar(QPainter& pintor)
 {
     QGraphicsScene cena;
@@ -68,8 +78,12 @@ QRectF TPainel::Desenhar(QPainter& pintor)
         grafico_->layout()->invalidate();
         grafico_->layout()->activate();
         const QRectF area = grafico_->plotArea();
-        margens.setLeft(margens.left() + static_cast<int>(std::lround(kEsquerda - area.left())));
-        margens.setRight(margens.right() + static_cast<int>(std::lround(area.right() - (kEsquerda + plano_))));
+        const int esquerda = static_cast<int>(std::lround(kEsquerda - area.left()));
+        const int direita = static_cast<int>(std::lround(area.right() - (kEsquerda + plano_)));
+        if (esquerda == 0 && direita == 0)
+            break; // in place: another layout would change nothing
+        margens.setLeft(margens.left() + esquerda);
+        margens.setRight(margens.right() + direita);
     }
     legenda->update();
     cena.render(&pintor, lugar_, QRectF(QPointF(0, 0), lugar_.size()));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QChart>
+#include <QLegend>
 #include <QRectF>
 #include <QString>
 #include <memory>
@@ -25,6 +26,9 @@ public:
     QValueAxis* EixoDeTentativas(const TPercurso& percurso);
     void EixoVertical(QAbstractAxis* eixo, const QString& titulo);
     void Acrescentar(QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxis* y);
+    // The legend's mark of an added series drawn as the given shape in the given colour: for a
+    // line drawn as its points only, whose own mark would be its (absent) line.
+    void MarcaDaLegenda(QAbstractSeries* serie, QLegend::MarkerShape forma, const QColor& cor);
 
     // Draws the panel; returns its plot area, in the picture's pixels.
     QRectF Desenhar(QPainter& pintor);

@@ -46,7 +46,11 @@ TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
             ++b.sorteadas;
             b.mantidas += l.tentativa.mantida ? 1 : 0;
         }
-        b.diferentesAoFim = l.diferentes;
+        // Each house's figures are copied once a search, at its last trial, not at every trial.
+        const bool ultima = i + 1 == dados.tentativas.size() || dados.tentativas[i + 1].cenario != l.cenario ||
+                            dados.tentativas[i + 1].busca != l.busca;
+        if (ultima)
+            b.diferentesAoFim = l.diferentes;
         p.casas = std::max(p.casas, l.diferentes.size());
         p.custoMudou = p.custoMudou || l.tentativa.custoNovo != l.tentativa.custoAnterior;
     }

@@ -104,7 +104,7 @@ void TQuadroDaBusca::Mudou()
     percurso_ = Percorrer(Mostrados(), TentativasPorNivel(Mostrados()));
     if (tentativa_ && *tentativa_ >= percurso_.tentativas)
         tentativa_.reset();
-    desenho_ = QPicture();
+    desenho_ = QPixmap();
     tamanhoDoDesenho_ = QSize();
     update();
     emit FigurasMudaram(Figuras());
@@ -181,16 +181,19 @@ void TQuadroDaBusca::Reduzir()
 
 void TQuadroDaBusca::paintEvent(QPaintEvent*)
 {
-    if (desenho_.isNull() || tamanhoDoDesenho_ != size()) {
-        desenho_ = QPicture();
+    // Drawn once per change of data or size, at the screen's own pixels (its scale included), and
+    // shown pixel for pixel: crisp, and moving along the trials repaints no chart.
+    const qreal escala = devicePixelRatioF();
+    if (desenho_.isNull() || tamanhoDoDesenho_ != size() || desenho_.devicePixelRatio() != escala) {
+        desenho_ = QPixmap((QSizeF(size()) * escala).toSize());
+        desenho_.setDevicePixelRatio(escala);
         QPainter gravador(&desenho_);
         DesenharGrafico(gravador, Mostrados(), {static_cast<double>(width()), static_cast<double>(height())});
         gravador.end();
         tamanhoDoDesenho_ = size();
     }
     QPainter pintor(this);
-    pintor.fillRect(rect(), Qt::white);
-    pintor.drawPicture(0, 0, desenho_);
+    pintor.drawPixmap(0, 0, desenho_);
     if (tentativa_) {
         const double x = XDe(*tentativa_);
         pintor.setPen(QPen(palette().color(QPalette::Highlight), 2));

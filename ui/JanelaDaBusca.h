@@ -7,7 +7,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QPicture>
+#include <QPixmap>
 #include <optional>
 
 #include "DadosDoGrafico.h"
@@ -63,9 +63,9 @@ private:
     std::optional<TDadosDoGrafico> ampliada_; // the one search zoomed into
     TPercurso percurso_;
     std::optional<std::size_t> tentativa_;
-    // The drawing, kept as Qt's paint commands until the data or the size change, so that moving
-    // along the trials repaints no chart.
-    QPicture desenho_;
+    // The drawing at the widget's size in the screen's pixels, kept until the data, the size or
+    // the screen's scale change.
+    QPixmap desenho_;
     QSize tamanhoDoDesenho_;
 };
 
