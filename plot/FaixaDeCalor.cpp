@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "MedidasDoGrafico.h"
 
@@ -29,20 +30,17 @@ QColor CorDaContagem(std::int32_t contagem, std::int32_t maximo)
     return Cor(static_cast<double>(contagem) / std::max(1, maximo));
 }
 
-// One house's row: each run of equal counts is one cell, so a picture holds as many cells as the
-// counts change, not as many as there are trials.
-template <class Contagem>
-void Fileira(QPainter& pintor, std::size_t colunas, Contagem contagem, double topo, double altura, double esquerda,
-             double largura, std::int32_t maximo)
+// One house's row, `n` cells of which cell i spans the trials `de(i)` to `ate(i)`: one rectangle
+// per run of equal counts, never more than the row's pixel columns.
+template <class Contagem, class De, class Ate>
+void Fileira(QPainter& pintor, std::size_t n, Contagem contagem, De de, Ate ate, std::size_t tentativas,
+             const QRectF& linha, std::int32_t maximo)
 {
-    for (std::size_t i = 0; i < colunas;) {
-        std::size_t fim = i + 1;
-        while (fim < colunas && contagem(fim) == contagem(i))
-            ++fim;
-        const double x0 = esquerda + largura * static_cast<double>(i) / static_cast<double>(colunas);
-        const double x1 = esquerda + largura * static_cast<double>(fim) / static_cast<double>(colunas);
-        pintor.fillRect(QRectF(x0, topo, x1 - x0, altura), CorDaContagem(contagem(i), maximo));
-        i = fim;
+    const double t = static_cast<double>(std::max<std::size_t>(tentativas, 1));
+    for (const TTrecho& trecho : TrechosDaFaixa(n, contagem, static_cast<std::size_t>(std::ceil(linha.width())))) {
+        const double x0 = linha.left() + linha.width() * static_cast<double>(de(trecho.inicio)) / t;
+        const double x1 = linha.left() + linha.width() * static_cast<double>(ate(trecho.fim - 1)) / t;
+        pintor.fillRect(QRectF(x0, linha.top(), x1 - x0, linha.height()), CorDaContagem(trecho.valor, maximo));
     }
 }
 
@@ -79,15 +77,15 @@ void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const 
     pintor.setPen(Qt::NoPen);
     for (std::size_t h = 0; h < percurso.casas; ++h) {
         const double topo = area.top() + static_cast<double>(h) * altura;
+        const QRectF linha(area.left(), topo, area.width(), altura);
         if (percurso.resumido) {
             // Each search spans its trials, in the colour of its last.
-            for (const TBuscaNoPercurso& b : percurso.buscas) {
-                const double n = static_cast<double>(std::max<std::size_t>(percurso.tentativas, 1));
-                const double x0 = area.left() + area.width() * static_cast<double>(b.inicio) / n;
-                const double x1 = area.left() + area.width() * static_cast<double>(b.fim) / n;
-                const std::int32_t c = h < b.diferentesAoFim.size() ? b.diferentesAoFim[h] : 0;
-                pintor.fillRect(QRectF(x0, topo, x1 - x0, altura), CorDaContagem(c, maximo));
-            }
+            const auto& b = percurso.buscas;
+            Fileira(
+                pintor, b.size(),
+                [&](std::size_t i) { return h < b[i].diferentesAoFim.size() ? b[i].diferentesAoFim[h] : 0; },
+                [&](std::size_t i) { return b[i].inicio; }, [&](std::size_t i) { return b[i].fim; },
+                percurso.tentativas, linha, maximo);
         } else {
             Fileira(
                 pintor, dados.tentativas.size(),
@@ -95,7 +93,8 @@ void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const 
                     const auto& d = dados.tentativas[i].diferentes;
                     return h < d.size() ? d[h] : 0;
                 },
-                topo, altura, area.left(), area.width(), maximo);
+                [](std::size_t i) { return i; }, [](std::size_t i) { return i + 1; }, percurso.tentativas, linha,
+                maximo);
         }
     }
     pintor.setPen(Qt::black);

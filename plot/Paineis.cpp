@@ -55,14 +55,21 @@ template <class Valor> void Degraus(QLineSeries* serie, const TDadosDoGrafico& d
 }
 
 // A figure of each search, as one step over the search's trials: the picture of a long run.
+// Where searches are finer than a pixel column, a column shows its last search's; a run of equal
+// steps is one step: the series never holds more steps than the plot has pixel columns.
 template <class Valor> void PorBusca(QLineSeries* serie, const TPercurso& percurso, Valor valor)
 {
     QList<QPointF> pontos;
     const auto unidade = static_cast<double>(percurso.unidadeDoEixo);
-    for (const TBuscaNoPercurso& b : percurso.buscas) {
-        const double y = valor(b);
-        pontos << QPointF(static_cast<double>(b.inicio) / unidade, y)
-               << QPointF(static_cast<double>(b.fim) / unidade, y);
+    const auto& b = percurso.buscas;
+    for (const TColuna& c : ColunasDeCelulas(b.size(), static_cast<std::size_t>(kLarguraDoGrafico))) {
+        const double y = valor(b[c.fim - 1]);
+        const double x0 = static_cast<double>(b[c.inicio].inicio) / unidade;
+        const double x1 = static_cast<double>(b[c.fim - 1].fim) / unidade;
+        if (pontos.size() >= 2 && pontos.back().y() == y)
+            pontos.back().setX(x1);
+        else
+            pontos << QPointF(x0, y) << QPointF(x1, y);
     }
     serie->replace(pontos);
 }

@@ -92,3 +92,34 @@ std::vector<std::size_t> FronteirasDasBuscas(const TPercurso& percurso)
         fronteiras.push_back(percurso.buscas[i].inicio);
     return fronteiras;
 }
+
+std::vector<TColuna> ColunasDeCelulas(std::size_t n, std::size_t pixels)
+{
+    std::vector<TColuna> colunas;
+    if (pixels == 0 || n <= pixels) {
+        for (std::size_t i = 0; i < n; ++i)
+            colunas.push_back({i, i + 1});
+        return colunas;
+    }
+    for (std::size_t coluna = 0; coluna < pixels; ++coluna) {
+        const std::size_t inicio = coluna * n / pixels;
+        const std::size_t fim = (coluna + 1) * n / pixels;
+        if (fim > inicio)
+            colunas.push_back({inicio, fim});
+    }
+    return colunas;
+}
+
+std::vector<TTrecho> TrechosDaFaixa(std::size_t n, const std::function<std::int32_t(std::size_t)>& valor,
+                                    std::size_t pixels)
+{
+    std::vector<TTrecho> trechos;
+    for (const TColuna& c : ColunasDeCelulas(n, pixels)) {
+        const std::int32_t v = valor(c.fim - 1);
+        if (!trechos.empty() && trechos.back().valor == v)
+            trechos.back().fim = c.fim;
+        else
+            trechos.push_back({c.inicio, c.fim, v});
+    }
+    return trechos;
+}

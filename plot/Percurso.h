@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "DadosDoGrafico.h"
@@ -54,3 +55,23 @@ std::vector<std::size_t> BuscasRotuladas(const TPercurso& percurso, double largu
 // The trials where a new search starts, for a line between two searches. None once each search
 // is summed up: a line per search would cover the picture.
 std::vector<std::size_t> FronteirasDasBuscas(const TPercurso& percurso);
+
+// `n` cells over `pixels` columns: each column's cells, `inicio` to `fim` (one past), or one cell
+// a column where every cell has a pixel of its own. Columns without a cell are left out.
+struct TColuna {
+    std::size_t inicio = 0, fim = 0;
+};
+std::vector<TColuna> ColunasDeCelulas(std::size_t n, std::size_t pixels);
+
+// A run of equal values in a row of the heat strip: cells `inicio` to `fim` (one past).
+struct TTrecho {
+    std::size_t inicio = 0, fim = 0;
+    std::int32_t valor = 0;
+    bool operator==(const TTrecho&) const = default;
+};
+
+// One house's row of the heat strip: `n` cells whose values `valor` gives, drawn `pixels` wide,
+// as runs of equal values. Where cells are finer than a pixel, each pixel column takes the value
+// of its last cell, so a row never holds more runs than it has pixel columns.
+std::vector<TTrecho> TrechosDaFaixa(std::size_t n, const std::function<std::int32_t(std::size_t)>& valor,
+                                    std::size_t pixels);

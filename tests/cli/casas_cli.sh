@@ -279,6 +279,22 @@ if [ "$sanitizado" -eq 0 ]; then
   [ "$mil" -lt 102400 ] || fail "1000 searches drawn in $mil KiB, over 100 MB"
 fi
 ok "a long run summed up: 100 searches in $(stat -c %s "$tmp/cem.svg") bytes of SVG, $buscas drawn in $mil KiB"
+# 10,000 searches as SVG: under 5 MB, and no row of the heat strip (nor any summed-up series)
+# holds more elements than the plot has pixel columns.
+[ "$sanitizado" -eq 0 ] || return 0
+(echo scenario; yes search | head -n 10000) >"$tmp/dezmil.txt"
+dezmil=$(peak_kib --format none --plot "$tmp/dezmil.svg" --actions "$tmp/dezmil.txt") || fail "10000 searches drawn: it failed"
+/usr/bin/python3 - "$tmp/dezmil.svg" <<'PY' || fail "10000 searches as SVG"
+import os, sys, xml.etree.ElementTree as ET
+size = os.path.getsize(sys.argv[1])
+assert size < 5_000_000, size
+root = ET.parse(sys.argv[1]).getroot()
+tags = [e.tag.split("}")[-1] for e in root.iter()]
+# Six houses over a plot 910 pixels wide, plus the frames, legends and marks around them.
+assert tags.count("rect") <= 6 * 910 + 100, tags.count("rect")
+assert tags.count("polyline") + tags.count("path") <= 3 * 910, tags.count("polyline")
+PY
+ok "10000 searches: $(stat -c %s "$tmp/dezmil.svg") bytes of SVG, drawn in $dezmil KiB"
 }
 
 grupo_files() {

@@ -123,3 +123,32 @@ TEST(Percurso, LabelsSitOnGridlinesOnceSummedUp)
     const TPercurso tres = Percorrer(Corrida(3), kNivel);
     EXPECT_EQ(BuscasRotuladas(tres, 910, 80), (std::vector<std::size_t>{0, 1, 2}));
 }
+
+// A row of the heat strip: runs of equal values that cover every cell once, in order, two
+// neighbours never equal, and never more runs than pixel columns however fine the cells.
+TEST(TrechosDaFaixa, MergesRunsAndNeverExceedsAPixelColumnEach)
+{
+    const auto alternando = [](std::size_t i) { return static_cast<std::int32_t>(8 + i % 5); };
+    for (const auto& [n, pixels] : std::vector<std::pair<std::size_t, std::size_t>>{
+             {12, 910}, {910, 910}, {911, 910}, {4500, 910}, {60000, 910}, {900000, 397}, {7, 3}}) {
+        const std::vector<TTrecho> trechos = TrechosDaFaixa(n, alternando, pixels);
+        ASSERT_FALSE(trechos.empty());
+        EXPECT_LE(trechos.size(), std::min(n, pixels)) << n << " cells in " << pixels << " px";
+        EXPECT_EQ(trechos.front().inicio, 0u);
+        EXPECT_EQ(trechos.back().fim, n);
+        for (std::size_t k = 1; k < trechos.size(); ++k) {
+            EXPECT_EQ(trechos[k].inicio, trechos[k - 1].fim) << n << ", run " << k;
+            EXPECT_NE(trechos[k].valor, trechos[k - 1].valor) << n << ", run " << k;
+        }
+        // Where every cell has a pixel, each run holds its cells' own value.
+        if (n <= pixels) {
+            for (const TTrecho& t : trechos)
+                for (std::size_t i = t.inicio; i < t.fim; ++i)
+                    EXPECT_EQ(t.valor, alternando(i));
+        }
+    }
+    const std::vector<std::int32_t> valores{3, 3, 4, 4, 4, 3, 12};
+    EXPECT_EQ(TrechosDaFaixa(
+                  valores.size(), [&](std::size_t i) { return valores[i]; }, 910),
+              (std::vector<TTrecho>{{0, 2, 3}, {2, 5, 4}, {5, 6, 3}, {6, 7, 12}}));
+}
