@@ -25,41 +25,50 @@ QColor Cor(double fracao)
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * f));
 }
 
-QColor CorDaContagem(std::int32_t contagem, std::int32_t maximo)
+// Each count that occurs gets a step of its own, spread over the whole scale, so that steps
+// stay apart however few the counts are.
+QColor CorDaContagem(std::int32_t contagem, const TPercurso& p)
 {
-    return Cor(static_cast<double>(contagem) / std::max(1, maximo));
+    return Cor(static_cast<double>(contagem - p.menorDiferenca) / std::max(1, p.maiorDiferenca - p.menorDiferenca));
 }
 
 // One house's row, `n` cells of which cell i spans the trials `de(i)` to `ate(i)`: one rectangle
 // per run of equal counts, never more than the row's pixel columns.
 template <class Contagem, class De, class Ate>
-void Fileira(QPainter& pintor, std::size_t n, Contagem contagem, De de, Ate ate, std::size_t tentativas,
-             const QRectF& linha, std::int32_t maximo)
+void Fileira(QPainter& pintor, std::size_t n, Contagem contagem, De de, Ate ate, const TPercurso& p,
+             const QRectF& linha)
 {
-    const double t = static_cast<double>(std::max<std::size_t>(tentativas, 1));
+    const double t = static_cast<double>(std::max<std::size_t>(p.tentativas, 1));
     for (const TTrecho& trecho : TrechosDaFaixa(n, contagem, static_cast<std::size_t>(std::ceil(linha.width())))) {
         const double x0 = linha.left() + linha.width() * static_cast<double>(de(trecho.inicio)) / t;
         const double x1 = linha.left() + linha.width() * static_cast<double>(ate(trecho.fim - 1)) / t;
-        pintor.fillRect(QRectF(x0, linha.top(), x1 - x0, linha.height()), CorDaContagem(trecho.valor, maximo));
+        pintor.fillRect(QRectF(x0, linha.top(), x1 - x0, linha.height()), CorDaContagem(trecho.valor, p));
     }
 }
 
-void Legenda(QPainter& pintor, const QRectF& area, std::int32_t maximo)
+// The steps that occur, each labelled, and the houses' total beside them: fixed, or its range.
+void Legenda(QPainter& pintor, const QRectF& area, const TPercurso& p, std::int32_t noites)
 {
     const double esquerda = area.right() + 15;
     pintor.setFont(Fonte(kTexto));
     pintor.drawText(QRectF(esquerda, area.top() - 4, kDireita - 20, 34), Qt::TextWordWrap,
-                    QStringLiteral("nights whose artist's style differs"));
+                    QStringLiteral("nights (of %1) whose artist's style differs").arg(noites));
     const double topo = area.top() + 34;
-    const double passo = std::min(14.0, (area.bottom() - topo) / (maximo + 1));
-    for (std::int32_t c = 0; c <= maximo; ++c) {
-        const QRectF caixa(esquerda, topo + passo * (maximo - c), 18, passo);
-        pintor.fillRect(caixa, CorDaContagem(c, maximo));
-        if (c == 0 || c == maximo || c % 2 == 0)
+    const std::int32_t passos = p.maiorDiferenca - p.menorDiferenca + 1;
+    const double passo = std::min(16.0, (area.bottom() - topo - 36) / passos);
+    const std::int32_t cada = passo >= 12 ? 1 : 2;
+    for (std::int32_t c = p.menorDiferenca; c <= p.maiorDiferenca; ++c) {
+        const QRectF caixa(esquerda, topo + passo * (p.maiorDiferenca - c), 18, passo);
+        pintor.fillRect(caixa, CorDaContagem(c, p));
+        if (c == p.menorDiferenca || c == p.maiorDiferenca || (c - p.menorDiferenca) % cada == 0)
             pintor.drawText(QRectF(caixa.right() + 6, caixa.top() - 3, 40, passo + 6), Qt::AlignVCenter,
                             QString::number(c));
     }
-    pintor.drawRect(QRectF(esquerda, topo, 18, passo * (maximo + 1)));
+    pintor.drawRect(QRectF(esquerda, topo, 18, passo * passos));
+    const QString total = p.menorTotal == p.maiorTotal
+                              ? QStringLiteral("all houses: %1, the same after every trial").arg(p.menorTotal)
+                              : QStringLiteral("all houses: %1 to %2").arg(p.menorTotal).arg(p.maiorTotal);
+    pintor.drawText(QRectF(esquerda, topo + passo * passos + 4, kDireita - 20, 34), Qt::TextWordWrap, total);
 }
 
 } // namespace
@@ -72,7 +81,6 @@ void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const 
     pintor.drawText(QRectF(area.left(), area.top() - 26, area.width(), 22), Qt::AlignHCenter,
                     percurso.resumido ? QStringLiteral("Each house's mismatching nights at the end of each search")
                                       : QStringLiteral("Each house's mismatching nights after each trial"));
-    const std::int32_t maximo = std::max<std::int32_t>(dados.noites, 1);
     const double altura = area.height() / static_cast<double>(std::max<std::size_t>(percurso.casas, 1));
     pintor.setPen(Qt::NoPen);
     for (std::size_t h = 0; h < percurso.casas; ++h) {
@@ -84,8 +92,7 @@ void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const 
             Fileira(
                 pintor, b.size(),
                 [&](std::size_t i) { return h < b[i].diferentesAoFim.size() ? b[i].diferentesAoFim[h] : 0; },
-                [&](std::size_t i) { return b[i].inicio; }, [&](std::size_t i) { return b[i].fim; },
-                percurso.tentativas, linha, maximo);
+                [&](std::size_t i) { return b[i].inicio; }, [&](std::size_t i) { return b[i].fim; }, percurso, linha);
         } else {
             Fileira(
                 pintor, dados.tentativas.size(),
@@ -93,8 +100,7 @@ void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const 
                     const auto& d = dados.tentativas[i].diferentes;
                     return h < d.size() ? d[h] : 0;
                 },
-                [](std::size_t i) { return i; }, [](std::size_t i) { return i + 1; }, percurso.tentativas, linha,
-                maximo);
+                [](std::size_t i) { return i; }, [](std::size_t i) { return i + 1; }, percurso, linha);
         }
     }
     pintor.setPen(Qt::black);
@@ -104,6 +110,6 @@ void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const 
                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Casa %1").arg(h));
     pintor.setBrush(Qt::NoBrush);
     pintor.drawRect(area);
-    Legenda(pintor, area, maximo);
+    Legenda(pintor, area, percurso, dados.noites);
     pintor.restore();
 }

@@ -22,6 +22,31 @@ std::size_t PassoDoEixo(std::size_t tentativas, std::size_t nivel, std::size_t p
                 return m * escala * busca;
 }
 
+// The heat strip's values and totals, over what the strip shows.
+void FaixaDosValores(TPercurso& p, const TDadosDoGrafico& dados)
+{
+    bool primeiro = true;
+    const auto somar = [&](const std::vector<std::int32_t>& diferentes) {
+        if (diferentes.empty())
+            return;
+        const auto [menor, maior] = std::minmax_element(diferentes.begin(), diferentes.end());
+        std::int64_t total = 0;
+        for (const std::int32_t d : diferentes)
+            total += d;
+        p.menorDiferenca = primeiro ? *menor : std::min(p.menorDiferenca, *menor);
+        p.maiorDiferenca = primeiro ? *maior : std::max(p.maiorDiferenca, *maior);
+        p.menorTotal = primeiro ? total : std::min(p.menorTotal, total);
+        p.maiorTotal = primeiro ? total : std::max(p.maiorTotal, total);
+        primeiro = false;
+    };
+    if (p.resumido)
+        for (const TBuscaNoPercurso& b : p.buscas)
+            somar(b.diferentesAoFim);
+    else
+        for (const TLinhaDeRastro& l : dados.tentativas)
+            somar(l.diferentes);
+}
+
 } // namespace
 
 TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
@@ -55,6 +80,7 @@ TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
         p.custoMudou = p.custoMudou || l.tentativa.custoNovo != l.tentativa.custoAnterior;
     }
     p.resumido = p.buscas.size() > kBuscasComCadaTentativa;
+    FaixaDosValores(p, dados);
     const std::size_t porBusca = p.buscas.empty() ? nivel : p.buscas.front().fim - p.buscas.front().inicio;
     p.passoDoEixo = PassoDoEixo(p.tentativas, nivel, porBusca);
     p.unidadeDoEixo = p.resumido ? std::max<std::size_t>(porBusca, 1) : 1;

@@ -37,6 +37,11 @@ struct TPercurso {
     // Trials per unit of the axis under the picture: 1 while every trial shows, a whole search
     // once each search is summed up, so that the axis then counts searches.
     std::size_t unidadeDoEixo = 1;
+    // The heat strip's values as they occur (a house's mismatches, after each trial, or at each
+    // search's end once summed up), and the houses' total: its scale spans only what occurs, so
+    // that each whole count is a step a reader tells apart.
+    std::int32_t menorDiferenca = 0, maiorDiferenca = 0;
+    std::int64_t menorTotal = 0, maiorTotal = 0;
 };
 
 // The run's shape. `nivel` is the number of trials a temperature level has (the tick step's

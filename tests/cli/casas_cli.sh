@@ -247,7 +247,7 @@ root = ET.parse(sys.argv[1]).getroot()
 assert root.tag.endswith("svg"), root.tag
 texts = [e for e in root.iter() if e.tag.endswith("text")]
 words = " ".join("".join(e.itertext()) for e in texts)
-for expected in ("Temperature", "Chance of keeping", "nights whose artist", "Casa 5", "search 1"):
+for expected in ("Temperature", "Chance of keeping", "whose artist's style differs", "the same after every trial", "Casa 5", "search 1"):
     assert expected in words, (expected, words[:300])
 sizes = {e.get("font-size") for e in root.iter() if e.get("font-size")}
 assert sizes <= {"13", "15", "16"}, sizes

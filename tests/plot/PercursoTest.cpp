@@ -152,3 +152,26 @@ TEST(TrechosDaFaixa, MergesRunsAndNeverExceedsAPixelColumnEach)
                   valores.size(), [&](std::size_t i) { return valores[i]; }, 910),
               (std::vector<TTrecho>{{0, 2, 3}, {2, 5, 4}, {5, 6, 3}, {6, 7, 12}}));
 }
+
+// The heat strip's scale spans the counts that occur, and the houses' total is known to be fixed
+// or not: over every trial while each shows, over the searches' ends once summed up.
+TEST(Percurso, KnowsTheHeatStripsRangeAndTheTotal)
+{
+    TDadosDoGrafico dados = Corrida(2);
+    TPercurso p = Percorrer(dados, kNivel);
+    EXPECT_EQ(std::pair(p.menorDiferenca, p.maiorDiferenca), std::pair(9, 12));
+    EXPECT_EQ(std::pair(p.menorTotal, p.maiorTotal), std::pair(std::int64_t{65}, std::int64_t{65}));
+
+    dados.tentativas[100].diferentes = {3, 9, 10, 10, 12, 12}; // one trial mid-search
+    p = Percorrer(dados, kNivel);
+    EXPECT_EQ(std::pair(p.menorDiferenca, p.maiorDiferenca), std::pair(3, 12));
+    EXPECT_EQ(std::pair(p.menorTotal, p.maiorTotal), std::pair(std::int64_t{56}, std::int64_t{65}));
+
+    // Summed up, only the searches' ends show: a trial in the middle does not widen the scale.
+    TDadosDoGrafico longa = Corrida(51);
+    longa.tentativas[100].diferentes = {3, 9, 10, 10, 12, 12};
+    longa.tentativas[51 * kPorBusca - 1].diferentes = {12, 9, 10, 10, 12, 13};
+    p = Percorrer(longa, kNivel);
+    EXPECT_EQ(std::pair(p.menorDiferenca, p.maiorDiferenca), std::pair(9, 13));
+    EXPECT_EQ(std::pair(p.menorTotal, p.maiorTotal), std::pair(std::int64_t{65}, std::int64_t{66}));
+}
