@@ -168,9 +168,11 @@ void DesenharGrafico(QPainter& pintor, const TDadosDoGrafico& dados, const TMedi
     TPainel painelDaTemperatura(r ? QStringLiteral("Temperature at each search's first and last level")
                                   : QStringLiteral("Temperature, falling level by level"),
                                 QRectF(0, inicio + chances, m.largura, temperatura), m.Plano());
-    TPainel painelDaAceitacao(percurso.resumido
-                                  ? QStringLiteral("Share of drawn exchanges kept, per search")
-                                  : QStringLiteral("Each exchange's draw r/10^8 against its threshold: kept if below"),
+    TPainel painelDaAceitacao(percurso.resumido ? QStringLiteral("Share of drawn exchanges kept, per search")
+                              : percurso.custoMudou
+                                  ? QStringLiteral("Each exchange's draw r/10^8 against its threshold: kept if below")
+                                  : QStringLiteral("Each draw r/10^8 against its threshold, kept if below: 1 here, "
+                                                   "as no exchange changed the cost"),
                               QRectF(0, inicio + chances + temperatura, m.largura, aceitacao), m.Plano());
     PainelDasChances(painelDasChances, dados, percurso);
     PainelDaTemperatura(painelDaTemperatura, dados, percurso);

@@ -164,14 +164,27 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
         painel.Acrescentar(mantidas, x, y);
         return;
     }
-    auto* limiar = Linha(QStringLiteral("threshold"), kCinzaEscuro);
+    auto* limiar = Linha(QStringLiteral("actual threshold"), kCinzaEscuro);
     limiar->setPen(QPen(kCinzaEscuro, 1.5));
+    // What-if thresholds, in the chance panel's colours and strokes: the threshold an exchange
+    // costing one more mismatch, or ten more, would have met at each level, so that a reader sees
+    // which of these very draws would then have been undone.
+    const int umaDiferenca = dados.pesos.PesoEstilo;
+    auto* seUma = Linha(QStringLiteral("had it cost +%1").arg(umaDiferenca), kAzul);
+    auto* seDez = Linha(QStringLiteral("had it cost +%1").arg(10 * umaDiferenca), kVermelhao, Qt::DashLine);
+    for (QLineSeries* s : {seUma, seDez}) {
+        QPen caneta = s->pen();
+        caneta.setWidthF(1.5);
+        s->setPen(caneta);
+    }
+    Degraus(seUma, dados, [=](const TTentativa& t) { return Chance(umaDiferenca, t.temperatura); });
+    Degraus(seDez, dados, [=](const TTentativa& t) { return Chance(10 * umaDiferenca, t.temperatura); });
     // The kept draws, as many as the trials, are a line's points with no line: one chart item for
     // them all, where a scatter series makes an item of each point.
     auto* mantidas = new QLineSeries;
     mantidas->setName(QStringLiteral("draw, kept"));
-    mantidas->setColor(kAzul);
-    mantidas->setPen(QPen(kAzul, 0, Qt::NoPen));
+    mantidas->setColor(kCinzaEscuro);
+    mantidas->setPen(QPen(kCinzaEscuro, 0, Qt::NoPen));
     mantidas->setPointsVisible(true);
     mantidas->setMarkerSize(3.5); // a line's points take it as their radius: 7 px across, as the legend's
     auto* desfeitas = Pontos(QStringLiteral("draw, undone"), kVermelhao, QScatterSeries::MarkerShapeTriangle, 9);
@@ -198,7 +211,9 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
     desfeitas->replace(pontosDesfeitos);
     painel.EixoVertical(y, QStringLiteral("draw, threshold"));
     painel.Acrescentar(limiar, x, y);
+    painel.Acrescentar(seUma, x, y);
+    painel.Acrescentar(seDez, x, y);
     painel.Acrescentar(mantidas, x, y);
     painel.Acrescentar(desfeitas, x, y);
-    painel.MarcaDaLegenda(mantidas, QLegend::MarkerShapeCircle, kAzul);
+    painel.MarcaDaLegenda(mantidas, QLegend::MarkerShapeCircle, kCinzaEscuro);
 }
