@@ -53,6 +53,9 @@ for scenario in 1 2; do
   until_ok "$slow" window_gone FrmCasas || fail "FrmCasas did not close (scenario $scenario)"
   echo "ok: scenario $scenario"
 done
+# The main window takes the focus back once the results window is gone; under valgrind on a busy
+# machine that can take a while, and a program that died on the way is shown with its log.
+until_ok "$slow" window_shown Form1 || fail_showing "$x_tmp/valgrind.log" "Form1 not shown after the scenarios"
 wmctrl -i -c "$(window_of Form1)"
 until_ok "$slow" sh -c "! kill -0 $casas_pid 2>/dev/null" || fail_showing "$x_tmp/valgrind.log" "casas still runs"
 set +e
