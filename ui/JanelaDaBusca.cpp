@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "JanelaDaBusca.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
@@ -323,8 +326,40 @@ void TJanelaDaBusca::GuardarImagem(const QString& caminho, TFormatoDoGrafico for
             QStringLiteral("Não foi possível escrever '%1': %2").arg(caminho, arquivo.errorString()).toStdString());
 }
 
+namespace {
+
+// Qt's own words in Portuguese ("Guardar", "Cancelar") while the save dialog and its question are
+// open: Debian's catalogue, and the program's own for what it lacks.
+class TDialogosEmPortugues {
+public:
+    TDialogosEmPortugues()
+    {
+        if (catalogo_.load(QStringLiteral("qt_pt_PT"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            instalado_ = QCoreApplication::installTranslator(&catalogo_);
+        // Installed last, so asked first: the standard buttons the catalogue above lacks.
+        if (complemento_.load(QStringLiteral(":/traducoes/qt_complemento_pt_PT.qm")))
+            complementoInstalado_ = QCoreApplication::installTranslator(&complemento_);
+    }
+    ~TDialogosEmPortugues()
+    {
+        if (complementoInstalado_)
+            QCoreApplication::removeTranslator(&complemento_);
+        if (instalado_)
+            QCoreApplication::removeTranslator(&catalogo_);
+    }
+    TDialogosEmPortugues(const TDialogosEmPortugues&) = delete;
+    TDialogosEmPortugues& operator=(const TDialogosEmPortugues&) = delete;
+
+private:
+    QTranslator catalogo_, complemento_;
+    bool instalado_ = false, complementoInstalado_ = false;
+};
+
+} // namespace
+
 void TJanelaDaBusca::Guardar()
 {
+    const TDialogosEmPortugues portugues;
     QString filtro;
     const QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar imagem"),
                                                          QStringLiteral("busca.png"), FiltrosDaImagem(), &filtro);

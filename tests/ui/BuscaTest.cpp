@@ -4,6 +4,7 @@
 // nothing of the scenario, closes with Esc and with the results window, and saves its picture.
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -339,7 +340,12 @@ private slots:
             ClicarEm(janela->BitBtn1);
             janela->VerABusca->trigger();
             TJanelaDaBusca* busca = janela->JanelaDaBusca();
-            QuandoAbrir<QFileDialog>([&](QFileDialog* dialogo) { Escolher(dialogo, pasta.filePath("desenho")); });
+            QStringList botoes;
+            QuandoAbrir<QFileDialog>([&](QFileDialog* dialogo) {
+                for (QPushButton* b : dialogo->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
+                    botoes << b->text().remove('&');
+                Escolher(dialogo, pasta.filePath("desenho"));
+            });
             busca->BotaoGuardar->click(); // returns once the dialog has closed
             QFile svg(pasta.filePath("desenho.svg"));
             QVERIFY2(svg.open(QIODevice::ReadOnly), qPrintable(QDir(pasta.path()).entryList(QDir::Files).join(' ')));
@@ -350,6 +356,8 @@ private slots:
                 leitor.readNext();
             QVERIFY2(!leitor.hasError(), qPrintable(leitor.errorString()));
             QVERIFY(!QFile::exists(pasta.filePath("desenho.png")));
+            // Qt's own words in the program's language.
+            QVERIFY2(botoes.contains("Guardar") && botoes.contains("Cancelar"), qPrintable(botoes.join('|')));
 
             QString pergunta;
             QuandoAbrir<QFileDialog>([&](QFileDialog* dialogo) {
