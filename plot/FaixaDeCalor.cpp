@@ -52,7 +52,7 @@ void Legenda(QPainter& pintor, const QRectF& area, const TPercurso& p, std::int3
     const double esquerda = area.right() + 15;
     pintor.setFont(Fonte(kTexto));
     pintor.drawText(QRectF(esquerda, area.top() - 4, kDireita - 20, 34), Qt::TextWordWrap,
-                    QStringLiteral("nights (of %1) whose artist's style differs").arg(noites));
+                    Tr("nights (of %1) whose artist's style differs").arg(noites));
     const double topo = area.top() + 34;
     const std::int32_t passos = p.maiorDiferenca - p.menorDiferenca + 1;
     const double passo = std::min(16.0, (area.bottom() - topo - 36) / passos);
@@ -66,8 +66,8 @@ void Legenda(QPainter& pintor, const QRectF& area, const TPercurso& p, std::int3
     }
     pintor.drawRect(QRectF(esquerda, topo, 18, passo * passos));
     const QString total = p.menorTotal == p.maiorTotal
-                              ? QStringLiteral("all houses: %1, the same after every trial").arg(p.menorTotal)
-                              : QStringLiteral("all houses: %1 to %2").arg(p.menorTotal).arg(p.maiorTotal);
+                              ? Tr("all houses: %1, the same after every trial").arg(p.menorTotal)
+                              : Tr("all houses: %1 to %2").arg(p.menorTotal).arg(p.maiorTotal);
     pintor.drawText(QRectF(esquerda, topo + passo * passos + 4, kDireita - 20, 34), Qt::TextWordWrap, total);
 }
 
@@ -79,8 +79,8 @@ void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const 
     pintor.setPen(Qt::black);
     pintor.setFont(Fonte(kTitulo, true));
     pintor.drawText(QRectF(area.left(), area.top() - 26, area.width(), 22), Qt::AlignHCenter,
-                    percurso.resumido ? QStringLiteral("Each house's mismatching nights at the end of each search")
-                                      : QStringLiteral("Each house's mismatching nights after each trial"));
+                    percurso.resumido ? Tr("Each house's mismatching nights at the end of each search")
+                                      : Tr("Each house's mismatching nights after each trial"));
     const double altura = area.height() / static_cast<double>(std::max<std::size_t>(percurso.casas, 1));
     pintor.setPen(Qt::NoPen);
     for (std::size_t h = 0; h < percurso.casas; ++h) {

@@ -23,12 +23,12 @@ constexpr double kEixoDeBaixo = 44;     // the trial axis under the heat strip
 
 QString Contagem(std::size_t n, const char* singular, const char* plural)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? singular : plural));
+    return QStringLiteral("%1 %2").arg(n).arg(Tr(n == 1 ? singular : plural));
 }
 
 QString Resumo(const TDadosDoGrafico& d, const TPercurso& p)
 {
-    QString texto = QStringLiteral("%1 (%2, %3), %4; total %5 after the first action, %6 after the last")
+    QString texto = Tr("%1 (%2, %3), %4; total %5 after the first action, %6 after the last")
                         .arg(Contagem(static_cast<std::size_t>(d.acoes), "action", "actions"))
                         .arg(Contagem(static_cast<std::size_t>(d.cenarios), "scenario", "scenarios"))
                         .arg(Contagem(static_cast<std::size_t>(d.buscas), "search", "searches"))
@@ -36,11 +36,10 @@ QString Resumo(const TDadosDoGrafico& d, const TPercurso& p)
                         .arg(d.primeiroTotal.value_or(0))
                         .arg(d.ultimoTotal.value_or(0));
     if (!p.custoMudou)
-        texto += QStringLiteral(
-            ". No exchange changed the cost, so each was kept; the top panel shows what the temperature would "
-            "do to one that did.");
+        texto += Tr(". No exchange changed the cost, so each was kept; the top panel shows what the temperature would "
+                    "do to one that did.");
     if (p.resumido)
-        texto += QStringLiteral(" Over %1 searches, each is summed up.").arg(kBuscasComCadaTentativa);
+        texto += Tr(" Over %1 searches, each is summed up.").arg(kBuscasComCadaTentativa);
     return texto;
 }
 
@@ -55,8 +54,8 @@ QString Titulo(const TDadosDoGrafico& d)
 {
     const QString buscas = Contagem(static_cast<std::size_t>(d.buscas), "search", "searches");
     if (d.cenarios <= 1)
-        return QStringLiteral("Simulated annealing: %1 of scenario 1").arg(buscas);
-    return QStringLiteral("Simulated annealing: %1 over %2")
+        return Tr("Simulated annealing: %1 of scenario 1").arg(buscas);
+    return Tr("Simulated annealing: %1 over %2")
         .arg(buscas, Contagem(static_cast<std::size_t>(d.cenarios), "scenario", "scenarios"));
 }
 
@@ -91,8 +90,7 @@ double XDaTentativa(std::size_t tentativa, const TPercurso& p, const TMedidasDoG
 
 QString NomeDaBusca(const TBuscaNoPercurso& b, const TDadosDoGrafico& dados)
 {
-    return dados.cenarios > 1 ? QStringLiteral("scenario %1, search %2").arg(b.cenario).arg(b.busca)
-                              : QStringLiteral("search %1").arg(b.busca);
+    return dados.cenarios > 1 ? Tr("scenario %1, search %2").arg(b.cenario).arg(b.busca) : Tr("search %1").arg(b.busca);
 }
 
 // The searches' names in a strip of their own, as many as fit without overlapping.
@@ -135,11 +133,11 @@ void EixoDeBaixo(QPainter& pintor, const TPercurso& p, std::size_t nivel, double
     const std::size_t porBusca = p.buscas.empty() ? 0 : p.buscas.front().fim - p.buscas.front().inicio;
     if (p.resumido) {
         pintor.drawText(QRectF(kEsquerda, topo + 22, m.Plano(), 18), Qt::AlignHCenter,
-                        QStringLiteral("searches, counted across the run (%1 trials a search)").arg(porBusca));
+                        Tr("searches, counted across the run (%1 trials a search)").arg(porBusca));
         return;
     }
     pintor.drawText(QRectF(kEsquerda, topo + 22, m.Plano(), 18), Qt::AlignHCenter,
-                    QStringLiteral("trial, counted across the run (%1 a search, %2 a level)").arg(porBusca).arg(nivel));
+                    Tr("trial, counted across the run (%1 a search, %2 a level)").arg(porBusca).arg(nivel));
 }
 
 } // namespace
@@ -161,18 +159,18 @@ void DesenharGrafico(QPainter& pintor, const TDadosDoGrafico& dados, const TMedi
     const double chances = resto * 0.27, temperatura = resto * 0.21, aceitacao = resto * 0.27;
     const bool r = percurso.resumido;
     TPainel painelDasChances(
-        r ? QStringLiteral("Chance of keeping an exchange that costs more, e^(-increase / T), as each search starts "
-                           "and ends")
-          : QStringLiteral("Chance of keeping an exchange that costs more: e^(-increase / T), one step per level"),
+        r ? Tr("Chance of keeping an exchange that costs more, e^(-increase / T), as each search starts "
+               "and ends")
+          : Tr("Chance of keeping an exchange that costs more: e^(-increase / T), one step per level"),
         QRectF(0, inicio, m.largura, chances), m.Plano());
-    TPainel painelDaTemperatura(r ? QStringLiteral("Temperature at each search's first and last level")
-                                  : QStringLiteral("Temperature, falling level by level"),
+    TPainel painelDaTemperatura(r ? Tr("Temperature at each search's first and last level")
+                                  : Tr("Temperature, falling level by level"),
                                 QRectF(0, inicio + chances, m.largura, temperatura), m.Plano());
-    TPainel painelDaAceitacao(percurso.resumido ? QStringLiteral("Share of drawn exchanges kept, per search")
+    TPainel painelDaAceitacao(percurso.resumido ? Tr("Share of drawn exchanges kept, per search")
                               : percurso.custoMudou
-                                  ? QStringLiteral("Each exchange's draw r/10^8 against its threshold: kept if below")
-                                  : QStringLiteral("Each draw r/10^8 against its threshold, kept if below: 1 here, "
-                                                   "as no exchange changed the cost"),
+                                  ? Tr("Each exchange's draw r/10^8 against its threshold: kept if below")
+                                  : Tr("Each draw r/10^8 against its threshold, kept if below: 1 here, "
+                                       "as no exchange changed the cost"),
                               QRectF(0, inicio + chances + temperatura, m.largura, aceitacao), m.Plano());
     PainelDasChances(painelDasChances, dados, percurso);
     PainelDaTemperatura(painelDaTemperatura, dados, percurso);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 
@@ -36,3 +37,10 @@ inline const QColor kVermelhao(0xd5, 0x5e, 0x00);
 inline const QColor kLaranja(0xe6, 0x9f, 0x00);
 inline const QColor kVerdeAzulado(0x00, 0x9e, 0x73);
 inline const QColor kCinzaEscuro(0x33, 0x33, 0x33);
+
+// A word of the picture in the language of the catalogue installed, if any: the windows install
+// the Portuguese one while they draw, the companion none, so its pictures stay English.
+inline QString Tr(const char* texto)
+{
+    return QCoreApplication::translate("Grafico", texto);
+}

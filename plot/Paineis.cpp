@@ -94,21 +94,21 @@ void PainelDasChances(TPainel& painel, const TDadosDoGrafico& dados, const TPerc
 {
     QValueAxis* x = painel.EixoDeTentativas(percurso);
     QValueAxis* y = EixoDeZeroAUm();
-    painel.EixoVertical(y, QStringLiteral("chance kept"));
+    painel.EixoVertical(y, Tr("chance kept"));
     // One more mismatching night costs the objective's PesoEstilo.
     const int umaDiferenca = dados.pesos.PesoEstilo;
     if (percurso.resumido) {
         // Every search runs the same levels: its hottest and its coldest say how it starts and ends.
-        auto* quente = Linha(QStringLiteral("+%1, at the first level").arg(umaDiferenca), kAzul);
-        auto* fria = Linha(QStringLiteral("+%1, at the last level").arg(umaDiferenca), kVermelhao, Qt::DashLine);
+        auto* quente = Linha(Tr("+%1, at the first level").arg(umaDiferenca), kAzul);
+        auto* fria = Linha(Tr("+%1, at the last level").arg(umaDiferenca), kVermelhao, Qt::DashLine);
         PorBusca(quente, percurso, [=](const TBuscaNoPercurso& b) { return Chance(umaDiferenca, b.maiorTemperatura); });
         PorBusca(fria, percurso, [=](const TBuscaNoPercurso& b) { return Chance(umaDiferenca, b.menorTemperatura); });
         painel.Acrescentar(quente, x, y);
         painel.Acrescentar(fria, x, y);
         return;
     }
-    auto* uma = Linha(QStringLiteral("one more mismatch (+%1)").arg(umaDiferenca), kAzul);
-    auto* dez = Linha(QStringLiteral("ten more (+%1)").arg(10 * umaDiferenca), kVermelhao, Qt::DashLine);
+    auto* uma = Linha(Tr("one more mismatch (+%1)").arg(umaDiferenca), kAzul);
+    auto* dez = Linha(Tr("ten more (+%1)").arg(10 * umaDiferenca), kVermelhao, Qt::DashLine);
     Degraus(uma, dados, [=](const TTentativa& t) { return Chance(umaDiferenca, t.temperatura); });
     Degraus(dez, dados, [=](const TTentativa& t) { return Chance(10 * umaDiferenca, t.temperatura); });
     painel.Acrescentar(uma, x, y);
@@ -120,14 +120,13 @@ void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados, const TP
     // Plotted as log10 T, with each label a power of ten.
     std::vector<QLineSeries*> series;
     if (percurso.resumido) {
-        series = {Linha(QStringLiteral("first level's T"), kCinzaEscuro),
-                  Linha(QStringLiteral("last level's T"), kCinzaEscuro, Qt::DashLine)};
+        series = {Linha(Tr("first level's T"), kCinzaEscuro), Linha(Tr("last level's T"), kCinzaEscuro, Qt::DashLine)};
         PorBusca(series[0], percurso,
                  [](const TBuscaNoPercurso& b) { return static_cast<double>(std::log10(b.maiorTemperatura)); });
         PorBusca(series[1], percurso,
                  [](const TBuscaNoPercurso& b) { return static_cast<double>(std::log10(b.menorTemperatura)); });
     } else {
-        series = {Linha(QStringLiteral("temperature T"), kCinzaEscuro)};
+        series = {Linha(Tr("temperature T"), kCinzaEscuro)};
         Degraus(series[0], dados, [](const TTentativa& t) { return static_cast<double>(std::log10(t.temperatura)); });
     }
     long double menor = 1, maior = 10;
@@ -145,7 +144,7 @@ void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados, const TP
     y->setTickInterval(2);
     y->setLabelFormat("10^%d");
     QValueAxis* x = painel.EixoDeTentativas(percurso);
-    painel.EixoVertical(y, QStringLiteral("T (cost units)"));
+    painel.EixoVertical(y, Tr("T (cost units)"));
     for (QLineSeries* serie : series)
         painel.Acrescentar(serie, x, y);
 }
@@ -156,22 +155,22 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
     QValueAxis* y = EixoDeZeroAUm();
     if (percurso.resumido) {
         // One step a search: the share of its drawn exchanges that stayed.
-        auto* mantidas = Linha(QStringLiteral("share of draws kept"), kAzul);
+        auto* mantidas = Linha(Tr("share of draws kept"), kAzul);
         PorBusca(mantidas, percurso, [](const TBuscaNoPercurso& b) {
             return b.sorteadas == 0 ? 1.0 : static_cast<double>(b.mantidas) / b.sorteadas;
         });
-        painel.EixoVertical(y, QStringLiteral("share kept"));
+        painel.EixoVertical(y, Tr("share kept"));
         painel.Acrescentar(mantidas, x, y);
         return;
     }
-    auto* limiar = Linha(QStringLiteral("actual threshold"), kCinzaEscuro);
+    auto* limiar = Linha(Tr("actual threshold"), kCinzaEscuro);
     limiar->setPen(QPen(kCinzaEscuro, 1.5));
     // What-if thresholds, in the chance panel's colours and strokes: the threshold an exchange
     // costing one more mismatch, or ten more, would have met at each level, so that a reader sees
     // which of these very draws would then have been undone.
     const int umaDiferenca = dados.pesos.PesoEstilo;
-    auto* seUma = Linha(QStringLiteral("had it cost +%1").arg(umaDiferenca), kAzul);
-    auto* seDez = Linha(QStringLiteral("had it cost +%1").arg(10 * umaDiferenca), kVermelhao, Qt::DashLine);
+    auto* seUma = Linha(Tr("had it cost +%1").arg(umaDiferenca), kAzul);
+    auto* seDez = Linha(Tr("had it cost +%1").arg(10 * umaDiferenca), kVermelhao, Qt::DashLine);
     for (QLineSeries* s : {seUma, seDez}) {
         QPen caneta = s->pen();
         caneta.setWidthF(1.5);
@@ -182,12 +181,12 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
     // The kept draws, as many as the trials, are a line's points with no line: one chart item for
     // them all, where a scatter series makes an item of each point.
     auto* mantidas = new QLineSeries;
-    mantidas->setName(QStringLiteral("draw, kept"));
+    mantidas->setName(Tr("draw, kept"));
     mantidas->setColor(kCinzaEscuro);
     mantidas->setPen(QPen(kCinzaEscuro, 0, Qt::NoPen));
     mantidas->setPointsVisible(true);
     mantidas->setMarkerSize(3.5); // a line's points take it as their radius: 7 px across, as the legend's
-    auto* desfeitas = Pontos(QStringLiteral("draw, undone"), kVermelhao, QScatterSeries::MarkerShapeTriangle, 9);
+    auto* desfeitas = Pontos(Tr("draw, undone"), kVermelhao, QScatterSeries::MarkerShapeTriangle, 9);
     QList<QPointF> pontosDoLimiar, pontosMantidos, pontosDesfeitos;
     for (std::size_t i = 0; i < dados.tentativas.size(); ++i) {
         const TTentativa& t = dados.tentativas[i].tentativa;
@@ -209,7 +208,7 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
     limiar->replace(cantos);
     mantidas->replace(pontosMantidos);
     desfeitas->replace(pontosDesfeitos);
-    painel.EixoVertical(y, QStringLiteral("draw, threshold"));
+    painel.EixoVertical(y, Tr("draw, threshold"));
     painel.Acrescentar(limiar, x, y);
     painel.Acrescentar(seUma, x, y);
     painel.Acrescentar(seDez, x, y);

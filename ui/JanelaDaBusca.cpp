@@ -29,6 +29,29 @@
 
 namespace {
 
+// The picture in the windows' language while it is drawn: its catalogue is installed for the
+// drawing only, so a picture drawn elsewhere in the process (the companion's) stays English.
+class TImagemEmPortugues {
+public:
+    TImagemEmPortugues()
+    {
+        static QTranslator catalogo;
+        static const bool carregado = catalogo.load(QStringLiteral(":/traducoes/casas_pt_PT.qm"));
+        if (carregado)
+            catalogo_ = QCoreApplication::installTranslator(&catalogo) ? &catalogo : nullptr;
+    }
+    ~TImagemEmPortugues()
+    {
+        if (catalogo_ != nullptr)
+            QCoreApplication::removeTranslator(catalogo_);
+    }
+    TImagemEmPortugues(const TImagemEmPortugues&) = delete;
+    TImagemEmPortugues& operator=(const TImagemEmPortugues&) = delete;
+
+private:
+    QTranslator* catalogo_ = nullptr;
+};
+
 // The trials a temperature level has in the run: the axis's smallest step.
 std::size_t TentativasPorNivel(const TDadosDoGrafico& dados)
 {
@@ -191,6 +214,7 @@ void TQuadroDaBusca::paintEvent(QPaintEvent*)
         desenho_ = QPixmap((QSizeF(size()) * escala).toSize());
         desenho_.setDevicePixelRatio(escala);
         QPainter gravador(&desenho_);
+        const TImagemEmPortugues portugues;
         DesenharGrafico(gravador, Mostrados(), {static_cast<double>(width()), static_cast<double>(height())});
         gravador.end();
         tamanhoDoDesenho_ = size();
@@ -318,7 +342,10 @@ void TJanelaDaBusca::Posicionar(const QWidget* vizinha)
 
 void TJanelaDaBusca::GuardarImagem(const QString& caminho, TFormatoDoGrafico formato) const
 {
-    const QByteArray bytes = DesenharGrafico(dados_, formato);
+    const QByteArray bytes = [&] {
+        const TImagemEmPortugues portugues;
+        return DesenharGrafico(dados_, formato);
+    }();
     // Written whole or not at all: a temporary file beside it, renamed over it at the end.
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())

@@ -352,9 +352,18 @@ private slots:
             QXmlStreamReader leitor(&svg);
             QVERIFY(leitor.readNextStartElement());
             QCOMPARE(leitor.name().toString(), QString("svg"));
-            while (!leitor.atEnd())
-                leitor.readNext();
+            // Its title and description, in the windows' language, are what a screen reader says.
+            QString titulo, descricao;
+            while (!leitor.atEnd()) {
+                if (leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == QString("title"))
+                    titulo = leitor.readElementText();
+                else if (leitor.tokenType() == QXmlStreamReader::StartElement && leitor.name() == QString("desc"))
+                    descricao = leitor.readElementText();
+            }
             QVERIFY2(!leitor.hasError(), qPrintable(leitor.errorString()));
+            QCOMPARE(titulo, QString("Recozimento simulado: 1 busca do cenário 1"));
+            QVERIFY2(descricao.startsWith("2 ações (1 cenário, 1 busca), 90 tentativas; total 3250 após a primeira"),
+                     qPrintable(descricao));
             QVERIFY(!QFile::exists(pasta.filePath("desenho.png")));
             // Qt's own words in the program's language.
             QVERIFY2(botoes.contains("Guardar") && botoes.contains("Cancelar"), qPrintable(botoes.join('|')));
