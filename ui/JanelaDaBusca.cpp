@@ -205,6 +205,12 @@ void TQuadroDaBusca::Reduzir()
     Mudou();
 }
 
+void TQuadroDaBusca::Desenhar(QPainter& pintor) const
+{
+    const TImagemEmPortugues portugues;
+    DesenharGrafico(pintor, Mostrados(), {static_cast<double>(width()), static_cast<double>(height())});
+}
+
 void TQuadroDaBusca::paintEvent(QPaintEvent*)
 {
     // Drawn once per change of data or size, at the screen's own pixels (its scale included), and
@@ -214,8 +220,7 @@ void TQuadroDaBusca::paintEvent(QPaintEvent*)
         desenho_ = QPixmap((QSizeF(size()) * escala).toSize());
         desenho_.setDevicePixelRatio(escala);
         QPainter gravador(&desenho_);
-        const TImagemEmPortugues portugues;
-        DesenharGrafico(gravador, Mostrados(), {static_cast<double>(width()), static_cast<double>(height())});
+        Desenhar(gravador);
         gravador.end();
         tamanhoDoDesenho_ = size();
     }

@@ -14,6 +14,7 @@
 #include "Percurso.h"
 
 class QLabel;
+class QPainter;
 class QPushButton;
 class QStackedLayout;
 
@@ -46,6 +47,8 @@ public:
     std::optional<std::size_t> TentativaEm(double x) const;
     // The x of a trial's middle.
     double XDe(std::size_t tentativa) const;
+    // Draws what the widget shows, at its size, in the windows' language, onto any painter.
+    void Desenhar(QPainter& pintor) const;
 
 signals:
     void FigurasMudaram(const QString& figuras);

@@ -4,6 +4,7 @@
 // nothing of the scenario, closes with Esc and with the results window, and saves its picture.
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,8 +15,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -217,6 +220,18 @@ private slots:
             Teclar(quadro, Qt::Key_Backspace);
             QVERIFY(!quadro->Ampliado());
             QCOMPARE(quadro->Percurso().tentativas, std::size_t{180});
+
+            // What the window draws is in its language: its words as text, drawn into an SVG.
+            QByteArray bytes;
+            QBuffer destino(&bytes);
+            QSvgGenerator svg;
+            svg.setOutputDevice(&destino);
+            QPainter pintor(&svg);
+            quadro->Desenhar(pintor);
+            pintor.end();
+            QVERIFY2(bytes.contains("Recozimento simulado: 2 buscas do cenário 1"), bytes.left(2000).constData());
+            QVERIFY(bytes.contains("Temperatura, a descer nível a nível"));
+            QVERIFY(!bytes.contains("Simulated annealing"));
         });
     }
 
