@@ -14,6 +14,7 @@
 
 #include "LinhaDeRastro.h"
 #include "Recozimento.h"
+#include "TentativasGuardadas.h"
 #include "UObjetos.h"
 
 // The picture's file formats.
@@ -25,10 +26,10 @@ struct TDadosDoGrafico {
     int cenarios = 0;    // scenarios opened
     int buscas = 0;      // searches run
     std::optional<std::int32_t> primeiroTotal, ultimoTotal;
-    std::int32_t noites = 0;                // the most nights a house has: the heat strip's scale runs to it
-    TParametrosDaBusca parametros;          // the searches' settings (trials a level, temperatures)
-    TPesos pesos;                           // the objective's weights: PesoEstilo is one mismatch's cost
-    std::vector<TLinhaDeRastro> tentativas; // in the order they ran
+    std::int32_t noites = 0;         // the most nights a house has: the heat strip's scale runs to it
+    TParametrosDaBusca parametros;   // the searches' settings (trials a level, temperatures)
+    TPesos pesos;                    // the objective's weights: PesoEstilo is one mismatch's cost
+    TTentativasGuardadas tentativas; // in the order they ran
 
     void Acrescentar(const TLinhaDeRastro& tentativa) { tentativas.push_back(tentativa); }
     // An action done: a new scenario, or a search in scenario `cenario`; `total` is the cost

@@ -96,10 +96,7 @@ void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const 
         } else {
             Fileira(
                 pintor, dados.tentativas.size(),
-                [&](std::size_t i) {
-                    const auto& d = dados.tentativas[i].diferentes;
-                    return h < d.size() ? d[h] : 0;
-                },
+                [&](std::size_t i) { return h < dados.tentativas.Casas(i) ? dados.tentativas.Diferentes(i, h) : 0; },
                 [](std::size_t i) { return i; }, [](std::size_t i) { return i + 1; }, percurso, linha);
         }
     }

@@ -43,11 +43,15 @@ template <class Valor> void Degraus(QLineSeries* serie, const TDadosDoGrafico& d
     QList<QPointF> pontos;
     const auto& t = dados.tentativas;
     for (std::size_t i = 0; i < t.size();) {
+        const TLinhaDeRastro primeira = t[i];
         std::size_t fim = i + 1;
-        while (fim < t.size() && t[fim].tentativa.nivel == t[i].tentativa.nivel && t[fim].busca == t[i].busca &&
-               t[fim].cenario == t[i].cenario)
-            ++fim;
-        const double y = valor(t[i].tentativa);
+        for (; fim < t.size(); ++fim) {
+            const TLinhaDeRastro l = t[fim];
+            if (l.tentativa.nivel != primeira.tentativa.nivel || l.busca != primeira.busca ||
+                l.cenario != primeira.cenario)
+                break;
+        }
+        const double y = valor(primeira.tentativa);
         pontos << QPointF(static_cast<double>(i), y) << QPointF(static_cast<double>(fim), y);
         i = fim;
     }
@@ -189,7 +193,7 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
     auto* desfeitas = Pontos(Tr("draw, undone"), kVermelhao, QScatterSeries::MarkerShapeTriangle, 9);
     QList<QPointF> pontosDoLimiar, pontosMantidos, pontosDesfeitos;
     for (std::size_t i = 0; i < dados.tentativas.size(); ++i) {
-        const TTentativa& t = dados.tentativas[i].tentativa;
+        const TTentativa t = dados.tentativas[i].tentativa;
         // A fall in cost is kept without a draw: its threshold is 1.
         const double y0 = t.sorteouFracao ? std::min(1.0, static_cast<double>(t.y)) : 1.0;
         const auto xi = static_cast<double>(i);

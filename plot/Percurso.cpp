@@ -54,7 +54,7 @@ TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
     TPercurso p;
     p.tentativas = dados.tentativas.size();
     for (std::size_t i = 0; i < dados.tentativas.size(); ++i) {
-        const TLinhaDeRastro& l = dados.tentativas[i];
+        const TLinhaDeRastro l = dados.tentativas[i];
         if (p.buscas.empty() || p.buscas.back().cenario != l.cenario || p.buscas.back().busca != l.busca) {
             TBuscaNoPercurso b;
             b.cenario = l.cenario;

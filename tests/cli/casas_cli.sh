@@ -280,10 +280,14 @@ if [ "$sanitizado" -eq 0 ]; then
 fi
 ok "a long run summed up: 100 searches in $(stat -c %s "$tmp/cem.svg") bytes of SVG, $buscas drawn in $mil KiB"
 # 10,000 searches as SVG: under 5 MB, and no row of the heat strip (nor any summed-up series)
-# holds more elements than the plot has pixel columns.
+# holds more elements than the plot has pixel columns. Either format draws them in under 150 MB
+# of peak memory, though they hold nearly a million trials.
 [ "$sanitizado" -eq 0 ] || return 0
 (echo scenario; yes search | head -n 10000) >"$tmp/dezmil.txt"
 dezmil=$(peak_kib --format none --plot "$tmp/dezmil.svg" --actions "$tmp/dezmil.txt") || fail "10000 searches drawn: it failed"
+dezmilpng=$(peak_kib --format none --plot "$tmp/dezmil.png" --actions "$tmp/dezmil.txt") || fail "10000 searches as PNG: it failed"
+[ "${dezmil:-999999}" -lt 153600 ] && [ "${dezmilpng:-999999}" -lt 153600 ] ||
+  fail "10000 searches drawn in $dezmil KiB (SVG) and $dezmilpng KiB (PNG): over 150 MB"
 /usr/bin/python3 - "$tmp/dezmil.svg" <<'PY' || fail "10000 searches as SVG"
 import os, sys, xml.etree.ElementTree as ET
 size = os.path.getsize(sys.argv[1])
@@ -294,7 +298,7 @@ tags = [e.tag.split("}")[-1] for e in root.iter()]
 assert tags.count("rect") <= 6 * 910 + 100, tags.count("rect")
 assert tags.count("polyline") + tags.count("path") <= 3 * 910, tags.count("polyline")
 PY
-ok "10000 searches: $(stat -c %s "$tmp/dezmil.svg") bytes of SVG, drawn in $dezmil KiB"
+ok "10000 searches: $(stat -c %s "$tmp/dezmil.svg") bytes of SVG, drawn in $dezmil KiB (PNG: $dezmilpng KiB)"
 }
 
 grupo_files() {

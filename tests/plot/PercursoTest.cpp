@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "Percurso.h"
 
@@ -12,8 +13,9 @@ namespace {
 constexpr std::size_t kNivel = 10;    // trials a level, as the results window's search
 constexpr std::size_t kPorBusca = 90; // nine levels
 
-// A run of `buscas` searches of one scenario, each of nine levels of ten trials.
-TDadosDoGrafico Corrida(std::size_t buscas)
+// A run of `buscas` searches of one scenario, each of nine levels of ten trials; `mudar` may
+// change a trial (told its place in the run) before it is added.
+TDadosDoGrafico Corrida(std::size_t buscas, const std::function<void(std::size_t, TLinhaDeRastro&)>& mudar = {})
 {
     TDadosDoGrafico dados;
     for (std::size_t b = 1; b <= buscas; ++b)
@@ -26,6 +28,8 @@ TDadosDoGrafico Corrida(std::size_t buscas)
             linha.tentativa.sorteouFracao = true;
             linha.tentativa.mantida = true;
             linha.diferentes = {12, 9, 10, 10, 12, 12};
+            if (mudar)
+                mudar(dados.tentativas.size(), linha);
             dados.Acrescentar(linha);
         }
     return dados;
@@ -157,21 +161,26 @@ TEST(TrechosDaFaixa, MergesRunsAndNeverExceedsAPixelColumnEach)
 // or not: over every trial while each shows, over the searches' ends once summed up.
 TEST(Percurso, KnowsTheHeatStripsRangeAndTheTotal)
 {
-    TDadosDoGrafico dados = Corrida(2);
-    TPercurso p = Percorrer(dados, kNivel);
+    TPercurso p = Percorrer(Corrida(2), kNivel);
     EXPECT_EQ(std::pair(p.menorDiferenca, p.maiorDiferenca), std::pair(9, 12));
     EXPECT_EQ(std::pair(p.menorTotal, p.maiorTotal), std::pair(std::int64_t{65}, std::int64_t{65}));
 
-    dados.tentativas[100].diferentes = {3, 9, 10, 10, 12, 12}; // one trial mid-search
-    p = Percorrer(dados, kNivel);
+    const auto meioDaBusca = [](std::size_t i, TLinhaDeRastro& l) {
+        if (i == 100)
+            l.diferentes = {3, 9, 10, 10, 12, 12};
+    };
+    p = Percorrer(Corrida(2, meioDaBusca), kNivel);
     EXPECT_EQ(std::pair(p.menorDiferenca, p.maiorDiferenca), std::pair(3, 12));
     EXPECT_EQ(std::pair(p.menorTotal, p.maiorTotal), std::pair(std::int64_t{56}, std::int64_t{65}));
 
     // Summed up, only the searches' ends show: a trial in the middle does not widen the scale.
-    TDadosDoGrafico longa = Corrida(51);
-    longa.tentativas[100].diferentes = {3, 9, 10, 10, 12, 12};
-    longa.tentativas[51 * kPorBusca - 1].diferentes = {12, 9, 10, 10, 12, 13};
-    p = Percorrer(longa, kNivel);
+    p = Percorrer(Corrida(51,
+                          [&](std::size_t i, TLinhaDeRastro& l) {
+                              meioDaBusca(i, l);
+                              if (i == 51 * kPorBusca - 1)
+                                  l.diferentes = {12, 9, 10, 10, 12, 13};
+                          }),
+                  kNivel);
     EXPECT_EQ(std::pair(p.menorDiferenca, p.maiorDiferenca), std::pair(9, 13));
     EXPECT_EQ(std::pair(p.menorTotal, p.maiorTotal), std::pair(std::int64_t{65}, std::int64_t{66}));
 }
