@@ -143,7 +143,8 @@ void TFrmCasas::FormShow()
     const std::vector<TLinhaDaTabela> casas = LinhasDaTabela(*Solucao);
     for (std::size_t h = 0; h < casas.size(); ++h)
         EscreverLinha(StrgGCasas, static_cast<int>(h) + 1, casas[h]);
-    AnunciarTotal();
+    if (DescreverParaLeitores)
+        AnunciarTotal();
 }
 
 void TFrmCasas::BitBtn1Click()

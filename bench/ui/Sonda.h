@@ -22,6 +22,15 @@ inline std::int64_t AgoraNs()
     return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+// The CPU time the process has used, all its threads: what a click's own work costs, whatever
+// else the machine is doing.
+inline std::int64_t CpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 inline long PicoDeMemoriaKb()
 {
     rusage uso{};
@@ -42,22 +51,28 @@ inline bool EsperarExposta(QWidget* janela)
     return true;
 }
 
+// What a click took until its window was on screen: on the wall clock and in the process's CPU.
+struct TDuracaoDoClique {
+    std::int64_t parede = -1, cpu = -1;
+};
+
 // Clicks, then times until the modal window the click opens is on screen, and closes it.
-inline std::int64_t CronometrarAteModalExposto(const std::function<void()>& clicar)
+inline TDuracaoDoClique CronometrarAteModalExposto(const std::function<void()>& clicar)
 {
-    std::int64_t inicio = 0;
-    std::int64_t duracao = -1;
+    std::int64_t inicio = 0, inicioCpu = 0;
+    TDuracaoDoClique duracao;
     QTimer sondagem;
     sondagem.setInterval(0);
     QObject::connect(&sondagem, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal->windowHandle() != nullptr && modal->windowHandle()->isExposed()) {
-            duracao = AgoraNs() - inicio;
+            duracao = {AgoraNs() - inicio, CpuNs() - inicioCpu};
             sondagem.stop();
             modal->close();
         }
     });
     sondagem.start();
+    inicioCpu = CpuNs();
     inicio = AgoraNs();
     clicar(); // returns once the modal window has been closed
     return duracao;
@@ -65,7 +80,7 @@ inline std::int64_t CronometrarAteModalExposto(const std::function<void()>& clic
 
 // Prints "shown_ns <when> peak_kb <kb>" once the main window is on screen; with "clicks N" as
 // arguments, then clicks the window's button N times, each time timing from the click to the
-// dialog it opens being on screen, and prints one "click_ns" line per click.
+// dialog it opens being on screen, and prints one "click_ns <wall> cpu_ns <cpu>" line per click.
 template <class AoClicar> int Sondar(QWidget* principal, int argc, char** argv, AoClicar clicar)
 {
     principal->show();
@@ -73,8 +88,10 @@ template <class AoClicar> int Sondar(QWidget* principal, int argc, char** argv, 
         return 2;
     std::printf("shown_ns %lld peak_kb %ld\n", static_cast<long long>(AgoraNs()), PicoDeMemoriaKb());
     const int cliques = argc >= 3 && std::string_view(argv[1]) == "clicks" ? std::atoi(argv[2]) : 0;
-    for (int i = 0; i < cliques; ++i)
-        std::printf("click_ns %lld\n", static_cast<long long>(CronometrarAteModalExposto(clicar)));
+    for (int i = 0; i < cliques; ++i) {
+        const TDuracaoDoClique d = CronometrarAteModalExposto(clicar);
+        std::printf("click_ns %lld cpu_ns %lld\n", static_cast<long long>(d.parede), static_cast<long long>(d.cpu));
+    }
     std::fflush(stdout);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -48,8 +49,14 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
     constexpr int kRodadas = 4, kCliques = 5;
+    // The run's sizes, 10, 100 and 1000 searches unless given (as for a profiler: one size).
+    std::vector<int> tamanhos;
+    for (int i = 1; i < argc; ++i)
+        tamanhos.push_back(std::atoi(argv[i]));
+    if (tamanhos.empty())
+        tamanhos = {10, 100, 1000};
     std::printf("%8s %12s %12s %12s %s\n", "searches", "closed_ms", "open_ms", "extra_ms", "open_spread_ms");
-    for (const int buscas : {10, 100, 1000}) {
+    for (const int buscas : tamanhos) {
         TCenario cenario;
         TFrmCasas janela;
         FrmCasas = &janela;

@@ -12,6 +12,7 @@
 #include "Janelas.h"
 #include "MainDeTeste.h"
 #include "SorteiosDeTeste.h"
+#include "Teclado.h"
 
 namespace {
 
@@ -88,6 +89,27 @@ private slots:
         QVERIFY2(Form1->Button1->isDown() || roteiro.Concluido(), "the key left 'Solução Inicial' unpressed");
         QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
         QCOMPARE(aposBusca, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca));
+    }
+
+    // The key filter comes off and goes back on (the click probe leaves it out to weigh it):
+    // off, Return leaves a plain window's button alone, as Qt does; back on, it presses it.
+    void keyFilterComesOffAndBackOn()
+    {
+        QWidget janela;
+        auto* botao = new QPushButton(QStringLiteral("ok"), &janela);
+        int cliques = 0;
+        connect(botao, &QPushButton::clicked, [&] { ++cliques; });
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowActive(&janela, kEsperaMs));
+        botao->setFocus(Qt::TabFocusReason);
+        RemoverTecladoDoPrograma();
+        Teclar(&janela, Qt::Key_Return);
+        QTest::qWait(300);
+        const int semFiltro = cliques;
+        InstalarTecladoDoPrograma();
+        Teclar(&janela, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(cliques, semFiltro + 1, kEsperaMs);
+        QCOMPARE(semFiltro, 0);
     }
 
     // In the results window the grid holds the focus first; Tab leaves it for the button and

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -75,11 +76,19 @@ private:
 };
 } // namespace
 
+namespace {
+QPointer<TecladoDoPrograma> teclado;
+} // namespace
+
 void InstalarTecladoDoPrograma()
 {
-    static bool instalado = false;
-    if (instalado || qApp == nullptr)
+    if (teclado != nullptr || qApp == nullptr)
         return;
-    qApp->installEventFilter(new TecladoDoPrograma(qApp));
-    instalado = true;
+    teclado = new TecladoDoPrograma(qApp);
+    qApp->installEventFilter(teclado);
+}
+
+void RemoverTecladoDoPrograma()
+{
+    delete teclado; // an object deleted leaves the application's filters by itself
 }

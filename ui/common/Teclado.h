@@ -9,3 +9,6 @@
 // Installs the filter on the application; call once, after it is created. A second call does
 // nothing.
 void InstalarTecladoDoPrograma();
+// Takes the filter off again (the click probe, to print what it costs); InstalarTecladoDoPrograma
+// puts it back.
+void RemoverTecladoDoPrograma();
