@@ -579,6 +579,10 @@ grupo_syscalls() {
 # What the picture's writer asks of the system, traced.
 [ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
 command -v strace >/dev/null || { fail "strace is needed (scripts/bootstrap.sh installs it)"; return; }
+# The sanitizers' leak checker stops a program that another one traces: it is left out here, and
+# checked by every other run of the suite.
+local ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
 strace -f -y -e trace=fsync,rename -o "$tmp/calls" "$cli" --plot "$tmp/s.svg" scenario search >/dev/null 2>&1 ||
   { fail "casas-cli under strace"; return; }
 /usr/bin/python3 - "$tmp/calls" <<'PY' || fail "the temporary file is not on disk before it is renamed: $(grep -E 'fsync|rename' "$tmp/calls")"
