@@ -31,7 +31,7 @@
     <message><source>Chance of keeping an exchange that costs more: e^(-increase / T), one step per level</source><translation>Probabilidade de manter uma troca que custe mais: e^(-aumento / T), um degrau por nível</translation></message>
     <message><source>Temperature at each search's first and last level</source><translation>Temperatura no primeiro e no último nível de cada busca</translation></message>
     <message><source>Temperature, falling level by level</source><translation>Temperatura, a descer nível a nível</translation></message>
-    <message><source>Share of drawn exchanges kept, per search</source><translation>Parte das trocas sorteadas mantidas, por busca</translation></message>
+    <message><source>Per search: the share of draws kept, and of draws below what a costlier exchange would meet</source><translation>Por busca: a parte dos sorteios mantidos, e dos abaixo do limiar de uma troca mais cara</translation></message>
     <message><source>Each exchange's draw r/10^8 against its threshold: kept if below</source><translation>Sorteio r/10^8 de cada troca face ao seu limiar: mantida se abaixo</translation></message>
     <message><source>Each draw r/10^8 against its threshold, kept if below: 1 here, as no exchange changed the cost</source><translation>Cada sorteio r/10^8 face ao seu limiar, mantida se abaixo: aqui 1, pois nenhuma troca mudou o custo</translation></message>
     <message><source>chance kept</source><translation>probabilidade</translation></message>
@@ -44,6 +44,7 @@
     <message><source>temperature T</source><translation>temperatura T</translation></message>
     <message><source>T (cost units)</source><translation>T (unidades de custo)</translation></message>
     <message><source>share of draws kept</source><translation>parte dos sorteios mantidos</translation></message>
+    <message><source>below +%1's threshold</source><translation>abaixo do limiar de +%1</translation></message>
     <message><source>share kept</source><translation>parte mantida</translation></message>
     <message><source>actual threshold</source><translation>limiar real</translation></message>
     <message><source>had it cost +%1</source><translation>se custasse +%1</translation></message>

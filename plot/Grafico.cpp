@@ -166,12 +166,13 @@ void DesenharGrafico(QPainter& pintor, const TDadosDoGrafico& dados, const TMedi
     TPainel painelDaTemperatura(r ? Tr("Temperature at each search's first and last level")
                                   : Tr("Temperature, falling level by level"),
                                 QRectF(0, inicio + chances, m.largura, temperatura), m.Plano());
-    TPainel painelDaAceitacao(percurso.resumido ? Tr("Share of drawn exchanges kept, per search")
-                              : percurso.custoMudou
-                                  ? Tr("Each exchange's draw r/10^8 against its threshold: kept if below")
-                                  : Tr("Each draw r/10^8 against its threshold, kept if below: 1 here, "
-                                       "as no exchange changed the cost"),
-                              QRectF(0, inicio + chances + temperatura, m.largura, aceitacao), m.Plano());
+    TPainel painelDaAceitacao(
+        percurso.resumido
+            ? Tr("Per search: the share of draws kept, and of draws below what a costlier exchange would meet")
+        : percurso.custoMudou ? Tr("Each exchange's draw r/10^8 against its threshold: kept if below")
+                              : Tr("Each draw r/10^8 against its threshold, kept if below: 1 here, "
+                                   "as no exchange changed the cost"),
+        QRectF(0, inicio + chances + temperatura, m.largura, aceitacao), m.Plano());
     PainelDasChances(painelDasChances, dados, percurso);
     PainelDaTemperatura(painelDaTemperatura, dados, percurso);
     PainelDaAceitacao(painelDaAceitacao, dados, percurso);

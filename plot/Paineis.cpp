@@ -157,14 +157,25 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
 {
     QValueAxis* x = painel.EixoDeTentativas(percurso);
     QValueAxis* y = EixoDeZeroAUm();
+    const int umaDiferenca = dados.pesos.PesoEstilo;
     if (percurso.resumido) {
-        // One step a search: the share of its drawn exchanges that stayed.
-        auto* mantidas = Linha(Tr("share of draws kept"), kAzul);
-        PorBusca(mantidas, percurso, [](const TBuscaNoPercurso& b) {
-            return b.sorteadas == 0 ? 1.0 : static_cast<double>(b.mantidas) / b.sorteadas;
-        });
+        // One step a search: the share of its drawn exchanges that stayed, and the shares whose
+        // draw fell below what an exchange costing one more mismatch, or ten more, would have met
+        // at the draw's level: how many of these very draws would have kept a costlier exchange.
+        // A search without a draw undid nothing: its shares are 1.
+        auto* mantidas = Linha(Tr("share of draws kept"), kCinzaEscuro);
+        auto* abaixoDeUma = Linha(Tr("below +%1's threshold").arg(umaDiferenca), kAzul);
+        auto* abaixoDeDez = Linha(Tr("below +%1's threshold").arg(10 * umaDiferenca), kVermelhao, Qt::DashLine);
+        PorBusca(mantidas, percurso,
+                 [](const TBuscaNoPercurso& b) { return Parte(b.mantidas, b.sorteadas).value_or(1.0); });
+        PorBusca(abaixoDeUma, percurso,
+                 [](const TBuscaNoPercurso& b) { return Parte(b.abaixoDeUma, b.sorteadas).value_or(1.0); });
+        PorBusca(abaixoDeDez, percurso,
+                 [](const TBuscaNoPercurso& b) { return Parte(b.abaixoDeDez, b.sorteadas).value_or(1.0); });
         painel.EixoVertical(y, Tr("share kept"));
         painel.Acrescentar(mantidas, x, y);
+        painel.Acrescentar(abaixoDeUma, x, y);
+        painel.Acrescentar(abaixoDeDez, x, y);
         return;
     }
     auto* limiar = Linha(Tr("actual threshold"), kCinzaEscuro);
@@ -172,7 +183,6 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
     // What-if thresholds, in the chance panel's colours and strokes: the threshold an exchange
     // costing one more mismatch, or ten more, would have met at each level, so that a reader sees
     // which of these very draws would then have been undone.
-    const int umaDiferenca = dados.pesos.PesoEstilo;
     auto* seUma = Linha(Tr("had it cost +%1").arg(umaDiferenca), kAzul);
     auto* seDez = Linha(Tr("had it cost +%1").arg(10 * umaDiferenca), kVermelhao, Qt::DashLine);
     for (QLineSeries* s : {seUma, seDez}) {

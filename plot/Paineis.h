@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The picture's three chart panels over the trial axis: what the temperature means (the chance
 // of keeping a worse exchange, level by level), the temperature itself, and each exchange's
-// acceptance draw against its threshold (or, summed up, the share of draws kept per search).
+// acceptance draw against its threshold (or, summed up, per search, the share of draws kept and the
+// shares below what a costlier exchange would have met).
 #pragma once
 
 #include "DadosDoGrafico.h"

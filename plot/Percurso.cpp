@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -49,10 +50,25 @@ void FaixaDosValores(TPercurso& p, const TDadosDoGrafico& dados)
 
 } // namespace
 
+std::optional<double> Parte(int parte, int de)
+{
+    if (de <= 0)
+        return std::nullopt;
+    return static_cast<double>(parte) / de;
+}
+
+long double LimiarSeCustasse(std::int32_t aumento, long double temperatura)
+{
+    return std::exp(-static_cast<long double>(aumento) / temperatura);
+}
+
 TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
 {
     TPercurso p;
     p.tentativas = dados.tentativas.size();
+    const std::int32_t umaDiferenca = dados.pesos.PesoEstilo;
+    long double temperaturaDosLimiares = std::numeric_limits<long double>::quiet_NaN(); // none yet
+    long double limiarDeUma = 0, limiarDeDez = 0;
     for (std::size_t i = 0; i < dados.tentativas.size(); ++i) {
         const TLinhaDeRastro l = dados.tentativas[i];
         if (p.buscas.empty() || p.buscas.back().cenario != l.cenario || p.buscas.back().busca != l.busca) {
@@ -70,6 +86,14 @@ TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
         if (l.tentativa.sorteouFracao) {
             ++b.sorteadas;
             b.mantidas += l.tentativa.mantida ? 1 : 0;
+            // The level's what-if thresholds, worked out once a level rather than once a trial.
+            if (l.tentativa.temperatura != temperaturaDosLimiares) {
+                temperaturaDosLimiares = l.tentativa.temperatura;
+                limiarDeUma = LimiarSeCustasse(umaDiferenca, temperaturaDosLimiares);
+                limiarDeDez = LimiarSeCustasse(10 * umaDiferenca, temperaturaDosLimiares);
+            }
+            b.abaixoDeUma += l.tentativa.x < limiarDeUma ? 1 : 0;
+            b.abaixoDeDez += l.tentativa.x < limiarDeDez ? 1 : 0;
         }
         // Each house's figures are copied once a search, at its last trial, not at every trial.
         const bool ultima = i + 1 == dados.tentativas.size() || dados.tentativas[i + 1].cenario != l.cenario ||

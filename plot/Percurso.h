@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "DadosDoGrafico.h"
@@ -23,6 +24,10 @@ struct TBuscaNoPercurso {
     std::size_t fim = 0;    // one past its last trial
     int sorteadas = 0;      // exchanges that drew an acceptance number
     int mantidas = 0;       // of those, the ones kept
+    // Of the drawn ones, those whose draw fell below the threshold that an exchange costing one
+    // more mismatch (or ten more) would have met at the trial's level: the ones such an exchange
+    // would have kept.
+    int abaixoDeUma = 0, abaixoDeDez = 0;
     long double menorTemperatura = 0, maiorTemperatura = 0;
     std::vector<std::int32_t> diferentesAoFim; // each house's mismatches after its last trial
 };
@@ -43,6 +48,12 @@ struct TPercurso {
     std::int32_t menorDiferenca = 0, maiorDiferenca = 0;
     std::int64_t menorTotal = 0, maiorTotal = 0;
 };
+
+// The share `parte` of `de` (what a summary draws), or nothing when there is none to share.
+std::optional<double> Parte(int parte, int de);
+
+// The threshold e^(-aumento / T) that an exchange costing `aumento` more meets at temperature T.
+long double LimiarSeCustasse(std::int32_t aumento, long double temperatura);
 
 // The run's shape. `nivel` is the number of trials a temperature level has (the tick step's
 // smallest unit).

@@ -35,6 +35,13 @@ std::string Texto(const std::string& texto)
     return j + "\"";
 }
 
+// A share as a number, or null where there is nothing to share.
+std::string ParteOuNulo(int parte, int de)
+{
+    const std::optional<double> v = Parte(parte, de);
+    return v ? Numero(*v) : "null";
+}
+
 std::string Lista(const std::vector<std::int32_t>& valores)
 {
     std::string j = "[";
@@ -110,10 +117,13 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados)
                           : "Temperatura, a descer nível a nível")
       << ", \"eixoY\": \"T (unidades de custo)\"}"
       << ", \"sorteios\": {\"titulo\": "
-      << Texto(p.resumido ? "Parte das trocas sorteadas que foram mantidas, por busca"
+      << Texto(p.resumido ? "Por busca: a parte dos sorteios mantidos, e dos abaixo do limiar de uma troca mais cara"
                           : "O sorteio r/10^8 de cada troca contra o seu limiar: mantida se ficar abaixo")
       << ", \"eixoY\": " << Texto(p.resumido ? "parte mantida" : "sorteio, limiar") << ", \"series\": ["
-      << Texto(p.resumido ? "parte mantida" : "limiar") << ", \"sorteio, mantida\", \"sorteio, desfeita\"]}"
+      << (p.resumido ? Texto("parte mantida") + ", " + Texto("abaixo do limiar de " + mais1) + ", " +
+                           Texto("abaixo do limiar de " + mais10)
+                     : std::string("\"limiar\", \"sorteio, mantida\", \"sorteio, desfeita\""))
+      << "]}"
       << ", \"casas\": {\"titulo\": \"Noites com estilo diferente da casa, por casa\", \"eixoY\": \"casa\"}}";
 
     // The trial axis (in searches once each search is summed up) and the labels that stand.
@@ -175,6 +185,8 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados)
         j << (i == 0 ? "" : ", ") << "{\"busca\": " << b.busca << ", \"inicio\": " << b.inicio << ", \"fim\": " << b.fim
           << ", \"sorteadas\": " << b.sorteadas << ", \"mantidas\": " << b.mantidas << ", \"parteMantida\": "
           << (b.sorteadas > 0 ? Numero(static_cast<double>(b.mantidas) / b.sorteadas) : "null")
+          << ", \"parteAbaixoMais1\": " << ParteOuNulo(b.abaixoDeUma, b.sorteadas)
+          << ", \"parteAbaixoMais10\": " << ParteOuNulo(b.abaixoDeDez, b.sorteadas)
           << ", \"maiorTemperatura\": " << Numero(b.maiorTemperatura)
           << ", \"menorTemperatura\": " << Numero(b.menorTemperatura)
           << ", \"chanceMais1NoInicio\": " << Numero(Chance(custo, b.maiorTemperatura))

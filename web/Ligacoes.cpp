@@ -38,7 +38,9 @@
 //                     trial's draw r/10^8 and threshold (null when no draw was made: the cost
 //                     fell), kept or undone, and each house's mismatching nights after it
 //   resumos           [{busca, inicio, fim, sorteadas, mantidas, parteMantida,
-//                     maiorTemperatura, menorTemperatura, chanceMais1NoInicio,
+//                     parteAbaixoMais1, parteAbaixoMais10 (the share of draws below the
+//                     threshold an exchange costing +50, or +500, would have met at its level;
+//                     null without a draw), maiorTemperatura, menorTemperatura, chanceMais1NoInicio,
 //                     chanceMais10NoInicio, chanceMais1NoFim, chanceMais10NoFim,
 //                     diferentesAoFim}]: one per search, always present
 #include <emscripten/bind.h>

@@ -272,6 +272,15 @@ grupo_long_run() {
 run --format none --plot "$tmp/cem.svg" --actions "$tmp/cem.txt"
 [ "$rc" -eq 0 ] && [ "$(stat -c %s "$tmp/cem.svg")" -lt 2000000 ] ||
   fail "100 searches as SVG: exit $rc, $(stat -c %s "$tmp/cem.svg" 2>/dev/null) bytes"
+# Summed up, the draws panel still teaches: beside the share kept, the shares of draws below
+# what an exchange costing +50 or +500 would have met, each drawn as a line of its own.
+/usr/bin/python3 - "$tmp/cem.svg" <<'PY' || fail "100 searches: the draws panel's what-if shares"
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+words = " ".join("".join(e.itertext()) for e in root.iter() if e.tag.endswith("text"))
+for expected in ("share of draws kept", "below +50's threshold", "below +500's threshold"):
+    assert expected in words, (expected, words[:300])
+PY
 buscas=$((sanitizado ? 200 : 1000))
 (echo scenario; yes search | head -n "$buscas") >"$tmp/mil.txt"
 mil=$(peak_kib --format none --plot "$tmp/mil.png" --actions "$tmp/mil.txt") || fail "$buscas searches drawn: it failed"

@@ -184,3 +184,45 @@ TEST(Percurso, KnowsTheHeatStripsRangeAndTheTotal)
     EXPECT_EQ(std::pair(p.menorDiferenca, p.maiorDiferenca), std::pair(9, 13));
     EXPECT_EQ(std::pair(p.menorTotal, p.maiorTotal), std::pair(std::int64_t{65}, std::int64_t{66}));
 }
+
+// Each search counts the draws that fell below the threshold an exchange costing one more
+// mismatch (+50), or ten more (+500), would have met at the draw's level. At T = 50 / ln 2 those
+// thresholds are 1/2 and 1/1024; at T = 50 / ln 4, 1/4 and 1/4^10 (about 9.5e-7).
+TEST(Percurso, CountsTheDrawsBelowEachWhatIfThresholdAtTheirLevel)
+{
+    const long double metade = 50 / std::log(2.0L), quarto = 50 / std::log(4.0L);
+    struct Sorteio {
+        int busca;
+        std::int32_t nivel;
+        long double temperatura;
+        bool sorteou;
+        long double x;
+    };
+    const std::vector<Sorteio> sorteios{
+        {1, 1, metade, true, 0.4L},    // below +50's 1/2, above +500's
+        {1, 1, metade, true, 0.0005L}, // below both
+        {1, 1, metade, true, 0.7L},    // below neither
+        {1, 1, metade, false, 0},      // no draw: the cost fell, and it counts nowhere
+        {1, 2, quarto, true, 0.3L},    // below neither at this colder level, below 1/2 at the first
+        {1, 2, quarto, true, 0.2L},    // below +50's 1/4
+        {1, 2, quarto, true, 5e-7L},   // below both
+        {2, 1, metade, true, 0.1L},    // a search of its own
+    };
+    TDadosDoGrafico dados;
+    dados.pesos.PesoEstilo = 50;
+    for (const Sorteio& s : sorteios) {
+        TLinhaDeRastro l{.cenario = 1, .busca = s.busca, .tentativa = {}, .diferentes = {12, 9, 10, 10, 12, 12}};
+        l.tentativa.nivel = s.nivel;
+        l.tentativa.temperatura = s.temperatura;
+        l.tentativa.sorteouFracao = s.sorteou;
+        l.tentativa.x = s.x;
+        dados.Acrescentar(l);
+    }
+    const TPercurso p = Percorrer(dados, kNivel);
+    ASSERT_EQ(p.buscas.size(), 2u);
+    EXPECT_EQ(p.buscas[0].sorteadas, 6);
+    EXPECT_EQ(std::pair(p.buscas[0].abaixoDeUma, p.buscas[0].abaixoDeDez), std::pair(4, 2));
+    EXPECT_EQ(std::pair(p.buscas[1].abaixoDeUma, p.buscas[1].abaixoDeDez), std::pair(1, 0));
+    EXPECT_EQ(Parte(p.buscas[0].abaixoDeUma, p.buscas[0].sorteadas), std::optional(4.0 / 6));
+    EXPECT_EQ(Parte(0, 0), std::nullopt) << "a search without a draw has no share";
+}

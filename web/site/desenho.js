@@ -121,9 +121,13 @@ function painelDosSorteios(g, topo, grafico, mx) {
   const my = escalaLinear(topo, 0, 1);
   painel(g, topo, p.titulo, p.eixoY, QUARTOS, my, grafico, mx);
   if (grafico.resumido) {
-    const pontos = grafico.resumos.map((b, i) => ({ x: i + 0.5, y: b.parteMantida })).filter((q) => q.y !== null);
-    g.append(no('polyline', { points: pontos.map((q) => `${mx(q.x).toFixed(2)},${my(q.y).toFixed(2)}`).join(' '), fill: 'none', stroke: COR.linha, 'stroke-width': 1.5 }));
-    g.append(legenda(ESQUERDA + EIXO + 20, topo + 10, [{ marca: traco(COR.linha, false), texto: p.series[0] }]));
+    // The share kept, and the shares of draws below what a costlier exchange would have met.
+    const linhas = [['parteMantida', COR.linha, false], ['parteAbaixoMais1', COR.mais1, false], ['parteAbaixoMais10', COR.mais10, true]];
+    for (const [campo, cor, tracejada] of linhas) {
+      const pontos = grafico.resumos.map((b, i) => ({ x: i + 0.5, y: b[campo] })).filter((q) => q.y !== null);
+      g.append(no('polyline', { points: pontos.map((q) => `${mx(q.x).toFixed(2)},${my(q.y).toFixed(2)}`).join(' '), fill: 'none', stroke: cor, 'stroke-width': 1.5, ...(tracejada ? { 'stroke-dasharray': '6 3' } : {}) }));
+    }
+    g.append(legenda(ESQUERDA + EIXO + 20, topo + 10, linhas.map(([, cor, tracejada], i) => ({ marca: traco(cor, tracejada), texto: p.series[i] }))));
     return;
   }
   const limiar = grafico.tentativas.map((t, i) => ({ x0: i, x1: i + 1, y: t.limiar })).filter((s) => s.y !== null);

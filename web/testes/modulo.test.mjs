@@ -105,4 +105,11 @@ test('past 50 searches each search is summed up', () => sessao((s) => {
   assert.equal(g.eixoX.titulo, 'busca');
   assert.ok(g.eixoX.rotulos.length < 51 && g.eixoX.rotulos[0].texto === '1');
   assert.deepEqual(g.resumos[50], { ...g.resumos[50], busca: 51, sorteadas: 90, mantidas: 90, parteMantida: 1 });
+  // The shares below the what-if thresholds are the layout's own counts over the search's draws.
+  for (const r of g.resumos) {
+    assert.ok(r.parteAbaixoMais10 <= r.parteAbaixoMais1 && r.parteAbaixoMais1 <= r.parteMantida, JSON.stringify(r));
+    assert.ok(Number.isInteger(Math.round(r.parteAbaixoMais1 * r.sorteadas * 1e6) / 1e6));
+  }
+  assert.ok(g.resumos.some((r) => r.parteAbaixoMais1 > 0 && r.parteAbaixoMais1 < 1), 'the +50 share teaches something');
+  assert.deepEqual(g.paineis.sorteios.series, ['parte mantida', 'abaixo do limiar de +50', 'abaixo do limiar de +500']);
 }));
