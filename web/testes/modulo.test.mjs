@@ -105,11 +105,24 @@ test('past 50 searches each search is summed up', () => sessao((s) => {
   assert.equal(g.eixoX.titulo, 'busca');
   assert.ok(g.eixoX.rotulos.length < 51 && g.eixoX.rotulos[0].texto === '1');
   assert.deepEqual(g.resumos[50], { ...g.resumos[50], busca: 51, sorteadas: 90, mantidas: 90, parteMantida: 1 });
-  // The shares below the what-if thresholds are the layout's own counts over the search's draws.
-  for (const r of g.resumos) {
-    assert.ok(r.parteAbaixoMais10 <= r.parteAbaixoMais1 && r.parteAbaixoMais1 <= r.parteMantida, JSON.stringify(r));
-    assert.ok(Number.isInteger(Math.round(r.parteAbaixoMais1 * r.sorteadas * 1e6) / 1e6));
-  }
-  assert.ok(g.resumos.some((r) => r.parteAbaixoMais1 > 0 && r.parteAbaixoMais1 < 1), 'the +50 share teaches something');
   assert.deepEqual(g.paineis.sorteios.series, ['parte mantida', 'abaixo do limiar de +50', 'abaixo do limiar de +500']);
+}));
+
+// Each search's what-if shares, counted again from its own trials and levels as the JSON gives
+// them: the share of its draws below the threshold a +50 (or +500) exchange met at that level.
+test('a summary counts the draws below each level\'s what-if thresholds', () => sessao((s) => {
+  s.abrirCenario();
+  for (let i = 0; i < 3; ++i) s.buscar();
+  const g = vista(s.grafico());
+  assert.equal(g.resumos.length, 3);
+  for (const r of g.resumos) {
+    const sorteios = g.tentativas.filter((t) => t.busca === r.busca && t.sorteio !== null);
+    const nivel = (t) => g.niveis.find((n) => n.busca === t.busca && n.nivel === t.nivel);
+    const parte = (chance) => sorteios.filter((t) => t.sorteio < nivel(t)[chance]).length / sorteios.length;
+    assert.equal(sorteios.length, r.sorteadas);
+    const [mais1, mais10] = [parte('chanceMais1'), parte('chanceMais10')];
+    assert.ok(mais10 < mais1 && mais1 < 1, `the shares teach something: ${mais1}, ${mais10}`);
+    assert.ok(Math.abs(r.parteAbaixoMais1 - mais1) < 1e-12, `search ${r.busca}: ${r.parteAbaixoMais1} against ${mais1}`);
+    assert.ok(Math.abs(r.parteAbaixoMais10 - mais10) < 1e-12, `search ${r.busca}: ${r.parteAbaixoMais10} against ${mais10}`);
+  }
 }));
