@@ -76,18 +76,29 @@ const TTentativasGuardadas::TNivel& TTentativasGuardadas::NivelDe(std::size_t i)
 
 std::int32_t TTentativasGuardadas::Diferentes(std::size_t i, std::size_t casa) const
 {
-    const TNivel& n = NivelDe(i);
-    return diferentes_[n.diferentes + (i - n.inicio) * n.casas + casa];
+    return DiferentesNoNivel(i, NivelDe(i), casa);
 }
 
 TLinhaDeRastro TTentativasGuardadas::operator[](std::size_t i) const
 {
-    const TNivel& n = NivelDe(i);
-    const TTentativaGuardada& g = tentativas_[i];
+    return LinhaNoNivel(i, NivelDe(i));
+}
+
+TLinhaDeRastro TTentativasGuardadas::LinhaNoNivel(std::size_t i, const TNivel& n) const
+{
     TLinhaDeRastro linha;
     linha.cenario = n.cenario;
     linha.busca = n.busca;
-    TTentativa& t = linha.tentativa;
+    linha.tentativa = LerTentativa(i, n);
+    const auto primeira = diferentes_.begin() + static_cast<std::ptrdiff_t>(n.diferentes + (i - n.inicio) * n.casas);
+    linha.diferentes.assign(primeira, primeira + static_cast<std::ptrdiff_t>(n.casas));
+    return linha;
+}
+
+TTentativa TTentativasGuardadas::LerTentativa(std::size_t i, const TNivel& n) const
+{
+    const TTentativaGuardada& g = tentativas_[i];
+    TTentativa t;
     t.nivel = n.nivel;
     t.temperatura = n.temperatura;
     t.a = g.a;
@@ -104,9 +115,7 @@ TLinhaDeRastro TTentativasGuardadas::operator[](std::size_t i) const
     t.novoMelhor = (g.sinais & kNovoMelhor) != 0;
     t.melhorCusto = g.melhorCusto;
     t.sorteios = g.sorteios;
-    const auto primeira = diferentes_.begin() + static_cast<std::ptrdiff_t>(n.diferentes + (i - n.inicio) * n.casas);
-    linha.diferentes.assign(primeira, primeira + static_cast<std::ptrdiff_t>(n.casas));
-    return linha;
+    return t;
 }
 
 TLinhaDeRastro TTentativasGuardadas::at(std::size_t i) const

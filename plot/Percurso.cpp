@@ -27,25 +27,30 @@ std::size_t PassoDoEixo(std::size_t tentativas, std::size_t nivel, std::size_t p
 void FaixaDosValores(TPercurso& p, const TDadosDoGrafico& dados)
 {
     bool primeiro = true;
-    const auto somar = [&](const std::vector<std::int32_t>& diferentes) {
-        if (diferentes.empty())
+    // A row of `casas` houses whose figures `valor` gives.
+    const auto somar = [&](std::size_t casas, const auto& valor) {
+        if (casas == 0)
             return;
-        const auto [menor, maior] = std::minmax_element(diferentes.begin(), diferentes.end());
+        std::int32_t menor = valor(0), maior = menor;
         std::int64_t total = 0;
-        for (const std::int32_t d : diferentes)
+        for (std::size_t h = 0; h < casas; ++h) {
+            const std::int32_t d = valor(h);
+            menor = std::min(menor, d);
+            maior = std::max(maior, d);
             total += d;
-        p.menorDiferenca = primeiro ? *menor : std::min(p.menorDiferenca, *menor);
-        p.maiorDiferenca = primeiro ? *maior : std::max(p.maiorDiferenca, *maior);
+        }
+        p.menorDiferenca = primeiro ? menor : std::min(p.menorDiferenca, menor);
+        p.maiorDiferenca = primeiro ? maior : std::max(p.maiorDiferenca, maior);
         p.menorTotal = primeiro ? total : std::min(p.menorTotal, total);
         p.maiorTotal = primeiro ? total : std::max(p.maiorTotal, total);
         primeiro = false;
     };
     if (p.resumido)
         for (const TBuscaNoPercurso& b : p.buscas)
-            somar(b.diferentesAoFim);
+            somar(b.diferentesAoFim.size(), [&](std::size_t h) { return b.diferentesAoFim[h]; });
     else
-        for (const TLinhaDeRastro& l : dados.tentativas)
-            somar(l.diferentes);
+        for (auto it = dados.tentativas.begin(); it != dados.tentativas.end(); ++it)
+            somar(it.Casas(), [&](std::size_t h) { return it.Diferentes(h); });
 }
 
 } // namespace
@@ -69,39 +74,47 @@ TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
     const std::int32_t umaDiferenca = dados.pesos.PesoEstilo;
     long double temperaturaDosLimiares = std::numeric_limits<long double>::quiet_NaN(); // none yet
     long double limiarDeUma = 0, limiarDeDez = 0;
-    for (std::size_t i = 0; i < dados.tentativas.size(); ++i) {
-        const TLinhaDeRastro l = dados.tentativas[i];
-        if (p.buscas.empty() || p.buscas.back().cenario != l.cenario || p.buscas.back().busca != l.busca) {
+    // A walk in order: each trial read without a copy of its houses' row.
+    for (auto it = dados.tentativas.begin(); it != dados.tentativas.end(); ++it) {
+        const std::size_t i = it.Indice();
+        const int cenario = it.Cenario(), busca = it.Busca();
+        const TTentativa t = it.Tentativa();
+        if (p.buscas.empty() || p.buscas.back().cenario != cenario || p.buscas.back().busca != busca) {
             TBuscaNoPercurso b;
-            b.cenario = l.cenario;
-            b.busca = l.busca;
+            b.cenario = cenario;
+            b.busca = busca;
             b.inicio = i;
-            b.menorTemperatura = b.maiorTemperatura = l.tentativa.temperatura;
+            b.menorTemperatura = b.maiorTemperatura = t.temperatura;
             p.buscas.push_back(b);
         }
         TBuscaNoPercurso& b = p.buscas.back();
         b.fim = i + 1;
-        b.menorTemperatura = std::min(b.menorTemperatura, l.tentativa.temperatura);
-        b.maiorTemperatura = std::max(b.maiorTemperatura, l.tentativa.temperatura);
-        if (l.tentativa.sorteouFracao) {
+        b.menorTemperatura = std::min(b.menorTemperatura, t.temperatura);
+        b.maiorTemperatura = std::max(b.maiorTemperatura, t.temperatura);
+        if (t.sorteouFracao) {
             ++b.sorteadas;
-            b.mantidas += l.tentativa.mantida ? 1 : 0;
+            b.mantidas += t.mantida ? 1 : 0;
             // The level's what-if thresholds, worked out once a level rather than once a trial.
-            if (l.tentativa.temperatura != temperaturaDosLimiares) {
-                temperaturaDosLimiares = l.tentativa.temperatura;
+            if (t.temperatura != temperaturaDosLimiares) {
+                temperaturaDosLimiares = t.temperatura;
                 limiarDeUma = LimiarSeCustasse(umaDiferenca, temperaturaDosLimiares);
                 limiarDeDez = LimiarSeCustasse(10 * umaDiferenca, temperaturaDosLimiares);
             }
-            b.abaixoDeUma += l.tentativa.x < limiarDeUma ? 1 : 0;
-            b.abaixoDeDez += l.tentativa.x < limiarDeDez ? 1 : 0;
+            b.abaixoDeUma += t.x < limiarDeUma ? 1 : 0;
+            b.abaixoDeDez += t.x < limiarDeDez ? 1 : 0;
         }
         // Each house's figures are copied once a search, at its last trial, not at every trial.
-        const bool ultima = i + 1 == dados.tentativas.size() || dados.tentativas[i + 1].cenario != l.cenario ||
-                            dados.tentativas[i + 1].busca != l.busca;
-        if (ultima)
-            b.diferentesAoFim = l.diferentes;
-        p.casas = std::max(p.casas, l.diferentes.size());
-        p.custoMudou = p.custoMudou || l.tentativa.custoNovo != l.tentativa.custoAnterior;
+        auto proxima = it;
+        ++proxima;
+        const bool ultima =
+            proxima == dados.tentativas.end() || proxima.Cenario() != cenario || proxima.Busca() != busca;
+        if (ultima) {
+            b.diferentesAoFim.resize(it.Casas());
+            for (std::size_t h = 0; h < it.Casas(); ++h)
+                b.diferentesAoFim[h] = it.Diferentes(h);
+        }
+        p.casas = std::max(p.casas, it.Casas());
+        p.custoMudou = p.custoMudou || t.custoNovo != t.custoAnterior;
     }
     p.resumido = p.buscas.size() > kBuscasComCadaTentativa;
     FaixaDosValores(p, dados);

@@ -104,6 +104,14 @@ TEST(TentativasGuardadas, GiveBackEveryTrialAsAdded)
         ++i;
     }
     EXPECT_EQ(i, linhas.size());
+    for (auto it = guardadas.begin(); it != guardadas.end(); ++it) { // and part by part, without a copy
+        const TLinhaDeRastro& l = linhas[it.Indice()];
+        TLinhaDeRastro lida{
+            .cenario = it.Cenario(), .busca = it.Busca(), .tentativa = it.Tentativa(), .diferentes = {}};
+        for (std::size_t h = 0; h < it.Casas(); ++h)
+            lida.diferentes.push_back(it.Diferentes(h));
+        EsperarIgual(lida, l, it.Indice());
+    }
     for (std::size_t j = linhas.size(); j-- > 0;) { // and out of order, by place
         EsperarIgual(guardadas[j], linhas[j], j);
         ASSERT_EQ(guardadas.Casas(j), linhas[j].diferentes.size());
