@@ -8,18 +8,10 @@
 #include <vector>
 
 #include "Argumentos.h"
+#include "LinhasDeTexto.h"
 #include "Versao.h"
 
 namespace {
-
-std::vector<std::string> Linhas(const std::string& texto)
-{
-    std::vector<std::string> linhas;
-    std::istringstream entrada(texto);
-    for (std::string linha; std::getline(entrada, linha);)
-        linhas.push_back(linha);
-    return linhas;
-}
 
 // Columns on a terminal: one per character, not per byte ("Solução" is 7 wide).
 std::size_t Colunas(const std::string& linha)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LinhasDeTexto.h"
 #include "Random.h"
 #include "Sessao.h"
 #include "Tabela.h"
@@ -44,15 +45,6 @@ std::string Utf8(const std::u32string& caracteres)
         }
     }
     return texto;
-}
-
-std::vector<std::string> Linhas(const std::string& texto)
-{
-    std::vector<std::string> linhas;
-    std::istringstream entrada(texto);
-    for (std::string linha; std::getline(entrada, linha);)
-        linhas.push_back(linha);
-    return linhas;
 }
 
 std::string SemBrancosNasPontas(std::string texto)

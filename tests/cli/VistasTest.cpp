@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LinhasDeTexto.h"
 #include "Vistas.h"
 
 namespace {
@@ -19,15 +20,6 @@ TFoto Foto()
     f.total = 150;
     f.linhas = {{"Casa 0", "N. da casa: 0", "1", "12", "50"}, {"Casa 1", "a, \"quoted\" name", "2", "12", "100"}};
     return f;
-}
-
-std::vector<std::string> Linhas(const std::string& texto)
-{
-    std::vector<std::string> linhas;
-    std::istringstream s(texto);
-    for (std::string l; std::getline(s, l);)
-        linhas.push_back(l);
-    return linhas;
 }
 
 // The terminal column at which the n-th field of a table line starts (fields are separated

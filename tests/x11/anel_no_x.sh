@@ -10,9 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 casas=$1
 source "$here/comum.sh"
 start_x wm
-"$casas" >"$x_tmp/casas.log" 2>&1 &
-x_pids+=($!)
-until_ok window_shown Form1 || fail_showing "$x_tmp/casas.log" "Form1 never appeared"
+start_casas "$casas"
 form1=$(window_of Form1)
 xdotool windowactivate --sync "$form1" 2>/dev/null || true
 

@@ -11,13 +11,11 @@ casas=$1
 
 source "$here/comum.sh"
 start_x wm
-"$casas" >"$x_tmp/casas.log" 2>&1 &
-x_pids+=($!)
+start_casas "$casas"
 
 na_tela() { /usr/bin/python3 "$here/busca_na_tela.py" "$@"; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(window_of "$1")" ]; }
 
-until_ok window_shown Form1 || fail_showing "$x_tmp/casas.log" "Form1 never appeared"
 xdotool key Return
 until_ok window_shown FrmCasas || fail_showing "$x_tmp/casas.log" "Return did not open the results window"
 until_ok active_is FrmCasas || fail_showing "$x_tmp/casas.log" "the results window never took the focus"

@@ -14,11 +14,9 @@ source "$here/barramento_proprio.sh"
 source "$here/comum.sh"
 start_x wm
 start_accessibility_bus
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$casas" >"$x_tmp/casas.log" 2>&1 &
-x_pids+=($!)
+start_casas env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$casas"
 
 column0() { /usr/bin/python3 "$here/consulta_atspi.py" column0 2>/dev/null; }
-until_ok window_shown Form1 || fail_showing "$x_tmp/casas.log" "Form1 never appeared"
 xdotool key Return
 until_ok window_shown FrmCasas || fail_showing "$x_tmp/casas.log" "Return did not open the results window"
 until_ok column0 >/dev/null || fail_showing "$x_tmp/casas.log" "the table is not on the accessibility bus"

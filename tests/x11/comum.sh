@@ -101,6 +101,14 @@ close_and_expect_exit_0() { # pid
   echo "ok: casas ended with exit code 0"
 }
 
+# Starts the program under test (the command and its arguments, `env VAR=value` first where it
+# needs an environment of its own), its output in casas.log, and waits for its main window.
+start_casas() {
+  "$@" >"$x_tmp/casas.log" 2>&1 &
+  x_pids+=($!)
+  until_ok window_shown Form1 || fail_showing "$x_tmp/casas.log" "Form1 never appeared"
+}
+
 window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 window_shown() { [ -n "$(window_of "$1")" ]; }
 window_gone() { [ -z "$(window_of "$1")" ]; }

@@ -72,9 +72,7 @@ expect_heard() { # line, text, what
 
 expect_heard 1 "Screen reader on" "Orca speaks through the test's module"
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$casas" >"$x_tmp/casas.log" 2>&1 &
-x_pids+=($!)
-until_ok window_shown Form1 || fail_showing "$x_tmp/casas.log" "Form1 never appeared"
+start_casas env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$casas"
 expect_heard 1 "Solução Inicial push button" "the main window's button is read when it takes the focus"
 
 n=$(mark)
