@@ -43,12 +43,6 @@ QString Resumo(const TDadosDoGrafico& d, const TPercurso& p)
     return texto;
 }
 
-// The searches' own trials a level: the ticks fall on whole levels.
-std::size_t NivelDe(const TDadosDoGrafico& dados)
-{
-    return static_cast<std::size_t>(std::max(dados.parametros.Iteracoes, 0));
-}
-
 // What the picture is, in plain words; how the run was asked for follows as a caption.
 QString Titulo(const TDadosDoGrafico& d)
 {
@@ -142,11 +136,21 @@ void EixoDeBaixo(QPainter& pintor, const TPercurso& p, std::size_t nivel, double
 
 } // namespace
 
-void DesenharGrafico(QPainter& pintor, const TDadosDoGrafico& dados, const TMedidasDoGrafico& m)
+std::size_t TentativasPorNivel(const TDadosDoGrafico& dados)
 {
     // The searches' own trials a level: the ticks fall on whole levels.
-    const std::size_t nivel = NivelDe(dados);
-    const TPercurso percurso = Percorrer(dados, nivel);
+    return static_cast<std::size_t>(std::max(dados.parametros.Iteracoes, 0));
+}
+
+void DesenharGrafico(QPainter& pintor, const TDadosDoGrafico& dados, const TMedidasDoGrafico& m)
+{
+    DesenharGrafico(pintor, dados, Percorrer(dados, TentativasPorNivel(dados)), m);
+}
+
+void DesenharGrafico(QPainter& pintor, const TDadosDoGrafico& dados, const TPercurso& percurso,
+                     const TMedidasDoGrafico& m)
+{
+    const std::size_t nivel = TentativasPorNivel(dados);
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.fillRect(QRectF(0, 0, m.largura, m.altura), Qt::white);
     pintor.setPen(Qt::black);
@@ -219,11 +223,12 @@ QByteArray DesenharGrafico(const TDadosDoGrafico& dados, TFormatoDoGrafico forma
         svg.setResolution(96); // as the PNG's: fonts are in pixels either way
         // A reader of the file hears what a reader of the picture sees.
         svg.setTitle(Titulo(dados));
-        svg.setDescription(Resumo(dados, Percorrer(dados, NivelDe(dados))));
+        const TPercurso percurso = Percorrer(dados, TentativasPorNivel(dados));
+        svg.setDescription(Resumo(dados, percurso));
         QPainter pintor;
         if (!pintor.begin(&svg))
             throw std::runtime_error("the SVG picture could not be started");
-        DesenharGrafico(pintor, dados, TMedidasDoGrafico{});
+        DesenharGrafico(pintor, dados, percurso, TMedidasDoGrafico{});
         if (!pintor.end())
             throw std::runtime_error("the SVG picture could not be finished");
         return SemGruposVazios(bytes);

@@ -13,6 +13,7 @@ class QPainter;
 
 #include "DadosDoGrafico.h"
 #include "MedidasDoGrafico.h"
+#include "Percurso.h"
 
 // The picture in the given format. Needs a QGuiApplication; throws std::runtime_error when
 // the picture cannot be made.
@@ -21,3 +22,11 @@ QByteArray DesenharGrafico(const TDadosDoGrafico& dados, TFormatoDoGrafico forma
 // The picture drawn straight onto `pintor` at the given size, its text at the same pixels
 // whatever the size: a window draws it at its own size and the screen's resolution.
 void DesenharGrafico(QPainter& pintor, const TDadosDoGrafico& dados, const TMedidasDoGrafico& medidas);
+
+// The trials a level has in the run's searches: where the trial axis puts its ticks.
+std::size_t TentativasPorNivel(const TDadosDoGrafico& dados);
+
+// The same, with the run's layout already walked (`Percorrer(dados, TentativasPorNivel(dados))`):
+// a window that keeps the layout for its own use walks the run once per change, not twice.
+void DesenharGrafico(QPainter& pintor, const TDadosDoGrafico& dados, const TPercurso& percurso,
+                     const TMedidasDoGrafico& medidas);

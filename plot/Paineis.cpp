@@ -42,18 +42,17 @@ template <class Valor> void Degraus(QLineSeries* serie, const TDadosDoGrafico& d
 {
     QList<QPointF> pontos;
     const auto& t = dados.tentativas;
-    for (std::size_t i = 0; i < t.size();) {
-        const TLinhaDeRastro primeira = t[i];
-        std::size_t fim = i + 1;
-        for (; fim < t.size(); ++fim) {
-            const TLinhaDeRastro l = t[fim];
-            if (l.tentativa.nivel != primeira.tentativa.nivel || l.busca != primeira.busca ||
-                l.cenario != primeira.cenario)
+    // Walked in order, reading each trial's own figures only: no copy of its houses' row.
+    for (auto it = t.begin(); it != t.end();) {
+        const std::size_t i = it.Indice();
+        const TTentativa primeira = it.Tentativa();
+        const int busca = it.Busca(), cenario = it.Cenario();
+        for (++it; it != t.end(); ++it)
+            if (it.Tentativa().nivel != primeira.nivel || it.Busca() != busca || it.Cenario() != cenario)
                 break;
-        }
-        const double y = valor(primeira.tentativa);
+        const std::size_t fim = it.Indice();
+        const double y = valor(primeira);
         pontos << QPointF(static_cast<double>(i), y) << QPointF(static_cast<double>(fim), y);
-        i = fim;
     }
     serie->replace(pontos);
 }
@@ -202,8 +201,9 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
     mantidas->setMarkerSize(3.5); // a line's points take it as their radius: 7 px across, as the legend's
     auto* desfeitas = Pontos(Tr("draw, undone"), kVermelhao, QScatterSeries::MarkerShapeTriangle, 9);
     QList<QPointF> pontosDoLimiar, pontosMantidos, pontosDesfeitos;
-    for (std::size_t i = 0; i < dados.tentativas.size(); ++i) {
-        const TTentativa t = dados.tentativas[i].tentativa;
+    for (auto it = dados.tentativas.begin(); it != dados.tentativas.end(); ++it) {
+        const std::size_t i = it.Indice();
+        const TTentativa t = it.Tentativa();
         // A fall in cost is kept without a draw: its threshold is 1.
         const double y0 = t.sorteouFracao ? std::min(1.0, static_cast<double>(t.y)) : 1.0;
         const auto xi = static_cast<double>(i);

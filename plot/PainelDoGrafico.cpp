@@ -3,6 +3,7 @@
 
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QPainter>
@@ -71,8 +72,13 @@ QRectF TPainel::Desenhar(QPainter& pintor)
     legenda->setBackgroundVisible(false);
     legenda->setAlignment(Qt::AlignLeft);
     legenda->setGeometry(QRectF(kEsquerda + plano_ + 15, 30, kDireita - 20, lugar_.height() - 40));
-    // The margins are nudged until the plot area covers the shared pixels.
-    QMargins margens(0, 0, 0, 0);
+    // The margins are nudged until the plot area covers the shared pixels. They start from where
+    // the same panel, at the same size, last ended: a window that draws again after each search
+    // then mostly lays its charts out once, not twice or more.
+    thread_local QHash<QString, QMargins> ultimas;
+    const QString chave =
+        QStringLiteral("%1|%2x%3|%4").arg(grafico_->title()).arg(lugar_.width()).arg(lugar_.height()).arg(plano_);
+    QMargins margens = ultimas.value(chave, QMargins(0, 0, 0, 0));
     for (int passo = 0; passo < 4; ++passo) {
         grafico_->setMargins(margens);
         grafico_->layout()->invalidate();
@@ -85,6 +91,9 @@ QRectF TPainel::Desenhar(QPainter& pintor)
         margens.setLeft(margens.left() + esquerda);
         margens.setRight(margens.right() + direita);
     }
+    if (ultimas.size() > 64)
+        ultimas.clear(); // a window resized again and again leaves a size behind at each step
+    ultimas.insert(chave, margens);
     legenda->update();
     cena.render(&pintor, lugar_, QRectF(QPointF(0, 0), lugar_.size()));
     const QRectF area = grafico_->plotArea().translated(lugar_.topLeft());

@@ -52,16 +52,6 @@ private:
     QTranslator* catalogo_ = nullptr;
 };
 
-// The trials a temperature level has in the run: the axis's smallest step.
-std::size_t TentativasPorNivel(const TDadosDoGrafico& dados)
-{
-    std::size_t n = 0;
-    while (n < dados.tentativas.size() && dados.tentativas[n].tentativa.nivel == dados.tentativas[0].tentativa.nivel &&
-           dados.tentativas[n].busca == dados.tentativas[0].busca)
-        ++n;
-    return std::max<std::size_t>(n, 1);
-}
-
 QString Numero(long double valor)
 {
     char texto[32];
@@ -74,13 +64,15 @@ QString Descricao(const TDadosDoGrafico& dados)
 {
     if (dados.tentativas.empty())
         return QStringLiteral("Ainda sem busca neste cenário.");
-    long double quente = dados.tentativas.front().tentativa.temperatura;
+    long double quente = dados.tentativas.begin().Tentativa().temperatura;
     long double fria = quente;
     int niveis = 0;
-    for (const TLinhaDeRastro& l : dados.tentativas) {
-        quente = std::max(quente, l.tentativa.temperatura);
-        fria = std::min(fria, l.tentativa.temperatura);
-        niveis = std::max(niveis, l.tentativa.nivel);
+    // Each trial's own figures only: no copy of its houses' row.
+    for (auto it = dados.tentativas.begin(); it != dados.tentativas.end(); ++it) {
+        const TTentativa t = it.Tentativa();
+        quente = std::max(quente, t.temperatura);
+        fria = std::min(fria, t.temperatura);
+        niveis = std::max(niveis, t.nivel);
     }
     // One more mismatching night costs the objective's PesoEstilo.
     const auto chance = [umaDiferenca = dados.pesos.PesoEstilo](long double t) {
@@ -127,6 +119,7 @@ const TDadosDoGrafico& TQuadroDaBusca::Mostrados() const
 
 void TQuadroDaBusca::Mudou()
 {
+    // Walked once per change: the drawing reuses it.
     percurso_ = Percorrer(Mostrados(), TentativasPorNivel(Mostrados()));
     if (tentativa_ && *tentativa_ >= percurso_.tentativas)
         tentativa_.reset();
@@ -208,7 +201,7 @@ void TQuadroDaBusca::Reduzir()
 void TQuadroDaBusca::Desenhar(QPainter& pintor) const
 {
     const TImagemEmPortugues portugues;
-    DesenharGrafico(pintor, Mostrados(), {static_cast<double>(width()), static_cast<double>(height())});
+    DesenharGrafico(pintor, Mostrados(), percurso_, {static_cast<double>(width()), static_cast<double>(height())});
 }
 
 void TQuadroDaBusca::paintEvent(QPaintEvent*)
