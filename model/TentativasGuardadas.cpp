@@ -74,6 +74,15 @@ const TTentativasGuardadas::TNivel& TTentativasGuardadas::NivelDe(std::size_t i)
     return *std::prev(depois);
 }
 
+TTentativasGuardadas::const_iterator TTentativasGuardadas::Desde(std::size_t i) const
+{
+    if (i >= size())
+        return end();
+    const auto depois = std::upper_bound(niveis_.begin(), niveis_.end(), i,
+                                         [](std::size_t t, const TNivel& n) { return t < n.inicio; });
+    return {this, i, static_cast<std::size_t>(std::prev(depois) - niveis_.begin())};
+}
+
 std::int32_t TTentativasGuardadas::Diferentes(std::size_t i, std::size_t casa) const
 {
     return DiferentesNoNivel(i, NivelDe(i), casa);

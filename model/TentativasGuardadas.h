@@ -103,6 +103,8 @@ public:
         std::size_t nivel_ = 0; // the level of trial i_
     };
     const_iterator begin() const { return {this, 0, 0}; }
+    // The walk from trial i on (the end when i is past the last).
+    const_iterator Desde(std::size_t i) const;
     const_iterator end() const { return {this, size(), 0}; }
 
     const TNivel& NivelDe(std::size_t i) const;

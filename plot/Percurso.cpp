@@ -67,15 +67,17 @@ long double LimiarSeCustasse(std::int32_t aumento, long double temperatura)
     return std::exp(-static_cast<long double>(aumento) / temperatura);
 }
 
-TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
+namespace {
+
+// Walks the trials from `inicio` on, the searches before it already in `p`.
+void Caminhar(TPercurso& p, const TDadosDoGrafico& dados, std::size_t inicio)
 {
-    TPercurso p;
     p.tentativas = dados.tentativas.size();
     const std::int32_t umaDiferenca = dados.pesos.PesoEstilo;
     long double temperaturaDosLimiares = std::numeric_limits<long double>::quiet_NaN(); // none yet
     long double limiarDeUma = 0, limiarDeDez = 0;
     // A walk in order: each trial read without a copy of its houses' row.
-    for (auto it = dados.tentativas.begin(); it != dados.tentativas.end(); ++it) {
+    for (auto it = dados.tentativas.Desde(inicio); it != dados.tentativas.end(); ++it) {
         const std::size_t i = it.Indice();
         const int cenario = it.Cenario(), busca = it.Busca();
         const TTentativa t = it.Tentativa();
@@ -116,12 +118,42 @@ TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
         p.casas = std::max(p.casas, it.Casas());
         p.custoMudou = p.custoMudou || t.custoNovo != t.custoAnterior;
     }
+}
+
+// What follows from the searches: the summing up, the strip's values, the axis's steps.
+TPercurso Concluir(TPercurso p, const TDadosDoGrafico& dados, std::size_t nivel)
+{
     p.resumido = p.buscas.size() > kBuscasComCadaTentativa;
     FaixaDosValores(p, dados);
     const std::size_t porBusca = p.buscas.empty() ? nivel : p.buscas.front().fim - p.buscas.front().inicio;
     p.passoDoEixo = PassoDoEixo(p.tentativas, nivel, porBusca);
     p.unidadeDoEixo = p.resumido ? std::max<std::size_t>(porBusca, 1) : 1;
     return p;
+}
+
+} // namespace
+
+TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
+{
+    TPercurso p;
+    Caminhar(p, dados, 0);
+    return Concluir(std::move(p), dados, nivel);
+}
+
+TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel, TPercurso anterior)
+{
+    // Taken on only where the run has grown from it; anything else is walked from the start.
+    const auto& t = dados.tentativas;
+    if (anterior.buscas.empty() || anterior.tentativas > t.size())
+        return Percorrer(dados, nivel);
+    const TBuscaNoPercurso& ultima = anterior.buscas.back();
+    const auto it = t.Desde(ultima.inicio);
+    if (it == t.end() || it.Cenario() != ultima.cenario || it.Busca() != ultima.busca)
+        return Percorrer(dados, nivel);
+    const std::size_t inicio = ultima.inicio;
+    anterior.buscas.pop_back();
+    Caminhar(anterior, dados, inicio);
+    return Concluir(std::move(anterior), dados, nivel);
 }
 
 std::size_t RotularACada(std::size_t buscas, double largura, double rotulo)

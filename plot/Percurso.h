@@ -58,6 +58,10 @@ long double LimiarSeCustasse(std::int32_t aumento, long double temperatura);
 // The run's shape. `nivel` is the number of trials a temperature level has (the tick step's
 // smallest unit).
 TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel);
+// The same shape, taken on from `anterior`, the shape of this run when it had fewer trials: only
+// the searches since then (and the last one it had, in case it has grown) are walked, so that
+// following a run costs what each new search brings, not the whole run again.
+TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel, TPercurso anterior);
 
 // Which searches get a label in a strip `largura` pixels wide, when a label needs `rotulo`
 // pixels: every one that fits, spread evenly (every k-th).

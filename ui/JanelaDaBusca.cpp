@@ -119,8 +119,15 @@ const TDadosDoGrafico& TQuadroDaBusca::Mostrados() const
 
 void TQuadroDaBusca::Mudou()
 {
-    // Walked once per change: the drawing reuses it.
-    percurso_ = Percorrer(Mostrados(), TentativasPorNivel(Mostrados()));
+    // Walked once per change, and the drawing reuses it; after a search only the new search is
+    // walked.
+    const TDadosDoGrafico& mostrados = Mostrados();
+    const std::size_t nivel = TentativasPorNivel(mostrados);
+    if (!ampliada_ && dados_ != nullptr && percorridos_ == dados_)
+        percurso_ = Percorrer(mostrados, nivel, std::move(percurso_));
+    else
+        percurso_ = Percorrer(mostrados, nivel);
+    percorridos_ = ampliada_ ? nullptr : dados_;
     if (tentativa_ && *tentativa_ >= percurso_.tentativas)
         tentativa_.reset();
     desenho_ = QPixmap();

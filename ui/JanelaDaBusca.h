@@ -65,6 +65,9 @@ private:
     const TDadosDoGrafico* dados_ = nullptr;
     std::optional<TDadosDoGrafico> ampliada_; // the one search zoomed into
     TPercurso percurso_;
+    // The run percurso_ was walked from, while it is the whole run's (not a zoomed search's): a
+    // grown run is taken on from it.
+    const TDadosDoGrafico* percorridos_ = nullptr;
     std::optional<std::size_t> tentativa_;
     // The drawing at the widget's size in the screen's pixels, kept until the data, the size or
     // the screen's scale change.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "Percurso.h"
 
@@ -226,3 +227,66 @@ TEST(Percurso, CountsTheDrawsBelowEachWhatIfThresholdAtTheirLevel)
     EXPECT_EQ(Parte(p.buscas[0].abaixoDeUma, p.buscas[0].sorteadas), std::optional(4.0 / 6));
     EXPECT_EQ(Parte(0, 0), std::nullopt) << "a search without a draw has no share";
 }
+
+namespace {
+
+// A run whose searches differ: draws kept and undone, houses' figures that move, one exchange
+// late in the run that changes the cost.
+TDadosDoGrafico CorridaVariada(std::size_t buscas)
+{
+    return Corrida(buscas, [](std::size_t i, TLinhaDeRastro& l) {
+        l.tentativa.x = static_cast<long double>((i * 37) % 100) / 100;
+        l.tentativa.mantida = i % 3 != 0;
+        l.tentativa.sorteouFracao = i % 5 != 0;
+        l.diferentes[i % 6] = static_cast<std::int32_t>(i % 13);
+        if (i == 60 * kPorBusca + 7)
+            l.tentativa.custoNovo = l.tentativa.custoAnterior + 50;
+    });
+}
+
+void EsperarIguais(const TPercurso& a, const TPercurso& b)
+{
+    EXPECT_EQ(a.tentativas, b.tentativas);
+    EXPECT_EQ(a.resumido, b.resumido);
+    EXPECT_EQ(a.passoDoEixo, b.passoDoEixo);
+    EXPECT_EQ(a.unidadeDoEixo, b.unidadeDoEixo);
+    EXPECT_EQ(a.casas, b.casas);
+    EXPECT_EQ(a.custoMudou, b.custoMudou);
+    EXPECT_EQ(a.menorDiferenca, b.menorDiferenca);
+    EXPECT_EQ(a.maiorDiferenca, b.maiorDiferenca);
+    EXPECT_EQ(a.menorTotal, b.menorTotal);
+    EXPECT_EQ(a.maiorTotal, b.maiorTotal);
+    ASSERT_EQ(a.buscas.size(), b.buscas.size());
+    for (std::size_t i = 0; i < a.buscas.size(); ++i) {
+        const TBuscaNoPercurso &x = a.buscas[i], &y = b.buscas[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::tie(x.cenario, x.busca, x.inicio, x.fim, x.sorteadas, x.mantidas, x.abaixoDeUma, x.abaixoDeDez),
+                  std::tie(y.cenario, y.busca, y.inicio, y.fim, y.sorteadas, y.mantidas, y.abaixoDeUma, y.abaixoDeDez));
+        EXPECT_EQ(x.menorTemperatura, y.menorTemperatura);
+        EXPECT_EQ(x.maiorTemperatura, y.maiorTemperatura);
+        EXPECT_EQ(x.diferentesAoFim, y.diferentesAoFim);
+    }
+}
+
+struct TCrescimento {
+    std::size_t antes, depois;
+};
+
+class PercorrerDeNovoTest : public ::testing::TestWithParam<TCrescimento> {};
+
+} // namespace
+
+// A run's shape taken on from its shape when it was shorter is the shape walked from the start:
+// across the summing up, with the cost changing late, with nothing new, and when the earlier
+// shape is of a longer run (walked from the start again).
+TEST_P(PercorrerDeNovoTest, EqualsTheWalkFromTheStart)
+{
+    const auto [antes, depois] = GetParam();
+    const TDadosDoGrafico corrida = CorridaVariada(depois);
+    const TPercurso inteiro = Percorrer(corrida, kNivel);
+    EsperarIguais(Percorrer(corrida, kNivel, Percorrer(CorridaVariada(antes), kNivel)), inteiro);
+}
+
+INSTANTIATE_TEST_SUITE_P(Percurso, PercorrerDeNovoTest,
+                         ::testing::Values(TCrescimento{0, 2}, TCrescimento{1, 3}, TCrescimento{3, 3},
+                                           TCrescimento{49, 51}, TCrescimento{50, 62}, TCrescimento{62, 4}));
