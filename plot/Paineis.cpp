@@ -38,21 +38,12 @@ QScatterSeries* Pontos(const QString& nome, const QColor& cor, QScatterSeries::M
 // A quantity that holds over each temperature level, as steps: two points a level, so the cost of
 // a series grows with the levels, not the trials. Points are set in one go: adding them one by
 // one makes Qt Charts redo its work at each, which grows with the square of their number.
-template <class Valor> void Degraus(QLineSeries* serie, const TDadosDoGrafico& dados, Valor valor)
+template <class Valor> void PorNivel(QLineSeries* serie, const TDadosDoGrafico& dados, Valor valor)
 {
     QList<QPointF> pontos;
-    const auto& t = dados.tentativas;
-    // Walked in order, reading each trial's own figures only: no copy of its houses' row.
-    for (auto it = t.begin(); it != t.end();) {
-        const std::size_t i = it.Indice();
-        const TTentativa primeira = it.Tentativa();
-        const int busca = it.Busca(), cenario = it.Cenario();
-        for (++it; it != t.end(); ++it)
-            if (it.Tentativa().nivel != primeira.nivel || it.Busca() != busca || it.Cenario() != cenario)
-                break;
-        const std::size_t fim = it.Indice();
-        const double y = valor(primeira);
-        pontos << QPointF(static_cast<double>(i), y) << QPointF(static_cast<double>(fim), y);
+    for (const TDegrau& d : Degraus(dados)) {
+        const double y = valor(d.primeira);
+        pontos << QPointF(static_cast<double>(d.inicio), y) << QPointF(static_cast<double>(d.fim), y);
     }
     serie->replace(pontos);
 }
@@ -112,8 +103,8 @@ void PainelDasChances(TPainel& painel, const TDadosDoGrafico& dados, const TPerc
     }
     auto* uma = Linha(Tr("one more mismatch (+%1)").arg(umaDiferenca), kAzul);
     auto* dez = Linha(Tr("ten more (+%1)").arg(10 * umaDiferenca), kVermelhao, Qt::DashLine);
-    Degraus(uma, dados, [=](const TTentativa& t) { return Chance(umaDiferenca, t.temperatura); });
-    Degraus(dez, dados, [=](const TTentativa& t) { return Chance(10 * umaDiferenca, t.temperatura); });
+    PorNivel(uma, dados, [=](const TTentativa& t) { return Chance(umaDiferenca, t.temperatura); });
+    PorNivel(dez, dados, [=](const TTentativa& t) { return Chance(10 * umaDiferenca, t.temperatura); });
     painel.Acrescentar(uma, x, y);
     painel.Acrescentar(dez, x, y);
 }
@@ -130,7 +121,7 @@ void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados, const TP
                  [](const TBuscaNoPercurso& b) { return static_cast<double>(std::log10(b.menorTemperatura)); });
     } else {
         series = {Linha(Tr("temperature T"), kCinzaEscuro)};
-        Degraus(series[0], dados, [](const TTentativa& t) { return static_cast<double>(std::log10(t.temperatura)); });
+        PorNivel(series[0], dados, [](const TTentativa& t) { return static_cast<double>(std::log10(t.temperatura)); });
     }
     long double menor = 1, maior = 10;
     for (std::size_t b = 0; b < percurso.buscas.size(); ++b) {
@@ -189,8 +180,8 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
         caneta.setWidthF(1.5);
         s->setPen(caneta);
     }
-    Degraus(seUma, dados, [=](const TTentativa& t) { return Chance(umaDiferenca, t.temperatura); });
-    Degraus(seDez, dados, [=](const TTentativa& t) { return Chance(10 * umaDiferenca, t.temperatura); });
+    PorNivel(seUma, dados, [=](const TTentativa& t) { return Chance(umaDiferenca, t.temperatura); });
+    PorNivel(seDez, dados, [=](const TTentativa& t) { return Chance(10 * umaDiferenca, t.temperatura); });
     // The kept draws, as many as the trials, are a line's points with no line: one chart item for
     // them all, where a scatter series makes an item of each point.
     auto* mantidas = new QLineSeries;

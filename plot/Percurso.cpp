@@ -62,6 +62,23 @@ std::optional<double> Parte(int parte, int de)
     return static_cast<double>(parte) / de;
 }
 
+std::vector<TDegrau> Degraus(const TDadosDoGrafico& dados)
+{
+    std::vector<TDegrau> degraus;
+    const auto& t = dados.tentativas;
+    // Walked in order, reading each trial's own figures only: no copy of its houses' row.
+    for (auto it = t.begin(); it != t.end();) {
+        TDegrau degrau{it.Indice(), 0, it.Tentativa()};
+        const int busca = it.Busca(), cenario = it.Cenario();
+        for (++it; it != t.end(); ++it)
+            if (it.Tentativa().nivel != degrau.primeira.nivel || it.Busca() != busca || it.Cenario() != cenario)
+                break;
+        degrau.fim = it.Indice();
+        degraus.push_back(degrau);
+    }
+    return degraus;
+}
+
 long double LimiarSeCustasse(std::int32_t aumento, long double temperatura)
 {
     return std::exp(-static_cast<long double>(aumento) / temperatura);

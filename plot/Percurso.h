@@ -49,6 +49,16 @@ struct TPercurso {
     std::int64_t menorTotal = 0, maiorTotal = 0;
 };
 
+// One temperature level of one search: its trials [inicio, fim) across the run and its first
+// trial's figures, which hold over the level.
+struct TDegrau {
+    std::size_t inicio = 0, fim = 0;
+    TTentativa primeira;
+};
+
+// The run's levels in order, each a step of the picture's per-level lines.
+std::vector<TDegrau> Degraus(const TDadosDoGrafico& dados);
+
 // The share `parte` of `de` (what a summary draws), or nothing when there is none to share.
 std::optional<double> Parte(int parte, int de);
 

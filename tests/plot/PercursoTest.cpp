@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <tuple>
 
 #include "Percurso.h"
@@ -272,6 +273,11 @@ struct TCrescimento {
     std::size_t antes, depois;
 };
 
+void PrintTo(const TCrescimento& c, std::ostream* os)
+{
+    *os << c.antes << " searches, then " << c.depois;
+}
+
 class PercorrerDeNovoTest : public ::testing::TestWithParam<TCrescimento> {};
 
 } // namespace
@@ -290,3 +296,37 @@ TEST_P(PercorrerDeNovoTest, EqualsTheWalkFromTheStart)
 INSTANTIATE_TEST_SUITE_P(Percurso, PercorrerDeNovoTest,
                          ::testing::Values(TCrescimento{0, 2}, TCrescimento{1, 3}, TCrescimento{3, 3},
                                            TCrescimento{49, 51}, TCrescimento{50, 62}, TCrescimento{62, 4}));
+
+// The per-level lines' steps: one a level of each search, each over its own trials, with the
+// level's first trial's figures; a change of search or of scenario starts a step, even at the same
+// level number.
+TEST(Percurso, StepsOnceALevelOfEachSearch)
+{
+    const auto inicios = [](const std::vector<TDegrau>& degraus) {
+        std::vector<std::size_t> v;
+        for (const TDegrau& d : degraus)
+            v.push_back(d.inicio);
+        return v;
+    };
+    // Two searches of nine levels, the second's fourth level split by a change of scenario.
+    constexpr std::size_t kCorte = kPorBusca + 3 * kNivel + 5;
+    const std::vector<TDegrau> degraus = Degraus(Corrida(2, [](std::size_t i, TLinhaDeRastro& l) {
+        l.tentativa.x = static_cast<long double>(i); // tells each trial apart
+        if (i >= kCorte)
+            l.cenario = 2;
+    }));
+    std::vector<std::size_t> esperados;
+    for (std::size_t i = 0; i < 2 * kPorBusca; i += kNivel)
+        esperados.push_back(i);
+    esperados.insert(esperados.begin() + 13, kCorte);
+    ASSERT_EQ(inicios(degraus), esperados);
+    for (std::size_t k = 0; k < degraus.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(degraus[k].fim, k + 1 < degraus.size() ? degraus[k + 1].inicio : 2 * kPorBusca);
+        EXPECT_EQ(degraus[k].primeira.x, static_cast<long double>(degraus[k].inicio));
+        EXPECT_EQ(degraus[k].primeira.nivel, static_cast<std::int32_t>((degraus[k].inicio % kPorBusca) / kNivel + 1));
+    }
+    // Searches of one level each: a step a search.
+    const auto umNivel = [](std::size_t, TLinhaDeRastro& l) { l.tentativa.nivel = 1; };
+    EXPECT_EQ(inicios(Degraus(Corrida(3, umNivel))), (std::vector<std::size_t>{0, kPorBusca, 2 * kPorBusca}));
+}
