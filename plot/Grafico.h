@@ -3,7 +3,7 @@
 // of keeping a worse exchange at each level, the temperature, each exchange's draw against its
 // threshold, each house's mismatching nights as a heat strip), with every search's start marked.
 // Up to 50 searches it shows every trial; beyond, it sums each search up, so that its cost grows
-// with the run, and no faster. Drawn with Qt Charts, as PNG or SVG bytes; the caller writes
+// with the run, and no faster. Drawn with QPainter, as PNG or SVG bytes; the caller writes
 // them where they belong.
 #pragma once
 

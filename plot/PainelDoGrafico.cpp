@@ -1,102 +1,194 @@
 // SPDX-License-Identifier: MIT
 #include "PainelDoGrafico.h"
 
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
-#include <QHash>
-#include <QLegend>
-#include <QLegendMarker>
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "MedidasDoGrafico.h"
 
-TPainel::TPainel(const QString& titulo, const QRectF& lugar, double plano) : lugar_(lugar), plano_(plano)
+namespace {
+
+const QColor kGrade(0xe0, 0xe0, 0xe0);   // gridlines: light, under the data
+const QColor kMoldura(0xb0, 0xb0, 0xb0); // the plot area's frame
+constexpr double kAltoDoTitulo = 28;     // the panel's title, over its plot area
+constexpr double kAltoDosRotulos = 22;   // the trial axis's labels, under it
+
+// The ticks of an axis, in its units, from its anchor in whole steps, inside its range.
+std::vector<double> Marcas(const TEixo& e)
 {
-    grafico_->setTitle(titulo);
-    grafico_->setTitleFont(Fonte(kTitulo, true));
-    grafico_->setFont(Fonte(kTexto));
-    grafico_->legend()->setFont(Fonte(kTexto));
-    grafico_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    grafico_->setBackgroundRoundness(0);
-    grafico_->setAnimationOptions(QChart::NoAnimation);
+    std::vector<double> marcas;
+    if (!(e.passo > 0) || !(e.ate > e.de))
+        return marcas;
+    const double folga = e.passo * 1e-9;
+    for (double k = std::ceil((e.de - e.ancora) / e.passo - 1e-9);; ++k) {
+        const double v = e.ancora + k * e.passo;
+        if (v > e.ate + folga || marcas.size() > 1000)
+            break;
+        marcas.push_back(v);
+    }
+    return marcas;
 }
 
-QValueAxis* TPainel::EixoDeTentativas(const TPercurso& percurso)
+QString Rotulo(const TEixo& e, double valor)
 {
-    auto* eixo = new QValueAxis;
+    const QString formato = QString::fromLatin1(e.formato);
+    if (formato.contains(QLatin1Char('d')))
+        return QString::asprintf(e.formato, static_cast<int>(std::lround(valor)));
+    return QString::asprintf(e.formato, valor);
+}
+
+} // namespace
+
+TPainel::TPainel(const QString& titulo, const QRectF& lugar, double plano)
+    : titulo_(titulo), lugar_(lugar), plano_(plano)
+{
+}
+
+void TPainel::EixoDeTentativas(const TPercurso& percurso)
+{
     // In the axis's own unit: trials, or searches once each is summed up.
     const auto unidade = static_cast<double>(percurso.unidadeDoEixo);
-    eixo->setRange(0, static_cast<double>(std::max<std::size_t>(percurso.tentativas, 1)) / unidade);
-    eixo->setTickType(QValueAxis::TicksDynamic);
-    eixo->setTickAnchor(0);
-    eixo->setTickInterval(static_cast<double>(percurso.passoDoEixo) / unidade);
-    eixo->setLabelFormat("%d");
-    eixo->setLabelsFont(Fonte(kTexto));
-    grafico_->addAxis(eixo, Qt::AlignBottom);
-    return eixo;
+    x_.de = 0;
+    x_.ate = static_cast<double>(std::max<std::size_t>(percurso.tentativas, 1)) / unidade;
+    x_.ancora = 0;
+    x_.passo = static_cast<double>(percurso.passoDoEixo) / unidade;
+    x_.formato = "%d";
 }
 
-void TPainel::EixoVertical(QAbstractAxis* eixo, const QString& titulo)
+void TPainel::Linha(const QString& nome, const QPen& caneta, QList<QPointF> pontos)
 {
-    eixo->setTitleText(titulo);
-    eixo->setTitleFont(Fonte(kTexto));
-    eixo->setLabelsFont(Fonte(kTexto));
-    grafico_->addAxis(eixo, Qt::AlignLeft);
+    series_.push_back({nome, caneta, caneta.color(), TFormaDaMarca::Circulo, 0, std::move(pontos)});
 }
 
-void TPainel::Acrescentar(QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxis* y)
+void TPainel::Pontos(const QString& nome, const QColor& cor, TFormaDaMarca forma, double tamanho, QList<QPointF> pontos)
 {
-    grafico_->addSeries(serie);
-    serie->attachAxis(x);
-    serie->attachAxis(y);
+    series_.push_back({nome, QPen(Qt::NoPen), cor, forma, tamanho, std::move(pontos)});
 }
 
-void TPainel::MarcaDaLegenda(QAbstractSeries* serie, QLegend::MarkerShape forma, const QColor& cor)
+QRectF TPainel::Area() const
 {
-    for (QLegendMarker* marca : grafico_->legend()->markers(serie)) {
-        marca->setShape(forma);
-        marca->setBrush(cor);
-        marca->setPen(QPen(cor.darker(140)));
+    const double topo = lugar_.top() + kAltoDoTitulo;
+    const double baixo = std::max(topo + 10, lugar_.bottom() - kAltoDosRotulos);
+    return {QPointF(kEsquerda, topo), QPointF(kEsquerda + plano_, baixo)};
+}
+
+void TPainel::DesenharEixos(QPainter& pintor, const QRectF& area) const
+{
+    const QFontMetricsF medidas(Fonte(kTexto));
+    pintor.setFont(Fonte(kTexto));
+    const auto xDe = [&](double v) { return area.left() + (v - x_.de) / (x_.ate - x_.de) * area.width(); };
+    const auto yDe = [&](double v) { return area.bottom() - (v - y_.de) / (y_.ate - y_.de) * area.height(); };
+    const std::vector<double> marcasX = Marcas(x_), marcasY = Marcas(y_);
+    pintor.setPen(QPen(kGrade, 1));
+    for (const double v : marcasX)
+        pintor.drawLine(QPointF(xDe(v), area.top()), QPointF(xDe(v), area.bottom()));
+    for (const double v : marcasY)
+        pintor.drawLine(QPointF(area.left(), yDe(v)), QPointF(area.right(), yDe(v)));
+    pintor.setPen(QPen(kMoldura, 1));
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawRect(area);
+
+    pintor.setPen(kCinzaEscuro);
+    // A label that would run into the last one drawn is left out: a short panel keeps every
+    // other decade, a long run every other search.
+    double livreAte = -1e9;
+    for (const double v : marcasX) {
+        const QString texto = Rotulo(x_, v);
+        const double largura = medidas.horizontalAdvance(texto);
+        const double x = xDe(v);
+        if (x - largura / 2 < livreAte)
+            continue;
+        pintor.drawText(QRectF(x - largura / 2 - 2, area.bottom() + 3, largura + 4, kAltoDosRotulos - 3),
+                        Qt::AlignHCenter | Qt::AlignTop, texto);
+        livreAte = x + largura / 2 + 6;
+    }
+    double livreAcima = 1e9, maisLargo = 0;
+    for (const double v : marcasY) {
+        maisLargo = std::max(maisLargo, medidas.horizontalAdvance(Rotulo(y_, v)));
+        const double y = yDe(v);
+        if (y + medidas.height() / 2 > livreAcima)
+            continue;
+        pintor.drawText(QRectF(0, y - medidas.height() / 2, area.left() - 6, medidas.height()),
+                        Qt::AlignRight | Qt::AlignVCenter, Rotulo(y_, v));
+        livreAcima = y - medidas.height() / 2;
+    }
+    // The value axis's title, read from the bottom up, left of its labels.
+    pintor.save();
+    pintor.translate(std::max(2.0, area.left() - 6 - maisLargo - 6 - medidas.height()), area.center().y());
+    pintor.rotate(-90);
+    pintor.drawText(QRectF(-area.height() / 2 - 20, 0, area.height() + 40, medidas.height()), Qt::AlignCenter,
+                    y_.titulo);
+    pintor.restore();
+}
+
+void TPainel::DesenharSeries(QPainter& pintor, const QRectF& area) const
+{
+    if (!(x_.ate > x_.de) || !(y_.ate > y_.de))
+        return;
+    const double sx = area.width() / (x_.ate - x_.de);
+    const double sy = area.height() / (y_.ate - y_.de);
+    pintor.save();
+    pintor.setClipRect(area); // nothing over the axes or the legend
+    for (const TSerie& serie : series_) {
+        QList<QPointF> tela;
+        tela.reserve(serie.pontos.size());
+        for (const QPointF& p : serie.pontos)
+            tela << QPointF(area.left() + (p.x() - x_.de) * sx, area.bottom() - (p.y() - y_.de) * sy);
+        if (serie.tamanho == 0)
+            DesenharLinha(pintor, serie.caneta, tela);
+        else
+            DesenharMarcas(pintor, serie.forma, serie.tamanho, serie.cor, tela);
+    }
+    pintor.restore();
+}
+
+void TPainel::DesenharLegenda(QPainter& pintor) const
+{
+    const double esquerda = kEsquerda + plano_ + 15;
+    const double largura = kDireita - 20;
+    const QFontMetricsF medidas(Fonte(kTexto));
+    pintor.setFont(Fonte(kTexto));
+    double y = lugar_.top() + kAltoDoTitulo + 4;
+    for (const TSerie& serie : series_) {
+        const double meio = y + 12;
+        if (serie.tamanho == 0) {
+            QPen caneta = serie.caneta;
+            caneta.setCapStyle(Qt::FlatCap);
+            pintor.setPen(caneta);
+            pintor.drawLine(QPointF(esquerda, meio), QPointF(esquerda + 25, meio));
+        } else {
+            DesenharMarcas(pintor, serie.forma, std::min(serie.tamanho, 9.0), serie.cor,
+                           {QPointF(esquerda + 12.5, meio)});
+        }
+        pintor.setPen(kCinzaEscuro);
+        pintor.drawText(QRectF(esquerda + 31, y, largura - 31, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                        medidas.elidedText(serie.nome, Qt::ElideRight, largura - 31));
+        y += 24;
     }
 }
 
-QRectF TPainel::Desenhar(QPainter& pintor)
+QRectF TPainel::Desenhar(QPainter& pintor) const
 {
-    QGraphicsScene cena;
-    cena.addItem(grafico_.get());
-    grafico_->resize(lugar_.size());
-    QLegend* legenda = grafico_->legend();
-    legenda->detachFromChart();
-    legenda->setBackgroundVisible(false);
-    legenda->setAlignment(Qt::AlignLeft);
-    legenda->setGeometry(QRectF(kEsquerda + plano_ + 15, 30, kDireita - 20, lugar_.height() - 40));
-    // The margins are nudged until the plot area covers the shared pixels. They start from where
-    // the same panel, at the same size, last ended: a window that draws again after each search
-    // then mostly lays its charts out once, not twice or more.
-    thread_local QHash<QString, QMargins> ultimas;
-    const QString chave =
-        QStringLiteral("%1|%2x%3|%4").arg(grafico_->title()).arg(lugar_.width()).arg(lugar_.height()).arg(plano_);
-    QMargins margens = ultimas.value(chave, QMargins(0, 0, 0, 0));
-    for (int passo = 0; passo < 4; ++passo) {
-        grafico_->setMargins(margens);
-        grafico_->layout()->invalidate();
-        grafico_->layout()->activate();
-        const QRectF area = grafico_->plotArea();
-        const int esquerda = static_cast<int>(std::lround(kEsquerda - area.left()));
-        const int direita = static_cast<int>(std::lround(area.right() - (kEsquerda + plano_)));
-        if (esquerda == 0 && direita == 0)
-            break; // in place: another layout would change nothing
-        margens.setLeft(margens.left() + esquerda);
-        margens.setRight(margens.right() + direita);
-    }
-    if (ultimas.size() > 64)
-        ultimas.clear(); // a window resized again and again leaves a size behind at each step
-    ultimas.insert(chave, margens);
-    legenda->update();
-    cena.render(&pintor, lugar_, QRectF(QPointF(0, 0), lugar_.size()));
-    const QRectF area = grafico_->plotArea().translated(lugar_.topLeft());
-    cena.removeItem(grafico_.get());
+    const QRectF area = Area();
+    pintor.save();
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setRenderHint(QPainter::TextAntialiasing);
+    pintor.setPen(kCinzaEscuro);
+    // Over the plot area, or across the whole panel where that is too narrow, and never cut
+    // short without a mark.
+    const QFont fonte = Fonte(kTitulo, true);
+    pintor.setFont(fonte);
+    const double largura = QFontMetricsF(fonte).horizontalAdvance(titulo_);
+    const QRectF faixa = largura <= area.width()
+                             ? QRectF(area.left(), lugar_.top(), area.width(), kAltoDoTitulo - 4)
+                             : QRectF(lugar_.left() + 4, lugar_.top(), lugar_.width() - 8, kAltoDoTitulo - 4);
+    pintor.drawText(faixa, Qt::AlignHCenter | Qt::AlignBottom,
+                    QFontMetricsF(fonte).elidedText(titulo_, Qt::ElideRight, faixa.width()));
+    DesenharEixos(pintor, area);
+    DesenharSeries(pintor, area);
+    DesenharLegenda(pintor);
+    pintor.restore();
     return area;
 }

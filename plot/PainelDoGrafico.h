@@ -1,21 +1,33 @@
 // SPDX-License-Identifier: MIT
-// A panel of the picture: a Qt chart of its own height whose plot area is nudged onto the very
-// pixels every other panel's covers, whatever room its axis labels take, with its legend apart
-// on the right, each marker shaped as its series is.
+// A panel of the picture: its title, a plot area on the very pixels every other panel's covers
+// (so that one trial sits at one x all the way down), a trial axis under it, a value axis on its
+// left, and its legend apart on the right, each mark drawn as its data are. Drawn with QPainter
+// alone, at a cost that follows what is drawn: a window draws its panels again after every
+// search, and a chart library's layout of the same panels cost it several times more.
 #pragma once
 
-#include <QChart>
-#include <QLegend>
+#include <QColor>
+#include <QList>
+#include <QPen>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
-#include <memory>
+#include <vector>
 
 #include "Percurso.h"
+#include "TracadoRapido.h"
 
-class QAbstractAxis;
-class QAbstractSeries;
 class QPainter;
-class QValueAxis;
+
+// An axis: its range, its ticks (at `ancora` plus whole steps of `passo`), how a tick's label is
+// written (a printf format of one number: "%d" takes the value rounded, any other a double) and
+// its title.
+struct TEixo {
+    double de = 0, ate = 1;
+    double ancora = 0, passo = 0.25;
+    const char* formato = "%.2f";
+    QString titulo;
+};
 
 class TPainel {
 public:
@@ -23,18 +35,35 @@ public:
     TPainel(const QString& titulo, const QRectF& lugar, double plano);
 
     // The trial axis: 0 to the number of trials, a tick on whole levels or searches.
-    QValueAxis* EixoDeTentativas(const TPercurso& percurso);
-    void EixoVertical(QAbstractAxis* eixo, const QString& titulo);
-    void Acrescentar(QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxis* y);
-    // The legend's mark of an added series drawn as the given shape in the given colour: for a
-    // line drawn as its points only, whose own mark would be its (absent) line.
-    void MarcaDaLegenda(QAbstractSeries* serie, QLegend::MarkerShape forma, const QColor& cor);
+    void EixoDeTentativas(const TPercurso& percurso);
+    void EixoVertical(const TEixo& eixo) { y_ = eixo; }
+
+    // A line through `pontos` (in the axes' units), named in the legend.
+    void Linha(const QString& nome, const QPen& caneta, QList<QPointF> pontos);
+    // Points with no line, each a mark of the given shape, size (across, in pixels) and colour,
+    // its border a darker shade: the shape tells them apart where the colour cannot.
+    void Pontos(const QString& nome, const QColor& cor, TFormaDaMarca forma, double tamanho, QList<QPointF> pontos);
 
     // Draws the panel; returns its plot area, in the picture's pixels.
-    QRectF Desenhar(QPainter& pintor);
+    QRectF Desenhar(QPainter& pintor) const;
 
 private:
-    std::unique_ptr<QChart> grafico_ = std::make_unique<QChart>();
+    struct TSerie {
+        QString nome;
+        QPen caneta; // a line's; Qt::NoPen for points
+        QColor cor;  // the points'
+        TFormaDaMarca forma = TFormaDaMarca::Circulo;
+        double tamanho = 0; // the points' size; 0 for a line
+        QList<QPointF> pontos;
+    };
+    QRectF Area() const;
+    void DesenharEixos(QPainter& pintor, const QRectF& area) const;
+    void DesenharSeries(QPainter& pintor, const QRectF& area) const;
+    void DesenharLegenda(QPainter& pintor) const;
+
+    QString titulo_;
     QRectF lugar_;
     double plano_;
+    TEixo x_, y_;
+    std::vector<TSerie> series_;
 };

@@ -110,6 +110,7 @@ void Caminhar(TPercurso& p, const TDadosDoGrafico& dados, std::size_t inicio)
         b.fim = i + 1;
         b.menorTemperatura = std::min(b.menorTemperatura, t.temperatura);
         b.maiorTemperatura = std::max(b.maiorTemperatura, t.temperatura);
+        b.niveis = std::max(b.niveis, t.nivel);
         if (t.sorteouFracao) {
             ++b.sorteadas;
             b.mantidas += t.mantida ? 1 : 0;

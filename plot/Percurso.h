@@ -29,6 +29,7 @@ struct TBuscaNoPercurso {
     // would have kept.
     int abaixoDeUma = 0, abaixoDeDez = 0;
     long double menorTemperatura = 0, maiorTemperatura = 0;
+    int niveis = 0;                            // its temperature levels: its trials' highest level
     std::vector<std::int32_t> diferentesAoFim; // each house's mismatches after its last trial
 };
 

@@ -59,20 +59,19 @@ QString Numero(long double valor)
     return QString::fromLatin1(texto);
 }
 
-// What the picture shows, in words, for a screen reader.
-QString Descricao(const TDadosDoGrafico& dados)
+// What the picture shows, in words, for a screen reader: from the run's layout, walked already,
+// so that saying it costs the searches, not the trials.
+QString Descricao(const TDadosDoGrafico& dados, const TPercurso& percurso)
 {
-    if (dados.tentativas.empty())
+    if (dados.tentativas.empty() || percurso.buscas.empty())
         return QStringLiteral("Ainda sem busca neste cenário.");
-    long double quente = dados.tentativas.begin().Tentativa().temperatura;
-    long double fria = quente;
+    long double quente = percurso.buscas.front().maiorTemperatura;
+    long double fria = percurso.buscas.front().menorTemperatura;
     int niveis = 0;
-    // Each trial's own figures only: no copy of its houses' row.
-    for (auto it = dados.tentativas.begin(); it != dados.tentativas.end(); ++it) {
-        const TTentativa t = it.Tentativa();
-        quente = std::max(quente, t.temperatura);
-        fria = std::min(fria, t.temperatura);
-        niveis = std::max(niveis, t.nivel);
+    for (const TBuscaNoPercurso& b : percurso.buscas) {
+        quente = std::max(quente, b.maiorTemperatura);
+        fria = std::min(fria, b.menorTemperatura);
+        niveis = std::max(niveis, b.niveis);
     }
     // One more mismatching night costs the objective's PesoEstilo.
     const auto chance = [umaDiferenca = dados.pesos.PesoEstilo](long double t) {
@@ -121,14 +120,18 @@ void TQuadroDaBusca::Mudou()
 {
     // Walked once per change, and the drawing reuses it; after a search only the new search is
     // walked.
-    const TDadosDoGrafico& mostrados = Mostrados();
-    const std::size_t nivel = TentativasPorNivel(mostrados);
-    if (!ampliada_ && dados_ != nullptr && percorridos_ == dados_)
-        percurso_ = Percorrer(mostrados, nivel, std::move(percurso_));
+    if (dados_ == nullptr)
+        corrida_ = TPercurso{};
+    else if (percorridos_ == dados_)
+        corrida_ = Percorrer(*dados_, TentativasPorNivel(*dados_), std::move(corrida_));
     else
-        percurso_ = Percorrer(mostrados, nivel);
-    percorridos_ = ampliada_ ? nullptr : dados_;
-    if (tentativa_ && *tentativa_ >= percurso_.tentativas)
+        corrida_ = Percorrer(*dados_, TentativasPorNivel(*dados_));
+    percorridos_ = dados_;
+    if (ampliada_ && !percursoAmpliado_)
+        percursoAmpliado_ = Percorrer(*ampliada_, TentativasPorNivel(*ampliada_));
+    else if (!ampliada_)
+        percursoAmpliado_.reset();
+    if (tentativa_ && *tentativa_ >= Percurso().tentativas)
         tentativa_.reset();
     desenho_ = QPixmap();
     tamanhoDoDesenho_ = QSize();
@@ -139,24 +142,24 @@ void TQuadroDaBusca::Mudou()
 double TQuadroDaBusca::XDe(std::size_t tentativa) const
 {
     const TMedidasDoGrafico m{static_cast<double>(width()), static_cast<double>(height())};
-    const double n = static_cast<double>(std::max<std::size_t>(percurso_.tentativas, 1));
+    const double n = static_cast<double>(std::max<std::size_t>(Percurso().tentativas, 1));
     return kEsquerda + m.Plano() * (static_cast<double>(tentativa) + 0.5) / n;
 }
 
 std::optional<std::size_t> TQuadroDaBusca::TentativaEm(double x) const
 {
     const TMedidasDoGrafico m{static_cast<double>(width()), static_cast<double>(height())};
-    if (percurso_.tentativas == 0 || x < kEsquerda || x >= kEsquerda + m.Plano())
+    if (Percurso().tentativas == 0 || x < kEsquerda || x >= kEsquerda + m.Plano())
         return std::nullopt;
-    const auto t = static_cast<std::size_t>((x - kEsquerda) / m.Plano() * static_cast<double>(percurso_.tentativas));
-    return std::min(t, percurso_.tentativas - 1);
+    const auto t = static_cast<std::size_t>((x - kEsquerda) / m.Plano() * static_cast<double>(Percurso().tentativas));
+    return std::min(t, Percurso().tentativas - 1);
 }
 
 void TQuadroDaBusca::Selecionar(std::size_t tentativa)
 {
-    if (percurso_.tentativas == 0)
+    if (Percurso().tentativas == 0)
         return;
-    tentativa_ = std::min(tentativa, percurso_.tentativas - 1);
+    tentativa_ = std::min(tentativa, Percurso().tentativas - 1);
     update();
     emit FigurasMudaram(Figuras());
 }
@@ -208,7 +211,7 @@ void TQuadroDaBusca::Reduzir()
 void TQuadroDaBusca::Desenhar(QPainter& pintor) const
 {
     const TImagemEmPortugues portugues;
-    DesenharGrafico(pintor, Mostrados(), percurso_, {static_cast<double>(width()), static_cast<double>(height())});
+    DesenharGrafico(pintor, Mostrados(), Percurso(), {static_cast<double>(width()), static_cast<double>(height())});
 }
 
 void TQuadroDaBusca::paintEvent(QPaintEvent*)
@@ -253,7 +256,7 @@ void TQuadroDaBusca::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TQuadroDaBusca::keyPressEvent(QKeyEvent* event)
 {
-    const std::size_t n = percurso_.tentativas;
+    const std::size_t n = Percurso().tentativas;
     const std::size_t agora = tentativa_.value_or(0);
     switch (event->key()) {
     case Qt::Key_Right:
@@ -326,7 +329,7 @@ void TJanelaDaBusca::Atualizar()
     Quadro->Definir(&dados_);
     vistas_->setCurrentWidget(haBusca ? static_cast<QWidget*>(Quadro) : SemBusca);
     BotaoGuardar->setEnabled(haBusca);
-    const QString descricao = Descricao(dados_);
+    const QString descricao = Descricao(dados_, Quadro->PercursoDaCorrida());
     Quadro->setAccessibleDescription(descricao);
     setAccessibleDescription(descricao);
 }

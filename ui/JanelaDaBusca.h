@@ -33,7 +33,9 @@ public:
     void Definir(const TDadosDoGrafico* dados);
     // What the picture shows now: the whole run, or the one search zoomed into.
     const TDadosDoGrafico& Mostrados() const;
-    const TPercurso& Percurso() const { return percurso_; }
+    // The layout of what is shown, and of the whole run, zoomed in or not.
+    const TPercurso& Percurso() const { return percursoAmpliado_ ? *percursoAmpliado_ : corrida_; }
+    const TPercurso& PercursoDaCorrida() const { return corrida_; }
     // The trial picked, counted among the shown ones; none until one is.
     std::optional<std::size_t> Tentativa() const { return tentativa_; }
     void Selecionar(std::size_t tentativa);
@@ -64,10 +66,11 @@ private:
 
     const TDadosDoGrafico* dados_ = nullptr;
     std::optional<TDadosDoGrafico> ampliada_; // the one search zoomed into
-    TPercurso percurso_;
-    // The run percurso_ was walked from, while it is the whole run's (not a zoomed search's): a
-    // grown run is taken on from it.
+    // The whole run's layout, and the run it was walked from: a grown run is taken on from it,
+    // zoomed in or not.
+    TPercurso corrida_;
     const TDadosDoGrafico* percorridos_ = nullptr;
+    std::optional<TPercurso> percursoAmpliado_; // the zoomed search's, while zoomed
     std::optional<std::size_t> tentativa_;
     // The drawing at the widget's size in the screen's pixels, kept until the data, the size or
     // the screen's scale change.

@@ -33,7 +33,41 @@ fail_showing() { # log message...
   shift
   echo "FAIL: $*; its log ($log):" >&2
   sed 's/^/    /' "$log" >&2 2>/dev/null || echo "    (no log)" >&2
+  x_state >&2
   exit 1
+}
+
+# What the display and the processes started here were doing: enough to tell a program that
+# never asked for its window from a window manager that never let it be shown.
+x_state() {
+  echo "  the processes started here:"
+  for p in "${x_pids[@]}"; do
+    if kill -0 "$p" 2>/dev/null; then
+      ps -o pid=,stat=,wchan:20=,etime=,time=,args= -p "$p" | cut -c1-160 | sed 's/^/    /'
+    else
+      echo "    $p has ended"
+    fi
+  done
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "  the top-level windows on $DISPLAY:"
+    xwininfo -root -children 2>&1 | sed -n 's/^ *\(0x[0-9a-f]*\)/\1/p' | while read -r id rest; do
+      printf '    %s %s %s\n' "$id" "$(xwininfo -id "$id" 2>/dev/null | sed -n 's/.*Map State: *//p')" "$rest"
+      case $rest in
+      '"Form1"'* | '"FrmCasas"'* | '"Busca"'*)
+        xprop -id "$id" WM_STATE _NET_WM_STATE WM_HINTS WM_NORMAL_HINTS 2>&1 | sed 's/^/        /' ;;
+      esac
+    done
+  fi
+  if [ -s "$x_tmp/openbox.log" ]; then
+    echo "  the window manager's last words:"
+    tail -n 40 "$x_tmp/openbox.log" | sed 's/^/    /'
+  fi
+  # Where the program stands, when it still runs.
+  for p in "${x_pids[@]}"; do
+    [ "$(ps -o comm= -p "$p" 2>/dev/null)" = casas ] && command -v gdb >/dev/null || continue
+    echo "  where casas ($p) is:"
+    timeout 60 gdb -batch -p "$p" -ex 'thread apply all bt 12' 2>/dev/null | grep '^#\|^Thread' | cut -c1-160 | sed 's/^/    /'
+  done
 }
 
 # Polls a command every 50 ms until it succeeds or the limit runs out (seconds, default 60). A
@@ -69,7 +103,8 @@ start_x() {
 }
 
 start_openbox() {
-  openbox >>"$x_tmp/openbox.log" 2>&1 &
+  # With its debugging lines, which say what it made of each window, for a failure to show.
+  openbox --debug >>"$x_tmp/openbox.log" 2>&1 &
   openbox_pid=$!
   x_pids+=("$openbox_pid")
 }

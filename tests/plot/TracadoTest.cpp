@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// The picture's lines and marks: on pixels, dashes where the pen's pattern puts them (carried on
+// across a corner), corners of a solid line that meet, marks stamped whole at each point; in an
+// SVG file, the same as shapes a viewer draws (a dashed polyline, one circle a point). And a
+// panel's plot area on the shared pixels whatever its value axis.
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <gtest/gtest.h>
+
+#include "MedidasDoGrafico.h"
+#include "PainelDoGrafico.h"
+#include "TracadoRapido.h"
+
+namespace {
+
+QImage Branca()
+{
+    QImage imagem(120, 60, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    return imagem;
+}
+
+bool Tinta(const QImage& imagem, int x, int y)
+{
+    return qGray(imagem.pixel(x, y)) < 128;
+}
+
+QByteArray Svg(const std::function<void(QPainter&)>& desenhar)
+{
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    destino.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&destino);
+    svg.setSize(QSize(120, 60));
+    QPainter pintor(&svg);
+    desenhar(pintor);
+    pintor.end();
+    return bytes;
+}
+
+} // namespace
+
+TEST(TracadoTest, ADashedLineOnPixelsFollowsThePensPatternAcrossItsCorners)
+{
+    // A pen 2 wide: dashes of 8 pixels, gaps of 4.
+    QImage imagem = Branca();
+    {
+        QPainter pintor(&imagem);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        ASSERT_TRUE(PintaEmPixeis(pintor));
+        DesenharLinha(pintor, QPen(Qt::black, 2, Qt::DashLine), {QPointF(10, 10), QPointF(90, 10)});
+        // 4 pixels across, then down: the first dash goes on round the corner.
+        DesenharLinha(pintor, QPen(Qt::black, 2, Qt::DashLine), {QPointF(10, 30), QPointF(14, 30), QPointF(14, 58)});
+    }
+    for (const auto& [x, tinta] : std::vector<std::pair<int, bool>>{
+             {11, true}, {16, true}, {20, false}, {24, true}, {29, true}, {32, false}, {36, true}, {95, false}})
+        EXPECT_EQ(Tinta(imagem, x, 10), tinta) << "at x = " << x;
+    for (const auto& [y, tinta] :
+         std::vector<std::pair<int, bool>>{{31, true}, {33, true}, {36, false}, {40, true}, {45, true}, {48, false}})
+        EXPECT_EQ(Tinta(imagem, 14, y), tinta) << "at y = " << y;
+}
+
+TEST(TracadoTest, ASolidLineOnPixelsMeetsItselfAtItsCorners)
+{
+    QImage imagem = Branca();
+    {
+        QPainter pintor(&imagem);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        DesenharLinha(pintor, QPen(Qt::black, 4), {QPointF(10, 10), QPointF(50, 10), QPointF(50, 40)});
+    }
+    EXPECT_TRUE(Tinta(imagem, 30, 10));
+    EXPECT_TRUE(Tinta(imagem, 50, 25));
+    EXPECT_TRUE(Tinta(imagem, 51, 9)) << "the outer corner is left open";
+    EXPECT_FALSE(Tinta(imagem, 30, 20));
+}
+
+TEST(TracadoTest, MarksOnPixelsAreStampedWholeAtEachPoint)
+{
+    QImage imagem = Branca();
+    {
+        QPainter pintor(&imagem);
+        DesenharMarcas(pintor, TFormaDaMarca::Circulo, 7, Qt::black, {QPointF(20, 20), QPointF(60.5, 30.5)});
+        DesenharMarcas(pintor, TFormaDaMarca::Triangulo, 9, Qt::black, {QPointF(100, 40)});
+    }
+    for (const QPoint& centro : {QPoint(20, 20), QPoint(60, 30), QPoint(100, 41)})
+        EXPECT_TRUE(Tinta(imagem, centro.x(), centro.y())) << centro.x() << "," << centro.y();
+    EXPECT_FALSE(Tinta(imagem, 26, 20));
+    EXPECT_FALSE(Tinta(imagem, 40, 20));
+    // A triangle points up: its apex row is narrow, its base wide.
+    EXPECT_FALSE(Tinta(imagem, 97, 37));
+    EXPECT_TRUE(Tinta(imagem, 97, 44));
+}
+
+TEST(TracadoTest, AnSvgKeepsDashesAndMarksAsShapes)
+{
+    const QByteArray svg = Svg([](QPainter& pintor) {
+        EXPECT_FALSE(PintaEmPixeis(pintor));
+        DesenharLinha(pintor, QPen(Qt::black, 2, Qt::DashLine), {QPointF(10, 10), QPointF(90, 10), QPointF(90, 50)});
+        DesenharMarcas(pintor, TFormaDaMarca::Circulo, 7, Qt::black,
+                       {QPointF(20, 20), QPointF(30, 20), QPointF(40, 20)});
+    });
+    EXPECT_EQ(svg.count("<polyline"), 1) << svg.constData();
+    EXPECT_TRUE(svg.contains("stroke-dasharray")) << svg.constData();
+    EXPECT_EQ(svg.count("<circle") + svg.count("<ellipse"), 3) << svg.constData();
+    EXPECT_FALSE(svg.contains("<image")) << "a mark became a bitmap";
+}
+
+TEST(TracadoTest, EveryPanelsPlotAreaIsOnTheSharedPixelsWhateverItsValueAxis)
+{
+    const TMedidasDoGrafico m;
+    const QRectF lugar(0, 100, m.largura, 200);
+    TPercurso percurso;
+    percurso.tentativas = 270;
+    percurso.passoDoEixo = 30;
+    std::vector<QRectF> areas;
+    for (const TEixo& eixo : {TEixo{0, 1, 0, 0.25, "%.2f", "chance"}, TEixo{-2, 8, -2, 2, "10^%d", "T"},
+                              TEixo{0, 100000, 0, 25000, "%d", "a long title on a wide axis"}}) {
+        TPainel painel(QStringLiteral("a panel"), lugar, m.Plano());
+        painel.EixoDeTentativas(percurso);
+        painel.EixoVertical(eixo);
+        painel.Linha(QStringLiteral("a line"), QPen(Qt::black, 2), {QPointF(0, eixo.de), QPointF(270, eixo.ate)});
+        QImage imagem(static_cast<int>(m.largura), 400, QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        QPainter pintor(&imagem);
+        areas.push_back(painel.Desenhar(pintor));
+    }
+    for (const QRectF& area : areas) {
+        EXPECT_DOUBLE_EQ(area.left(), kEsquerda);
+        EXPECT_DOUBLE_EQ(area.right(), kEsquerda + m.Plano());
+        EXPECT_GT(area.top(), lugar.top());
+        EXPECT_LT(area.bottom(), lugar.bottom());
+    }
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicacao(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
