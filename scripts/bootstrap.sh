@@ -9,8 +9,8 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev       # tests and benchmarks of the model
   qt6-base-dev libxcb1-dev            # the windows, and the X connection under them
   librsvg2-bin                        # the icon drawn from its SVG at build time
-  qt6-charts-dev qt6-svg-dev          # casas-cli's pictures of a run (Qt Charts needs
-  libqt6opengl6-dev                   # Qt OpenGL's CMake files to be found)
+  qt6-svg-dev                         # casas-cli's pictures of a run as SVG
+  libqt6opengl6-dev                   # Qt OpenGL's CMake files, which Qt's own recommend
   weston qt6-wayland                  # the windows on a headless Wayland compositor
   xvfb xauth openbox                  # a real X server and window manager for the window tests
   x11-utils wmctrl xdotool            # to read frames and close and click windows on it
