@@ -102,16 +102,20 @@ start_x() {
   fi
 }
 
+# openbox claims the screen (and names itself on the root window) well before it has finished
+# starting; a window mapped in between can be lost to it, never shown. What it runs once
+# started (--startup) marks it ready.
 start_openbox() {
+  rm -f "$x_tmp/openbox.ready"
   # With its debugging lines, which say what it made of each window, for a failure to show.
-  openbox --debug >>"$x_tmp/openbox.log" 2>&1 &
+  openbox --debug --startup "touch $x_tmp/openbox.ready" >>"$x_tmp/openbox.log" 2>&1 &
   openbox_pid=$!
   x_pids+=("$openbox_pid")
 }
 # Whether openbox manages the screen; should it have ended on its way up (a loaded machine can
 # make its first connection fail), it is started again.
 openbox_manages() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+  [ -e "$x_tmp/openbox.ready" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
   kill -0 "$openbox_pid" 2>/dev/null || start_openbox
   return 1
 }
