@@ -24,6 +24,7 @@
 #include "LugarDaBusca.h"
 #include "MedidasDoGrafico.h"
 #include "Paineis.h"
+#include "TextosDasJanelas.h"
 #include "TipoDaImagem.h"
 #include "TratamentoDeFalhas.h"
 
@@ -64,7 +65,7 @@ QString Numero(long double valor)
 QString Descricao(const TDadosDoGrafico& dados, const TPercurso& percurso)
 {
     if (dados.tentativas.empty() || percurso.buscas.empty())
-        return QStringLiteral("Ainda sem busca neste cenário.");
+        return Texto("No search yet in this scenario.");
     long double quente = percurso.buscas.front().maiorTemperatura;
     long double fria = percurso.buscas.front().menorTemperatura;
     int niveis = 0;
@@ -77,11 +78,11 @@ QString Descricao(const TDadosDoGrafico& dados, const TPercurso& percurso)
     const auto chance = [umaDiferenca = dados.pesos.PesoEstilo](long double t) {
         return QString::number(static_cast<double>(std::exp(-umaDiferenca / t)), 'f', 2);
     };
-    return QStringLiteral("%1 %2 de %3 níveis de temperatura, %4 tentativas ao todo. A probabilidade de manter uma "
-                          "troca que custe mais uma noite diferente é %5 no primeiro nível e %6 no último. "
-                          "O custo total era %7 antes da primeira busca e é %8 agora.")
+    return Texto("%1 %2 of %3 temperature levels, %4 trials in all. The chance of keeping an exchange that costs "
+                 "one more mismatching night is %5 at the first level and %6 at the last. The total cost was %7 "
+                 "before the first search and is %8 now.")
         .arg(dados.buscas)
-        .arg(dados.buscas == 1 ? QStringLiteral("busca") : QStringLiteral("buscas"))
+        .arg(Texto(dados.buscas == 1 ? "search" : "searches"))
         .arg(niveis)
         .arg(dados.tentativas.size())
         .arg(chance(quente), chance(fria))
@@ -93,7 +94,7 @@ QString Descricao(const TDadosDoGrafico& dados, const TPercurso& percurso)
 
 TQuadroDaBusca::TQuadroDaBusca(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Imagem das buscas"));
+    setAccessibleName(Texto("Picture of the searches"));
     setFocusPolicy(Qt::StrongFocus); // a screen reader's user reaches the description with Tab
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -169,17 +170,15 @@ QString TQuadroDaBusca::Figuras() const
     if (!tentativa_)
         return Mostrados().tentativas.empty()
                    ? QString()
-                   : QStringLiteral("Aponte uma tentativa (ou use as setas) para ver os seus números; Enter amplia "
-                                    "a sua busca.");
+                   : Texto("Point at a trial (or use the arrow keys) to see its figures; Enter zooms into its "
+                           "search.");
     const TLinhaDeRastro& l = Mostrados().tentativas[*tentativa_];
     const TTentativa& t = l.tentativa;
-    QString texto =
-        QStringLiteral("Busca %1, nível %2, temperatura %3: ").arg(l.busca).arg(t.nivel).arg(Numero(t.temperatura));
+    QString texto = Texto("Search %1, level %2, temperature %3: ").arg(l.busca).arg(t.nivel).arg(Numero(t.temperatura));
     if (!t.sorteouFracao)
-        return texto + QStringLiteral("o custo desceu, mantida sem sorteio.");
-    texto += QStringLiteral("sorteio %1, limiar %2, %3.")
-                 .arg(Numero(t.x), Numero(std::min(1.0L, t.y)),
-                      t.mantida ? QStringLiteral("mantida") : QStringLiteral("desfeita"));
+        return texto + Texto("the cost fell, kept without a draw.");
+    texto += Texto("draw %1, threshold %2, %3.")
+                 .arg(Numero(t.x), Numero(std::min(1.0L, t.y)), Texto(t.mantida ? "kept" : "undone"));
     return texto;
 }
 
@@ -297,15 +296,15 @@ TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : 
     setModal(false);
 
     Quadro = new TQuadroDaBusca(this);
-    SemBusca = new QLabel(QStringLiteral("Ainda sem busca: cada clique em \"Simulate Annealing\" na janela dos "
-                                         "resultados acrescenta uma a esta imagem."),
+    SemBusca = new QLabel(Texto("No search yet: each click on \"Simulate Annealing\" in the results window adds one "
+                                "to this picture."),
                           this);
     SemBusca->setAlignment(Qt::AlignCenter);
     SemBusca->setWordWrap(true);
     Figuras = new QLabel(this);
     Figuras->setWordWrap(true);
-    Figuras->setAccessibleName(QStringLiteral("Números da tentativa"));
-    BotaoGuardar = new QPushButton(QStringLiteral("Guardar imagem…"), this);
+    Figuras->setAccessibleName(Texto("Figures of the trial"));
+    BotaoGuardar = new QPushButton(Texto("Save picture…"), this);
     BotaoGuardar->setAutoDefault(false);
     auto* pilha = new QWidget(this);
     vistas_ = new QStackedLayout(pilha);
@@ -357,8 +356,7 @@ void TJanelaDaBusca::GuardarImagem(const QString& caminho, TFormatoDoGrafico for
     // Written whole or not at all: a temporary file beside it, renamed over it at the end.
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível escrever '%1': %2").arg(caminho, arquivo.errorString()).toStdString());
+        throw std::runtime_error(Texto("Could not write '%1': %2").arg(caminho, arquivo.errorString()).toStdString());
 }
 
 namespace {
@@ -396,16 +394,16 @@ void TJanelaDaBusca::Guardar()
 {
     const TDialogosEmPortugues portugues;
     QString filtro;
-    const QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar imagem"),
-                                                         QStringLiteral("busca.png"), FiltrosDaImagem(), &filtro);
+    const QString caminho = QFileDialog::getSaveFileName(this, Texto("Save picture"), QStringLiteral("busca.png"),
+                                                         FiltrosDaImagem(), &filtro);
     if (caminho.isEmpty())
         return;
     const TEscolhaDaImagem escolha = EscolherTipoDaImagem(caminho, filtro);
     if (escolha.discorda) {
         const QString tipo = escolha.formato == TFormatoDoGrafico::Svg ? QStringLiteral("SVG") : QStringLiteral("PNG");
         const auto resposta = QMessageBox::question(
-            this, QStringLiteral("Guardar imagem"),
-            QStringLiteral("O nome \"%1\" é de um ficheiro %2, mas o tipo escolhido é outro. Guardar como %2?")
+            this, Texto("Save picture"),
+            Texto("The name \"%1\" is that of a %2 file, but the type chosen is another. Save as %2?")
                 .arg(QFileInfo(escolha.caminho).fileName(), tipo));
         if (resposta != QMessageBox::Yes)
             return;

@@ -23,6 +23,7 @@ class TJanelaDaBusca : public QWidget {};
 #include "PreparoDaJanela.h"
 #include "TStringGrid.h"
 #include "Tabela.h"
+#include "TextosDasJanelas.h"
 #include "TratamentoDeFalhas.h"
 
 TFrmCasas* FrmCasas = nullptr;
@@ -48,7 +49,7 @@ TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
 #ifdef CASAS_COM_GRAFICO
     // A window action, so its shortcut works wherever the focus is in the window; the table's
     // context menu lists it, with the shortcut.
-    VerABusca = new QAction(QStringLiteral("Ver a busca"), this);
+    VerABusca = new QAction(Texto("See the search"), this);
     VerABusca->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     VerABusca->setShortcutContext(Qt::WindowShortcut);
     addAction(VerABusca);
@@ -182,15 +183,13 @@ void TFrmCasas::AnunciarTotal()
     // the focus; the button's description says it again when the focus comes back to it). No
     // visible text changes.
     const int buscas = gravacao_.Busca();
-    QString total = QStringLiteral("Custo total: %1").arg(Solucao->Custo);
+    QString total = Texto("Total cost: %1").arg(Solucao->Custo);
     if (buscas > 0)
-        total += QStringLiteral(", após %1 %2")
-                     .arg(buscas)
-                     .arg(buscas == 1 ? QStringLiteral("busca") : QStringLiteral("buscas"));
+        total += Texto(", after %1 %2").arg(buscas).arg(Texto(buscas == 1 ? "search" : "searches"));
     setAccessibleDescription(total);
     StrgGCasas->setAccessibleDescription(total);
     BitBtn1->setAccessibleDescription(total);
-    Label1->setAccessibleDescription(QStringLiteral("Custo total"));
+    Label1->setAccessibleDescription(Texto("Total cost"));
     if (buscas > 0)
         Anunciar(this, total);
 }

@@ -217,9 +217,16 @@ private slots:
             QCOMPARE(quadro->Percurso().tentativas, std::size_t{90});
             QCOMPARE(quadro->Mostrados().tentativas.front().busca, 2);
             QVERIFY(!quadro->Tentativa().has_value());
+            // A search made while zoomed in leaves the zoomed search in view, and what a screen
+            // reader hears is the whole run's.
+            ClicarEm(janela->BitBtn1);
+            QVERIFY(quadro->Ampliado());
+            QCOMPARE(quadro->Percurso().tentativas, std::size_t{90});
+            QVERIFY2(busca->accessibleDescription().startsWith("3 buscas de 9 níveis de temperatura, 270 tentativas"),
+                     qPrintable(busca->accessibleDescription()));
             Teclar(quadro, Qt::Key_Backspace);
             QVERIFY(!quadro->Ampliado());
-            QCOMPARE(quadro->Percurso().tentativas, std::size_t{180});
+            QCOMPARE(quadro->Percurso().tentativas, std::size_t{270});
 
             // What the window draws is in its language: its words as text, drawn into an SVG.
             QByteArray bytes;
@@ -229,7 +236,7 @@ private slots:
             QPainter pintor(&svg);
             quadro->Desenhar(pintor);
             pintor.end();
-            QVERIFY2(bytes.contains("Recozimento simulado: 2 buscas do cenário 1"), bytes.left(2000).constData());
+            QVERIFY2(bytes.contains("Recozimento simulado: 3 buscas do cenário 1"), bytes.left(2000).constData());
             QVERIFY(bytes.contains("Temperatura, a descer nível a nível"));
             QVERIFY(!bytes.contains("Simulated annealing"));
         });

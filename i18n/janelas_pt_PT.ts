@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: MIT -->
+<!-- The windows' own words in European Portuguese, the windows' one language. -->
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>Janelas</name>
+    <message><source>See the search</source><translation>Ver a busca</translation></message>
+    <message><source>Total cost: %1</source><translation>Custo total: %1</translation></message>
+    <message><source>, after %1 %2</source><translation>, após %1 %2</translation></message>
+    <message><source>search</source><translation>busca</translation></message>
+    <message><source>searches</source><translation>buscas</translation></message>
+    <message><source>Total cost</source><translation>Custo total</translation></message>
+    <message><source>No search yet in this scenario.</source><translation>Ainda sem busca neste cenário.</translation></message>
+    <message><source>%1 %2 of %3 temperature levels, %4 trials in all. The chance of keeping an exchange that costs one more mismatching night is %5 at the first level and %6 at the last. The total cost was %7 before the first search and is %8 now.</source><translation>%1 %2 de %3 níveis de temperatura, %4 tentativas ao todo. A probabilidade de manter uma troca que custe mais uma noite diferente é %5 no primeiro nível e %6 no último. O custo total era %7 antes da primeira busca e é %8 agora.</translation></message>
+    <message><source>Picture of the searches</source><translation>Imagem das buscas</translation></message>
+    <message><source>Point at a trial (or use the arrow keys) to see its figures; Enter zooms into its search.</source><translation>Aponte uma tentativa (ou use as setas) para ver os seus números; Enter amplia a sua busca.</translation></message>
+    <message><source>Search %1, level %2, temperature %3: </source><translation>Busca %1, nível %2, temperatura %3: </translation></message>
+    <message><source>the cost fell, kept without a draw.</source><translation>o custo desceu, mantida sem sorteio.</translation></message>
+    <message><source>draw %1, threshold %2, %3.</source><translation>sorteio %1, limiar %2, %3.</translation></message>
+    <message><source>kept</source><translation>mantida</translation></message>
+    <message><source>undone</source><translation>desfeita</translation></message>
+    <message><source>No search yet: each click on "Simulate Annealing" in the results window adds one to this picture.</source><translation>Ainda sem busca: cada clique em "Simulate Annealing" na janela dos resultados acrescenta uma a esta imagem.</translation></message>
+    <message><source>Figures of the trial</source><translation>Números da tentativa</translation></message>
+    <message><source>Save picture…</source><translation>Guardar imagem…</translation></message>
+    <message><source>Could not write '%1': %2</source><translation>Não foi possível escrever '%1': %2</translation></message>
+    <message><source>Save picture</source><translation>Guardar imagem</translation></message>
+    <message><source>The name "%1" is that of a %2 file, but the type chosen is another. Save as %2?</source><translation>O nome "%1" é de um ficheiro %2, mas o tipo escolhido é outro. Guardar como %2?</translation></message>
+</context>
+</TS>
