@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LinhaCentrada.h"
 #include "MedidasDoGrafico.h"
 
 namespace {
@@ -55,12 +56,16 @@ void Legenda(QPainter& pintor, const QRectF& area, const TPercurso& p, std::int3
                     Tr("nights (of %1) whose artist's style differs").arg(noites));
     const double topo = area.top() + 34;
     const std::int32_t passos = p.maiorDiferenca - p.menorDiferenca + 1;
-    const double passo = std::min(16.0, (area.bottom() - topo - 36) / passos);
-    const std::int32_t cada = passo >= 12 ? 1 : 2;
+    // The steps share what height is left (down to the row of the trial axis's labels, which lies
+    // under the strip alone); on a short strip (a small window) only every so many is labelled,
+    // from the top one down, so that no two labels meet.
+    const double passo = std::clamp((area.bottom() + 20 - topo - 36) / passos, 3.0, 16.0);
+    const auto cada = static_cast<std::int32_t>(std::ceil(14 / passo));
     for (std::int32_t c = p.menorDiferenca; c <= p.maiorDiferenca; ++c) {
         const QRectF caixa(esquerda, topo + passo * (p.maiorDiferenca - c), 18, passo);
         pintor.fillRect(caixa, CorDaContagem(c, p));
-        if (c == p.menorDiferenca || c == p.maiorDiferenca || (c - p.menorDiferenca) % cada == 0)
+        const std::int32_t abaixoDoTopo = p.maiorDiferenca - c;
+        if (abaixoDoTopo % cada == 0 || (c == p.menorDiferenca && (abaixoDoTopo % cada) * passo >= 14))
             pintor.drawText(QRectF(caixa.right() + 6, caixa.top() - 3, 40, passo + 6), Qt::AlignVCenter,
                             QString::number(c));
     }
@@ -78,9 +83,11 @@ void DesenharFaixaDeCalor(QPainter& pintor, const TDadosDoGrafico& dados, const 
     pintor.save();
     pintor.setPen(Qt::black);
     pintor.setFont(Fonte(kTitulo, true));
-    pintor.drawText(QRectF(area.left(), area.top() - 26, area.width(), 22), Qt::AlignHCenter,
-                    percurso.resumido ? Tr("Each house's mismatching nights at the end of each search")
-                                      : Tr("Each house's mismatching nights after each trial"));
+    DesenharLinhaCentrada(pintor,
+                          percurso.resumido ? Tr("Each house's mismatching nights at the end of each search")
+                                            : Tr("Each house's mismatching nights after each trial"),
+                          QRectF(area.left(), area.top() - 26, area.width(), 22), area.right() + kDireita,
+                          Qt::AlignTop);
     const double altura = area.height() / static_cast<double>(std::max<std::size_t>(percurso.casas, 1));
     pintor.setPen(Qt::NoPen);
     for (std::size_t h = 0; h < percurso.casas; ++h) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "FaixaDeCalor.h"
+#include "LinhaCentrada.h"
 #include "MedidasDoGrafico.h"
 #include "Paineis.h"
 #include "Percurso.h"
@@ -126,12 +127,13 @@ void EixoDeBaixo(QPainter& pintor, const TPercurso& p, std::size_t nivel, double
     }
     const std::size_t porBusca = p.buscas.empty() ? 0 : p.buscas.front().fim - p.buscas.front().inicio;
     if (p.resumido) {
-        pintor.drawText(QRectF(kEsquerda, topo + 22, m.Plano(), 18), Qt::AlignHCenter,
-                        Tr("searches, counted across the run (%1 trials a search)").arg(porBusca));
+        DesenharLinhaCentrada(pintor, Tr("searches, counted across the run (%1 trials a search)").arg(porBusca),
+                              QRectF(kEsquerda, topo + 22, m.Plano(), 18), m.largura, Qt::AlignTop);
         return;
     }
-    pintor.drawText(QRectF(kEsquerda, topo + 22, m.Plano(), 18), Qt::AlignHCenter,
-                    Tr("trial, counted across the run (%1 a search, %2 a level)").arg(porBusca).arg(nivel));
+    DesenharLinhaCentrada(pintor,
+                          Tr("trial, counted across the run (%1 a search, %2 a level)").arg(porBusca).arg(nivel),
+                          QRectF(kEsquerda, topo + 22, m.Plano(), 18), m.largura, Qt::AlignTop);
 }
 
 } // namespace

@@ -29,8 +29,9 @@ inline QFont Fonte(int pixels, bool negrito = false)
     fonte.setBold(negrito);
     return fonte;
 }
-inline constexpr int kTexto = 13;  // labels, legends, axis titles
-inline constexpr int kTitulo = 15; // panel titles
+inline constexpr int kTexto = 13;      // labels, legends, axis titles
+inline constexpr int kTextoMenor = 11; // a legend closed up on a short panel: still the table's size
+inline constexpr int kTitulo = 15;     // panel titles
 
 inline const QColor kAzul(0x00, 0x72, 0xb2);
 inline const QColor kVermelhao(0xd5, 0x5e, 0x00);

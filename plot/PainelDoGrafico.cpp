@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LinhaCentrada.h"
 #include "MedidasDoGrafico.h"
 
 namespace {
@@ -118,8 +119,9 @@ void TPainel::DesenharEixos(QPainter& pintor, const QRectF& area) const
     pintor.save();
     pintor.translate(std::max(2.0, area.left() - 6 - maisLargo - 6 - medidas.height()), area.center().y());
     pintor.rotate(-90);
-    pintor.drawText(QRectF(-area.height() / 2 - 20, 0, area.height() + 40, medidas.height()), Qt::AlignCenter,
-                    y_.titulo);
+    const double comprimento = area.height() + kAltoDosRotulos;
+    pintor.drawText(QRectF(-comprimento / 2, 0, comprimento, medidas.height()), Qt::AlignCenter,
+                    medidas.elidedText(y_.titulo, Qt::ElideRight, comprimento));
     pintor.restore();
 }
 
@@ -146,13 +148,22 @@ void TPainel::DesenharSeries(QPainter& pintor, const QRectF& area) const
 
 void TPainel::DesenharLegenda(QPainter& pintor) const
 {
+    if (series_.empty())
+        return;
     const double esquerda = kEsquerda + plano_ + 15;
     const double largura = kDireita - 20;
-    const QFontMetricsF medidas(Fonte(kTexto));
-    pintor.setFont(Fonte(kTexto));
-    double y = lugar_.top() + kAltoDoTitulo + 4;
+    // Its entries share the panel's height: on a short panel (a small window) they close up, in a
+    // smaller type where they must, and never run into the next panel.
+    const double topo = lugar_.top() + kAltoDoTitulo + 4;
+    const double linha = std::min(24.0, (lugar_.bottom() - topo) / static_cast<double>(series_.size()));
+    const QFont fonte = Fonte(linha >= kTexto + 4 ? kTexto : kTextoMenor);
+    const QFontMetricsF medidas(fonte);
+    pintor.save();
+    pintor.setClipRect(QRectF(esquerda - 2, lugar_.top(), largura + 4, lugar_.height()));
+    pintor.setFont(fonte);
+    double y = topo;
     for (const TSerie& serie : series_) {
-        const double meio = y + 12;
+        const double meio = y + linha / 2;
         if (serie.tamanho == 0) {
             QPen caneta = serie.caneta;
             caneta.setCapStyle(Qt::FlatCap);
@@ -163,10 +174,11 @@ void TPainel::DesenharLegenda(QPainter& pintor) const
                            {QPointF(esquerda + 12.5, meio)});
         }
         pintor.setPen(kCinzaEscuro);
-        pintor.drawText(QRectF(esquerda + 31, y, largura - 31, 24), Qt::AlignLeft | Qt::AlignVCenter,
+        pintor.drawText(QRectF(esquerda + 31, y, largura - 31, linha), Qt::AlignLeft | Qt::AlignVCenter,
                         medidas.elidedText(serie.nome, Qt::ElideRight, largura - 31));
-        y += 24;
+        y += linha;
     }
+    pintor.restore();
 }
 
 QRectF TPainel::Desenhar(QPainter& pintor) const
@@ -176,16 +188,9 @@ QRectF TPainel::Desenhar(QPainter& pintor) const
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.setRenderHint(QPainter::TextAntialiasing);
     pintor.setPen(kCinzaEscuro);
-    // Over the plot area, or across the whole panel where that is too narrow, and never cut
-    // short without a mark.
-    const QFont fonte = Fonte(kTitulo, true);
-    pintor.setFont(fonte);
-    const double largura = QFontMetricsF(fonte).horizontalAdvance(titulo_);
-    const QRectF faixa = largura <= area.width()
-                             ? QRectF(area.left(), lugar_.top(), area.width(), kAltoDoTitulo - 4)
-                             : QRectF(lugar_.left() + 4, lugar_.top(), lugar_.width() - 8, kAltoDoTitulo - 4);
-    pintor.drawText(faixa, Qt::AlignHCenter | Qt::AlignBottom,
-                    QFontMetricsF(fonte).elidedText(titulo_, Qt::ElideRight, faixa.width()));
+    pintor.setFont(Fonte(kTitulo, true));
+    DesenharLinhaCentrada(pintor, titulo_, QRectF(area.left(), lugar_.top(), area.width(), kAltoDoTitulo - 4),
+                          lugar_.right(), Qt::AlignBottom);
     DesenharEixos(pintor, area);
     DesenharSeries(pintor, area);
     DesenharLegenda(pintor);

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The picture's lines and marks: on pixels, dashes where the pen's pattern puts them (carried on
 // across a corner), corners of a solid line that meet, marks stamped whole at each point; in an
-// SVG file, the same as shapes a viewer draws (a dashed polyline, one circle a point). And a
-// panel's plot area on the shared pixels whatever its value axis.
+// SVG file, the same as shapes a viewer draws (a dashed polyline, one circle a point). A
+// panel's plot area on the shared pixels whatever its value axis, and a title too long for its
+// band drawn whole across the picture.
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include "LinhaCentrada.h"
 #include "MedidasDoGrafico.h"
 #include "PainelDoGrafico.h"
 #include "TracadoRapido.h"
@@ -134,6 +138,35 @@ TEST(TracadoTest, EveryPanelsPlotAreaIsOnTheSharedPixelsWhateverItsValueAxis)
         EXPECT_GT(area.top(), lugar.top());
         EXPECT_LT(area.bottom(), lugar.bottom());
     }
+}
+
+TEST(TracadoTest, ATitleTooLongForItsBandSpreadsOverThePictureRatherThanBeingCut)
+{
+    // Ink in the columns left of the band, inside it and right of it.
+    const auto colunas = [](const QImage& imagem) {
+        std::vector<bool> tinta(static_cast<std::size_t>(imagem.width()), false);
+        for (int x = 0; x < imagem.width(); ++x)
+            for (int y = 0; y < imagem.height(); ++y)
+                tinta[static_cast<std::size_t>(x)] = tinta[static_cast<std::size_t>(x)] || Tinta(imagem, x, y);
+        return tinta;
+    };
+    const QRectF faixa(150, 0, 100, 20);
+    const QString titulo = QStringLiteral("Each house's mismatching nights after each trial");
+    QImage larga(400, 20, QImage::Format_RGB32);
+    larga.fill(Qt::white);
+    {
+        QPainter pintor(&larga);
+        pintor.setFont(Fonte(kTexto));
+        ASSERT_GT(QFontMetricsF(pintor.font()).horizontalAdvance(titulo), faixa.width() + 60);
+        DesenharLinhaCentrada(pintor, titulo, faixa, larga.width(), Qt::AlignTop);
+    }
+    const std::vector<bool> tinta = colunas(larga);
+    const auto primeira = std::find(tinta.begin(), tinta.end(), true) - tinta.begin();
+    const auto ultima = tinta.rend() - std::find(tinta.rbegin(), tinta.rend(), true) - 1;
+    EXPECT_LT(primeira, 150);
+    EXPECT_GT(ultima, 250);
+    EXPECT_GT(primeira, 0) << "drawn from the picture's very edge: cut at the start";
+    EXPECT_LT(ultima, larga.width() - 1) << "drawn to the picture's very edge: cut at the end";
 }
 
 int main(int argc, char** argv)
