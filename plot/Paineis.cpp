@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPen>
 #include <cmath>
+#include <vector>
 
 #include "MedidasDoGrafico.h"
 
@@ -15,11 +16,12 @@ QPen Caneta(const QColor& cor, Qt::PenStyle estilo = Qt::SolidLine, double largu
 }
 
 // A quantity that holds over each temperature level, as steps: two points a level, so the cost of
-// a line grows with the levels, not the trials.
-template <class Valor> QList<QPointF> PorNivel(const TDadosDoGrafico& dados, Valor valor)
+// a line grows with the levels, not the trials. The levels are walked once a panel, for all its
+// lines.
+template <class Valor> QList<QPointF> PorNivel(const std::vector<TDegrau>& degraus, Valor valor)
 {
     QList<QPointF> pontos;
-    for (const TDegrau& d : Degraus(dados)) {
+    for (const TDegrau& d : degraus) {
         const double y = valor(d.primeira);
         pontos << QPointF(static_cast<double>(d.inicio), y) << QPointF(static_cast<double>(d.fim), y);
     }
@@ -75,10 +77,11 @@ void PainelDasChances(TPainel& painel, const TDadosDoGrafico& dados, const TPerc
             PorBusca(percurso, [=](const TBuscaNoPercurso& b) { return Chance(umaDiferenca, b.menorTemperatura); }));
         return;
     }
+    const std::vector<TDegrau> degraus = Degraus(dados);
     painel.Linha(Tr("one more mismatch (+%1)").arg(umaDiferenca), Caneta(kAzul),
-                 PorNivel(dados, [=](const TTentativa& t) { return Chance(umaDiferenca, t.temperatura); }));
+                 PorNivel(degraus, [=](const TTentativa& t) { return Chance(umaDiferenca, t.temperatura); }));
     painel.Linha(Tr("ten more (+%1)").arg(10 * umaDiferenca), Caneta(kVermelhao, Qt::DashLine),
-                 PorNivel(dados, [=](const TTentativa& t) { return Chance(10 * umaDiferenca, t.temperatura); }));
+                 PorNivel(degraus, [=](const TTentativa& t) { return Chance(10 * umaDiferenca, t.temperatura); }));
 }
 
 void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso)
@@ -105,8 +108,9 @@ void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados, const TP
                      }));
         return;
     }
-    painel.Linha(Tr("temperature T"), Caneta(kCinzaEscuro),
-                 PorNivel(dados, [](const TTentativa& t) { return static_cast<double>(std::log10(t.temperatura)); }));
+    painel.Linha(Tr("temperature T"), Caneta(kCinzaEscuro), PorNivel(Degraus(dados), [](const TTentativa& t) {
+                     return static_cast<double>(std::log10(t.temperatura));
+                 }));
 }
 
 void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso)
@@ -156,10 +160,11 @@ void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPer
     // What-if thresholds, in the chance panel's colours and strokes: the threshold an exchange
     // costing one more mismatch, or ten more, would have met at each level, so that a reader sees
     // which of these very draws would then have been undone.
+    const std::vector<TDegrau> degraus = Degraus(dados);
     painel.Linha(Tr("had it cost +%1").arg(umaDiferenca), Caneta(kAzul, Qt::SolidLine, 1.5),
-                 PorNivel(dados, [=](const TTentativa& t) { return Chance(umaDiferenca, t.temperatura); }));
+                 PorNivel(degraus, [=](const TTentativa& t) { return Chance(umaDiferenca, t.temperatura); }));
     painel.Linha(Tr("had it cost +%1").arg(10 * umaDiferenca), Caneta(kVermelhao, Qt::DashLine, 1.5),
-                 PorNivel(dados, [=](const TTentativa& t) { return Chance(10 * umaDiferenca, t.temperatura); }));
+                 PorNivel(degraus, [=](const TTentativa& t) { return Chance(10 * umaDiferenca, t.temperatura); }));
     painel.Pontos(Tr("draw, kept"), kCinzaEscuro, TFormaDaMarca::Circulo, 7, std::move(mantidas));
     painel.Pontos(Tr("draw, undone"), kVermelhao, TFormaDaMarca::Triangulo, 9, std::move(desfeitas));
 }

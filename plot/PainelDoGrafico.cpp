@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "LinhaCentrada.h"
 #include "MedidasDoGrafico.h"
@@ -34,8 +35,7 @@ std::vector<double> Marcas(const TEixo& e)
 
 QString Rotulo(const TEixo& e, double valor)
 {
-    const QString formato = QString::fromLatin1(e.formato);
-    if (formato.contains(QLatin1Char('d')))
+    if (std::strchr(e.formato, 'd') != nullptr)
         return QString::asprintf(e.formato, static_cast<int>(std::lround(valor)));
     return QString::asprintf(e.formato, valor);
 }

@@ -102,12 +102,8 @@ TQuadroDaBusca::TQuadroDaBusca(QWidget* parent) : QWidget(parent)
 
 void TQuadroDaBusca::Definir(const TDadosDoGrafico* dados)
 {
+    // Zoomed in or not: the search zoomed into is done and cannot change, only the whole run grew.
     dados_ = dados;
-    if (ampliada_) {
-        // The search zoomed into is done and cannot change: only the whole run grew.
-        Mudou();
-        return;
-    }
     Mudou();
 }
 
