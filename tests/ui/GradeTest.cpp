@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: MIT
 // The string grid: cells addressed as (column, row), a fixed first row and column that do not
-// scroll, no editing, block selection, columns resized by dragging, and every cell readable by
-// assistive technology.
+// scroll, no editing, block selection, columns resized by dragging, every cell readable by
+// assistive technology, and its lines and texts drawn where they belong.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "Espera.h"
 #include "MainDeTeste.h"
@@ -290,7 +296,122 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("a2\n"));
     }
 
+    // The grid draws its lines itself: one along the bottom of every row and the right of every
+    // column, on the last pixel of the cell's room, and none past the last row.
+    void gridLinesRunAlongEveryRowAndColumnAndStopAtTheLast()
+    {
+        PreencherGradePequena(); // 3 scrolling rows, far fewer than the viewport holds
+        const QImage imagem = grade_->viewport()->grab().toImage();
+        const QRgb linha = CorDasLinhas();
+        const QRect a1 = grade_->visualRect(grade_->model()->index(0, 0));
+        const QRect c3 = grade_->visualRect(grade_->model()->index(2, 2));
+        const int meio = a1.center().x();
+        QCOMPARE(imagem.pixel(meio, a1.bottom() + 1), linha);           // under row 1
+        QCOMPARE(imagem.pixel(a1.right() + 1, a1.center().y()), linha); // right of column A
+        QCOMPARE(imagem.pixel(c3.right() + 1, c3.center().y()), linha); // right of the last column
+        QCOMPARE(imagem.pixel(meio, c3.bottom() + 1), linha);           // under the last row
+        QVERIFY(imagem.pixel(meio, a1.bottom()) != linha);              // the cell's own last pixel
+        // Past the last row and column: the bare viewport, no line.
+        QVERIFY(imagem.pixel(meio, c3.bottom() + 12) != linha);
+        QVERIFY(imagem.pixel(c3.right() + 12, a1.center().y()) != linha);
+        QVERIFY(imagem.pixel(c3.right() + 12, a1.bottom() + 1) != linha);
+        QVERIFY(imagem.pixel(c3.right() + 1, c3.bottom() + 12) != linha);
+    }
+
+    // Cells and fixed cells show their texts, and a heading wider than its section stops at the
+    // section's edge.
+    void textsAreWrittenInTheirCellsAndStopAtTheEdge()
+    {
+        PreencherGradePequena();
+        grade_->SetCells(3, 0, QString(60, QChar('M'))); // the last column's heading
+        const QImage celulas = grade_->viewport()->grab().toImage();
+        QVERIFY(Tinta(celulas, grade_->visualRect(grade_->model()->index(1, 1))) > 0); // "b2"
+
+        QHeaderView* colunas = grade_->horizontalHeader();
+        const QImage cabecalho = colunas->viewport()->grab().toImage();
+        const QRect c(colunas->sectionViewportPosition(2), 0, colunas->sectionSize(2), colunas->height());
+        QVERIFY(Tinta(cabecalho, c.adjusted(2, 3, -2, -3)) > 0);
+        QCOMPARE(Tinta(cabecalho, QRect(c.right() - 1, 3, 2, c.height() - 6)), 0); // the section's margin
+        QHeaderView* linhas = grade_->verticalHeader();
+        const QImage fixa = linhas->viewport()->grab().toImage();
+        const QRect l2(0, linhas->sectionViewportPosition(1), linhas->width(), linhas->sectionSize(1));
+        QVERIFY(Tinta(fixa, l2.adjusted(2, 3, -2, -3)) > 0); // "L2"
+    }
+
+    // A cell's text sits where Qt's own layout centres a line: its ascent and descent together in
+    // the middle of the cell, whatever font another grid drew the same text in just before.
+    void aTextIsCentredInTheFontItIsDrawnIn()
+    {
+        QFont pequena = grade_->font();
+        pequena.setPixelSize(11);
+        grade_->setFont(pequena);
+        grade_->SetCells(1, 1, "MMMM");
+        const QRect a1 = grade_->visualRect(grade_->model()->index(0, 0));
+        QVERIFY(LinhasComTinta(grade_->viewport()->grab().toImage(), a1).first >= 0); // drawn, in this font
+
+        TStringGrid grande;
+        QFont maior = pequena;
+        maior.setPixelSize(40);
+        grande.setFont(maior);
+        grande.setDefaultRowHeight(80);
+        grande.SetCells(1, 1, "MMMM");
+        grande.resize(400, 300);
+        grande.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grande, kEsperaMs));
+        const QRect celula = grande.visualRect(grande.model()->index(0, 0));
+        const QImage imagem = grande.viewport()->grab().toImage();
+        const QFontMetricsF medidas(maior);
+        const double linhaDeBase = celula.top() + (celula.height() + medidas.ascent() - medidas.descent()) / 2;
+        const int fundoDaTinta = LinhasComTinta(imagem, celula).second;
+        QVERIFY2(std::abs(fundoDaTinta + 1 - linhaDeBase) <= 2,
+                 qPrintable(QString("ink ends at %1, baseline at %2").arg(fundoDaTinta).arg(linhaDeBase)));
+    }
+
 private:
+    QRgb CorDasLinhas() const
+    {
+        QStyleOptionViewItem opcao;
+        opcao.initFrom(grade_.get());
+        return static_cast<QRgb>(grade_->style()->styleHint(QStyle::SH_Table_GridLineColor, &opcao, grade_.get()));
+    }
+
+    // How many pixels of the rectangle are much darker than its lightest: the text's ink.
+    static int Tinta(const QImage& imagem, const QRect& area)
+    {
+        const QRect dentro = area.intersected(imagem.rect());
+        const int fundo = MaisClaro(imagem, dentro);
+        int tinta = 0;
+        for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+            for (int x = dentro.left(); x <= dentro.right(); ++x)
+                tinta += qGray(imagem.pixel(x, y)) < fundo - 96 ? 1 : 0;
+        return tinta;
+    }
+
+    // The first and the last row of the rectangle with ink; -1 and -1 without any.
+    static std::pair<int, int> LinhasComTinta(const QImage& imagem, const QRect& area)
+    {
+        const QRect dentro = area.intersected(imagem.rect());
+        const int fundo = MaisClaro(imagem, dentro);
+        std::pair<int, int> linhas{-1, -1};
+        for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+            for (int x = dentro.left(); x <= dentro.right(); ++x)
+                if (qGray(imagem.pixel(x, y)) < fundo - 96) {
+                    linhas.first = linhas.first < 0 ? y : linhas.first;
+                    linhas.second = y;
+                    break;
+                }
+        return linhas;
+    }
+
+    static int MaisClaro(const QImage& imagem, const QRect& area)
+    {
+        int claro = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                claro = std::max(claro, qGray(imagem.pixel(x, y)));
+        return claro;
+    }
+
     // A drag with the left button from a point of the header's viewport, `dx` pixels across.
     static void Arrastar(QHeaderView* cabecalho, QPoint de, int dx)
     {

@@ -6,11 +6,15 @@
 #include <QWidget>
 
 namespace {
+constexpr const char* kAltura = "FontHeight";
+
 void Aplicar(QWidget* widget)
 {
-    const QVariant altura = widget->property("FontHeight");
-    if (!altura.isValid())
+    // The height is a layout's own property, set on a few of its widgets: asking every widget of
+    // a window for it by name would search each one's class properties first.
+    if (!widget->dynamicPropertyNames().contains(kAltura))
         return;
+    const QVariant altura = widget->property(kAltura);
     QFont fonte = widget->font();
     fonte.setPixelSize(-altura.toInt());
     widget->setFont(fonte);

@@ -4,7 +4,11 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStringList>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,7 +27,10 @@ TStringGrid::TStringGrid(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // The cells keep the room of a grid's lines, and the grid draws the lines itself, solid (see
+    // DrawGridLines): Qt's table view would stroke them one pixel at a time.
     setShowGrid(true);
+    setGridStyle(Qt::NoPen);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
@@ -70,6 +77,87 @@ void TStringGrid::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
 }
 
+void TStringGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (showGrid())
+        DrawGridLines(event->region());
+}
+
+void TStringGrid::DrawGridLines(const QRegion& region)
+{
+    const QHeaderView* columns = horizontalHeader();
+    const QHeaderView* rows = verticalHeader();
+    if (columns->count() == 0 || rows->count() == 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor color =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool rightToLeft = isRightToLeft();
+    // Where the last column and the last row end: no line runs past them.
+    const int lastX = columns->length() - columns->offset() - (rightToLeft ? 0 : 1);
+    const int lastY = rows->length() - rows->offset() - 1;
+    const bool edgesWhenHidden = style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
+
+    QPainter painter(viewport());
+    for (QRect area : region) {
+        area.setBottom(std::min(area.bottom(), lastY));
+        if (rightToLeft)
+            area.setLeft(std::max(area.left(), viewport()->width() - lastX));
+        else
+            area.setRight(std::min(area.right(), lastX));
+        if (!area.isValid())
+            continue;
+        int left = columns->visualIndexAt(area.left());
+        int right = columns->visualIndexAt(area.right());
+        if (rightToLeft)
+            std::swap(left, right);
+        if (left == -1)
+            left = 0;
+        if (right == -1)
+            right = columns->count() - 1;
+        const int top = rows->visualIndexAt(area.top());
+        int bottom = rows->visualIndexAt(area.bottom());
+        if (bottom == -1)
+            bottom = rows->count() - 1;
+        if (top == -1 || top > bottom)
+            continue;
+        while (bottom > top && rows->isSectionHidden(rows->logicalIndex(bottom)))
+            --bottom;
+
+        // A line along the bottom of each row and the trailing edge of each column, on the
+        // last pixel of its room.
+        for (int visual = top; visual <= bottom; ++visual) {
+            const int row = rows->logicalIndex(visual);
+            if (!rows->isSectionHidden(row))
+                painter.fillRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1, area.width(), 1, color);
+        }
+        for (int visual = left; visual <= right; ++visual) {
+            const int col = columns->logicalIndex(visual);
+            if (columns->isSectionHidden(col))
+                continue;
+            const int x = columnViewportPosition(col) + (rightToLeft ? 0 : columnWidth(col) - 1);
+            painter.fillRect(x, area.top(), 1, area.height(), color);
+        }
+        // The leading edges, which the hidden fixed row or column would otherwise draw, where the
+        // style asks for them.
+        if (edgesWhenHidden && columns->isHidden()) {
+            const int row = rows->logicalIndex(top);
+            if (!rows->isSectionHidden(row) && rowViewportPosition(row) == area.top())
+                painter.fillRect(area.left(), area.top(), area.width(), 1, color);
+        }
+        if (edgesWhenHidden && rows->isHidden()) {
+            const int col = columns->logicalIndex(left);
+            if (!columns->isSectionHidden(col)) {
+                const int x = columnViewportPosition(col) + (rightToLeft ? columnWidth(left) - 1 : 0);
+                if (x == (rightToLeft ? area.right() : area.left()))
+                    painter.fillRect(x, area.top(), 1, area.height(), color);
+            }
+        }
+    }
+}
+
 int TStringGrid::ColCount() const
 {
     return model_->Cols();
@@ -100,11 +188,6 @@ void TStringGrid::setRowCount(int count)
 QString TStringGrid::Cells(int col, int row) const
 {
     return model_->Cell(col, row);
-}
-
-void TStringGrid::SetCells(int col, int row, const QString& text)
-{
-    model_->SetCell(col, row, text);
 }
 
 void TStringGrid::setDefaultColWidth(int width)

@@ -10,11 +10,12 @@
 #include <QString>
 #include <QTableView>
 
+#include "TStringGridModel.h"
+
 class QAction;
 class QContextMenuEvent;
 class QKeyEvent;
 class TStringGridHeader;
-class TStringGridModel;
 
 class TStringGrid : public QTableView {
     Q_OBJECT
@@ -38,7 +39,7 @@ public:
 
     // The text of cell (col, row); reading or writing outside the grid throws std::out_of_range.
     QString Cells(int col, int row) const;
-    void SetCells(int col, int row, const QString& text);
+    void SetCells(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
 
     int DefaultColWidth() const { return defaultColWidth_; }
     void setDefaultColWidth(int width);
@@ -65,8 +66,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The grid's lines over the cells that Qt has drawn, in the part of the viewport repainted.
+    void DrawGridLines(const QRegion& region);
+
     void ShowCorner();
 
     TStringGridModel* model_;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "TStringGridText.h"
+
 namespace {
 constexpr int kMargemDoTexto = 2; // pixels between a cell's left edge and its text
 }
@@ -25,7 +27,8 @@ void TStringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setClipRect(opcao.rect);
     painter->setFont(opcao.font);
     painter->setPen(opcao.palette.color(QPalette::Normal, selecionada ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(opcao.rect.adjusted(kMargemDoTexto, 0, 0, 0),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texto);
+    const QRect area = opcao.rect.adjusted(kMargemDoTexto, 0, 0, 0);
+    if (!DrawGridText(painter, area, texto))
+        painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texto);
     painter->restore();
 }

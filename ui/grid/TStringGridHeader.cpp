@@ -2,7 +2,10 @@
 #include "TStringGridHeader.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <algorithm>
+
+#include "TStringGridText.h"
 
 TStringGridHeader::TStringGridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent)
 {
@@ -61,6 +64,11 @@ void TStringGridHeader::mouseReleaseEvent(QMouseEvent* event)
 
 void TStringGridHeader::SetThickness(int pixels)
 {
+    // A window's layout sets the fixed column's width again with every column count and row
+    // count it stores; the same width moves nothing, and relaying the view out would cost.
+    if (thicknessSet_ && pixels == thickness_)
+        return;
+    thicknessSet_ = true;
     thickness_ = pixels;
     if (orientation() == Qt::Horizontal)
         setFixedHeight(pixels);
@@ -75,4 +83,40 @@ void TStringGridHeader::SetThickness(int pixels)
 QSize TStringGridHeader::sizeHint() const
 {
     return orientation() == Qt::Horizontal ? QSize(length(), thickness_) : QSize(thickness_, length());
+}
+
+bool TStringGridHeader::PlainLabel(const QStyleOptionHeader& option)
+{
+    return !option.text.isEmpty() && option.icon.isNull() && option.sortIndicator == QStyleOptionHeader::None &&
+           option.textAlignment == (Qt::AlignLeft | Qt::AlignVCenter) && (option.state & QStyle::State_Enabled) &&
+           option.direction == Qt::LeftToRight;
+}
+
+void TStringGridHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
+{
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    if (holdingText_ && PlainLabel(*option)) {
+        heldLabel_ = *option;
+        option->text.clear();
+    }
+}
+
+void TStringGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    heldLabel_.text.clear();
+    holdingText_ = true;
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    holdingText_ = false;
+    if (heldLabel_.text.isEmpty())
+        return;
+    // Where the style puts a section's label, in the colour it gives it. The style leaves the
+    // painter's clip emptied rather than as it found it (no clip: the header paints each section
+    // in a state of its own); the label lies inside the section, with a margin, so it is written
+    // unclipped, as the style writes it, unless it does not fit.
+    heldLabel_.rect = rect;
+    const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &heldLabel_, this);
+    painter->setClipping(false);
+    painter->setPen(QPen(heldLabel_.palette.brush(QPalette::ButtonText), painter->pen().widthF()));
+    if (!DrawGridText(painter, label, heldLabel_.text))
+        painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter, heldLabel_.text);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QHeaderView>
+#include <QStyleOptionHeader>
 
 class TStringGridHeader : public QHeaderView {
     Q_OBJECT
@@ -22,6 +23,10 @@ signals:
     void ThicknessDragged(int pixels);
 
 protected:
+    // A section's text is written the way the grid writes its cells' (shaped once and kept);
+    // the style draws the rest of the section, as it would anyway.
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -30,7 +35,14 @@ private:
     // Whether a point of the viewport lies on the fixed column's right edge.
     bool NaBorda(const QPoint& ponto) const;
 
+    // Whether the style, and the grid's text writer, could draw this section's label.
+    static bool PlainLabel(const QStyleOptionHeader& option);
+
     int thickness_ = 24;
+    bool thicknessSet_ = false;
+    // While a section is painted: its label, held back from the style to be written afterwards.
+    mutable QStyleOptionHeader heldLabel_;
+    mutable bool holdingText_ = false;
     bool arrastando_ = false;
     int inicioDoArrasto_ = 0; // where the drag started, and the width then
     int larguraNoInicio_ = 0;

@@ -25,11 +25,9 @@ void TStringGridModel::Resize(int cols, int rows)
     emit cornerChanged(cells_[0]);
 }
 
-std::size_t TStringGridModel::Slot(int col, int row) const
+void TStringGridModel::OutOfRange(int col, int row)
 {
-    if (col < 0 || col >= cols_ || row < 0 || row >= rows_)
-        throw std::out_of_range("Grid index out of range (" + std::to_string(col) + ", " + std::to_string(row) + ")");
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+    throw std::out_of_range("Grid index out of range (" + std::to_string(col) + ", " + std::to_string(row) + ")");
 }
 
 const QString& TStringGridModel::Cell(int col, int row) const
@@ -37,12 +35,9 @@ const QString& TStringGridModel::Cell(int col, int row) const
     return cells_[Slot(col, row)];
 }
 
-void TStringGridModel::SetCell(int col, int row, const QString& text)
+void TStringGridModel::ChangeCell(int col, int row, const QString& text)
 {
-    QString& cell = cells_[Slot(col, row)];
-    if (cell == text)
-        return;
-    cell = text;
+    cells_[Slot(col, row)] = text;
     if (row == 0 && col == 0)
         emit cornerChanged(text);
     else if (row == 0)

@@ -18,7 +18,14 @@ public:
     void Resize(int cols, int rows);
 
     const QString& Cell(int col, int row) const;
-    void SetCell(int col, int row, const QString& text);
+    // Inline, for the same reason as Slot: most writes leave a cell as it was.
+    void SetCell(int col, int row, const QString& text)
+    {
+        const QString& cell = cells_[Slot(col, row)];
+        if (text.isEmpty() ? cell.isEmpty() : cell == text)
+            return;
+        ChangeCell(col, row, text);
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,7 +37,15 @@ signals:
     void cornerChanged(const QString& text);
 
 private:
-    std::size_t Slot(int col, int row) const;
+    // Inline: a window clears every cell of its grid whenever it is shown.
+    std::size_t Slot(int col, int row) const
+    {
+        if (col < 0 || col >= cols_ || row < 0 || row >= rows_) [[unlikely]]
+            OutOfRange(col, row);
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+    }
+    [[noreturn]] static void OutOfRange(int col, int row);
+    void ChangeCell(int col, int row, const QString& text);
 
     int cols_ = 0;
     int rows_ = 0;
