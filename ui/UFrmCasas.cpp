@@ -124,6 +124,8 @@ void TFrmCasas::TrazerParaFrente()
 
 void TFrmCasas::FormShow()
 {
+    // The table repaints once, when all its cells are written (or when a fault stops the writing).
+    const TStringGridUpdate bloco(StrgGCasas);
     PontoDeFalha("FormShow:clear");
     const int linhas = StrgGCasas->RowCount();
     const int colunas = StrgGCasas->ColCount();

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
@@ -294,6 +295,43 @@ private slots:
         QApplication::sendEvent(grade_->viewport(), &pedido);
         QCOMPARE(acoes, QStringList{"Copiar"});
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("a2\n"));
+    }
+
+    // Cells written in a block are announced once, when the outermost block ends (by an exception
+    // too): the changed cells as one block, each header's changed sections as one run.
+    void cellsWrittenInABlockAreAnnouncedOnceAtItsEnd()
+    {
+        QSignalSpy celulas(grade_->model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy cabecalhos(grade_->model(), &QAbstractItemModel::headerDataChanged);
+        try {
+            const TStringGridUpdate fora(grade_.get());
+            {
+                const TStringGridUpdate dentro(grade_.get());
+                grade_->SetCells(2, 3, "b");
+                grade_->SetCells(4, 1, "d");
+                grade_->SetCells(1, 0, "NOME");
+                grade_->SetCells(3, 0, "TOTAL");
+                grade_->SetCells(0, 6, "Casa 5");
+            }
+            QCOMPARE(celulas.size() + cabecalhos.size(), 0); // the outer block still holds them
+            throw std::runtime_error("stopped half-way");
+        } catch (const std::runtime_error&) {
+        }
+        QCOMPARE(celulas.size(), 1);
+        const QModelIndex de = celulas[0][0].value<QModelIndex>();
+        const QModelIndex ate = celulas[0][1].value<QModelIndex>();
+        QCOMPARE(QRect(QPoint(de.column(), de.row()), QPoint(ate.column(), ate.row())),
+                 QRect(QPoint(1, 0), QPoint(3, 2)));
+        QCOMPARE(cabecalhos.size(), 2);
+        QCOMPARE(cabecalhos[0], QVariantList({QVariant::fromValue(Qt::Horizontal), 0, 2}));
+        QCOMPARE(cabecalhos[1], QVariantList({QVariant::fromValue(Qt::Vertical), 5, 5}));
+        QCOMPARE(grade_->Cells(4, 1), QString("d"));
+
+        grade_->SetCells(2, 3, "c"); // outside a block: at once
+        QCOMPARE(celulas.size(), 2);
+        const TStringGridUpdate vazio(grade_.get()); // a block that changes nothing says nothing
+        grade_->SetCells(2, 3, "c");
+        QCOMPARE(celulas.size(), 2);
     }
 
     // The grid draws its lines itself: one along the bottom of every row and the right of every

@@ -40,6 +40,9 @@ public:
     // The text of cell (col, row); reading or writing outside the grid throws std::out_of_range.
     QString Cells(int col, int row) const;
     void SetCells(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
+    // Many cells written at once repaint once: see TStringGridUpdate.
+    void BeginUpdate() { model_->BeginUpdate(); }
+    void EndUpdate() { model_->EndUpdate(); }
 
     int DefaultColWidth() const { return defaultColWidth_; }
     void setDefaultColWidth(int width);
@@ -81,4 +84,17 @@ private:
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
     QList<QPointer<QAction>> acoesDoMenu_;
+};
+
+// Holds a grid's repaints back while it lives, for a block of cells written together; they go
+// out when it ends, however it ends.
+class TStringGridUpdate {
+public:
+    explicit TStringGridUpdate(TStringGrid* grid) : grid_(grid) { grid_->BeginUpdate(); }
+    ~TStringGridUpdate() { grid_->EndUpdate(); }
+    TStringGridUpdate(const TStringGridUpdate&) = delete;
+    TStringGridUpdate& operator=(const TStringGridUpdate&) = delete;
+
+private:
+    TStringGrid* grid_;
 };

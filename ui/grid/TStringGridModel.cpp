@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 TStringGridModel::TStringGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -38,6 +39,19 @@ const QString& TStringGridModel::Cell(int col, int row) const
 void TStringGridModel::ChangeCell(int col, int row, const QString& text)
 {
     cells_[Slot(col, row)] = text;
+    if (updating_ > 0) {
+        if (row == 0 && col == 0)
+            cornerPending_ = true;
+        else if (row == 0)
+            headingsPending_.Add(col - 1);
+        else if (col == 0)
+            fixedColumnPending_.Add(row - 1);
+        else {
+            rowsPending_.Add(row - 1);
+            colsPending_.Add(col - 1);
+        }
+        return;
+    }
     if (row == 0 && col == 0)
         emit cornerChanged(text);
     else if (row == 0)
@@ -46,6 +60,29 @@ void TStringGridModel::ChangeCell(int col, int row, const QString& text)
         emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
     else
         emit dataChanged(index(row - 1, col - 1), index(row - 1, col - 1), {Qt::DisplayRole});
+}
+
+void TStringGridModel::EndUpdate()
+{
+    if (updating_ == 0 || --updating_ > 0)
+        return;
+    // What changed and still lies in the grid (a resize in between may have shrunk it).
+    const auto within = [](TRun run, int count) {
+        run.last = std::min(run.last, count - 1);
+        return run;
+    };
+    const TRun headings = within(std::exchange(headingsPending_, {}), cols_ - 1);
+    const TRun fixedColumn = within(std::exchange(fixedColumnPending_, {}), rows_ - 1);
+    const TRun rows = within(std::exchange(rowsPending_, {}), rows_ - 1);
+    const TRun cols = within(std::exchange(colsPending_, {}), cols_ - 1);
+    if (std::exchange(cornerPending_, false))
+        emit cornerChanged(cells_[0]);
+    if (headings.first <= headings.last)
+        emit headerDataChanged(Qt::Horizontal, headings.first, headings.last);
+    if (fixedColumn.first <= fixedColumn.last)
+        emit headerDataChanged(Qt::Vertical, fixedColumn.first, fixedColumn.last);
+    if (rows.first <= rows.last && cols.first <= cols.last)
+        emit dataChanged(index(rows.first, cols.first), index(rows.last, cols.last), {Qt::DisplayRole});
 }
 
 int TStringGridModel::rowCount(const QModelIndex& parent) const

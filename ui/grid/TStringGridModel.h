@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 class TStringGridModel : public QAbstractTableModel {
@@ -27,6 +28,11 @@ public:
         ChangeCell(col, row, text);
     }
 
+    // Between these, changed cells are noted rather than announced one by one; the last EndUpdate
+    // announces them all at once, as one block of cells and one run of each header's sections.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -47,7 +53,20 @@ private:
     [[noreturn]] static void OutOfRange(int col, int row);
     void ChangeCell(int col, int row, const QString& text);
 
+    // The sections or cells changed while updating, as first and last; first > last when none.
+    struct TRun {
+        int first = 1, last = 0;
+        void Add(int i)
+        {
+            first = first > last ? i : std::min(first, i);
+            last = std::max(last, i);
+        }
+    };
+
     int cols_ = 0;
     int rows_ = 0;
+    int updating_ = 0;
+    bool cornerPending_ = false;
+    TRun headingsPending_, fixedColumnPending_, rowsPending_, colsPending_;
     std::vector<QString> cells_; // row by row
 };
