@@ -26,5 +26,13 @@
     <message><source>Could not write '%1': %2</source><translation>Não foi possível escrever '%1': %2</translation></message>
     <message><source>Save picture</source><translation>Guardar imagem</translation></message>
     <message><source>The name "%1" is that of a %2 file, but the type chosen is another. Save as %2?</source><translation>O nome "%1" é de um ficheiro %2, mas o tipo escolhido é outro. Guardar como %2?</translation></message>
+    <message><source>The results window was given no scenario to show</source><translation>A janela dos resultados não recebeu nenhum cenário para mostrar</translation></message>
+    <message><source>Unknown failure</source><translation>Falha desconhecida</translation></message>
+    <message><source>std::bad_alloc</source><translation>Memória insuficiente</translation></message>
+    <message><source>a search needs a scenario first</source><translation>uma busca precisa primeiro de um cenário</translation></message>
+    <message><source>no search is running</source><translation>não há nenhuma busca em curso</translation></message>
+    <message><source>no such trial</source><translation>essa tentativa não existe</translation></message>
+    <message><source>Solucao must hold a solution</source><translation>Solucao tem de conter uma solução</translation></message>
+    <message><source>TempInicial must be finite</source><translation>TempInicial tem de ser finita</translation></message>
 </context>
 </TS>

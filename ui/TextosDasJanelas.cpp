@@ -4,10 +4,8 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-namespace {
-
 // Installed once for the process's life: its one context belongs to the windows alone.
-void InstalarCatalogo()
+void InstalarCatalogoDasJanelas()
 {
     static QTranslator catalogo;
     static const bool instalado =
@@ -15,10 +13,8 @@ void InstalarCatalogo()
     (void)instalado;
 }
 
-} // namespace
-
 QString Texto(const char* ingles)
 {
-    InstalarCatalogo();
+    InstalarCatalogoDasJanelas();
     return QCoreApplication::translate("Janelas", ingles);
 }

@@ -8,3 +8,7 @@
 #include <QString>
 
 QString Texto(const char* ingles);
+
+// Puts the catalogue in place now, before any word is asked for: the failure texts that a window's
+// error box shows are looked up in it too.
+void InstalarCatalogoDasJanelas();

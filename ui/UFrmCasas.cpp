@@ -199,7 +199,7 @@ void TFrmCasas::AnunciarTotal()
 void TFrmCasas::ExigirCenario() const
 {
     if (!Solucao || Entrada == nullptr || Pesos == nullptr)
-        throw std::logic_error("The results window was given no scenario to show");
+        throw std::logic_error(Texto("The results window was given no scenario to show").toStdString());
 }
 
 void TFrmCasas::DefinirLegenda(const QString& legenda)

@@ -5,12 +5,15 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "Espera.h"
 #include "FigurasPublicadas.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
+#include "TextosDasJanelas.h"
 
 namespace {
 
@@ -52,12 +55,19 @@ struct JanelaDeCenario {
 // An object whose event handler fails, with nothing of its own to catch the failure.
 class Falhador : public QObject {
 public:
+    explicit Falhador(std::function<void()> falhar = [] { throw std::runtime_error("failure in an event handler"); })
+        : falhar_(std::move(falhar))
+    {
+    }
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::User)
-            throw std::runtime_error("failure in an event handler");
+            falhar_();
         return QObject::event(e);
     }
+
+private:
+    std::function<void()> falhar_;
 };
 
 } // namespace
@@ -117,7 +127,38 @@ private slots:
         roteiro.Entao(LerCaixaDeErro(mensagem)).Entao([](QWidget* modal) { modal->close(); });
         janela.exec();
         QVERIFY(roteiro.Concluido());
-        QCOMPARE(mensagem, QString("The results window was given no scenario to show"));
+        QCOMPARE(mensagem, QString("A janela dos resultados não recebeu nenhum cenário para mostrar"));
+    }
+
+    // The program's own failure texts are shown in the windows' language; a failure of any other
+    // kind says so, in that language too; texts the program does not write stay as they are.
+    void aFailuresTextIsShownInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("esperada");
+        QTest::newRow("the model's own") << 0 << "não há nenhuma busca em curso";
+        QTest::newRow("not an exception") << 1 << "Falha desconhecida";
+        QTest::newRow("someone else's") << 2 << "failure in an event handler";
+    }
+
+    void aFailuresTextIsShownInTheWindowsLanguage()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, esperada);
+        InstalarCatalogoDasJanelas(); // as the program does when it starts
+        Falhador falhador([tipo] {
+            if (tipo == 0)
+                throw std::logic_error("no search is running");
+            if (tipo == 1)
+                throw 42;
+            throw std::runtime_error("failure in an event handler");
+        });
+        QString mensagem;
+        RoteiroModal roteiro;
+        roteiro.Entao(LerCaixaDeErro(mensagem));
+        QCoreApplication::postEvent(&falhador, new QEvent(QEvent::User));
+        QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
+        QCOMPARE(mensagem, esperada);
     }
 
     void aFailureNoHandlerCatchesReachesTheDefaultHandler()

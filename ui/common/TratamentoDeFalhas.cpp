@@ -2,6 +2,7 @@
 #include "TratamentoDeFalhas.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
 
@@ -16,12 +17,15 @@ void Tratar(const std::function<void()>& manipulador)
 
 void MostrarExcecaoAtual()
 {
+    // The program's own failure texts are written in English, as the companion prints them, and
+    // shown in the windows' language where the windows' catalogue has them; a text it lacks, as
+    // the lists' "List index out of bounds" is, is shown as it stands.
     try {
         throw;
     } catch (const std::exception& e) {
-        MostrarFalha(QString::fromUtf8(e.what()));
+        MostrarFalha(QCoreApplication::translate("Janelas", e.what()));
     } catch (...) {
-        MostrarFalha(QStringLiteral("Unknown failure"));
+        MostrarFalha(QCoreApplication::translate("Janelas", "Unknown failure"));
     }
 }
 

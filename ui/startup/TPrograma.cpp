@@ -6,12 +6,15 @@
 
 #include "Acessibilidade.h"
 #include "PedidosDeFechamento.h"
+#include "TextosDasJanelas.h"
 #include "UFrmCasas.h"
 #include "UFrmPrincipal.h"
 
 TPrograma::TPrograma()
 {
     InstalarAcessibilidade();
+    InstalarCatalogoDasJanelas(); // before any window can fail and show why
+
     form1_ = std::make_unique<TForm1>();
     Form1 = form1_.get();
     frmCasasInicial_ = std::make_unique<TFrmCasas>();
