@@ -19,6 +19,7 @@
 #else
 class TJanelaDaBusca : public QWidget {};
 #endif
+#include "FonteArmazenada.h"
 #include "PontosDeFalha.h"
 #include "PreparoDaJanela.h"
 #include "TStringGrid.h"
@@ -39,7 +40,10 @@ void EscreverLinha(TStringGrid* grade, int linha, const TLinhaDaTabela& textos)
 
 TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFrmCasas>())
 {
-    ui_->setupUi(this);
+    {
+        const TFontesAoMontar fontes(this);
+        ui_->setupUi(this);
+    }
     StrgGCasas = ui_->StrgGCasas;
     BitBtn1 = ui_->BitBtn1;
     Label1 = ui_->Label1;

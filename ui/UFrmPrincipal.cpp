@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 
 #include "Cenario.h"
+#include "FonteArmazenada.h"
 #include "PontosDeFalha.h"
 #include "PreparoDaJanela.h"
 #include "UFrmCasas.h"
@@ -28,7 +29,10 @@ public:
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>())
 {
-    ui_->setupUi(this);
+    {
+        const TFontesAoMontar fontes(this);
+        ui_->setupUi(this);
+    }
     Button1 = ui_->Button1;
     PrepararJanela(this, Button1, [this] { Button1Click(); });
 }

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStyleOptionButton>
 #include <QTest>
 
 #include "Espera.h"
+#include "FonteArmazenada.h"
 #include "GeometriaExterna.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
@@ -50,6 +52,29 @@ private:
     std::unique_ptr<ProgramaIniciado> programa_;
 
 private slots:
+    // A stored height takes effect the moment a layout stores it while the layout is built, so
+    // that the controls made after it are made in it; afterwards only the full pass applies one.
+    void storedFontHeightsApplyWhileALayoutIsBuilt()
+    {
+        QWidget janela;
+        auto* rotulo = new QLabel;
+        {
+            const TFontesAoMontar fontes(&janela);
+            janela.setProperty("FontHeight", -13);
+            QCOMPARE(janela.font().pixelSize(), 13);
+            rotulo->setParent(&janela);
+            QCOMPARE(rotulo->font().pixelSize(), 13); // the window's, inherited
+            rotulo->setProperty("FontHeight", -19);
+            QCOMPARE(rotulo->font().pixelSize(), 19);
+        }
+        auto* depois = new QLabel(&janela);
+        depois->setProperty("FontHeight", -30);
+        QCOMPARE(depois->font().pixelSize(), 13);
+        AplicarFontesArmazenadas(&janela);
+        QCOMPARE(depois->font().pixelSize(), 30);
+        QCOMPARE(rotulo->font().pixelSize(), 19);
+    }
+
     void init() { programa_ = std::make_unique<ProgramaIniciado>(); }
     void cleanup() { programa_.reset(); }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "FonteArmazenada.h"
 
+#include <QChildEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QFont>
 #include <QVariant>
 #include <QWidget>
@@ -27,4 +29,22 @@ void AplicarFontesArmazenadas(QWidget* janela)
     Aplicar(janela);
     for (QWidget* widget : janela->findChildren<QWidget*>())
         Aplicar(widget);
+}
+
+TFontesAoMontar::TFontesAoMontar(QWidget* janela)
+{
+    janela->installEventFilter(this);
+}
+
+bool TFontesAoMontar::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::ChildAdded) {
+        QObject* filho = static_cast<QChildEvent*>(evento)->child();
+        if (filho->isWidgetType())
+            filho->installEventFilter(this);
+    } else if (evento->type() == QEvent::DynamicPropertyChange &&
+               static_cast<QDynamicPropertyChangeEvent*>(evento)->propertyName() == kAltura && objeto->isWidgetType()) {
+        Aplicar(static_cast<QWidget*>(objeto));
+    }
+    return false;
 }

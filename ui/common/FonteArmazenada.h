@@ -5,7 +5,21 @@
 // only points, so the layouts carry the height beside it.
 #pragma once
 
+#include <QObject>
+
 class QWidget;
 
 // Gives the window and each of its widgets that stores a height its font at that pixel height.
 void AplicarFontesArmazenadas(QWidget* janela);
+
+// While it lives, each height is applied the moment the layout's code stores it: the window's
+// before its controls are made, so that they take their font from the window at once instead
+// of being told of a new one afterwards (which, through a table and its parts, costs more than
+// making them). Made before the layout's setupUi and ended after it.
+class TFontesAoMontar : public QObject {
+public:
+    explicit TFontesAoMontar(QWidget* janela);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+};
