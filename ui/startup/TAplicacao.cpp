@@ -3,6 +3,8 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "EstiloDeFoco.h"
 #include "Teclado.h"
@@ -16,6 +18,19 @@ void SubstituirFontes()
 {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
+
+// The installed theme's icon, or the one built into the program where none is installed. The
+// built-in one is read as the PNG it is: left to find the format out, Qt's reader would first load
+// every image plugin on the machine to ask each whether it reads PNG, at each start.
+QIcon IconeDoPrograma()
+{
+    const QIcon doTema = QIcon::fromTheme(QStringLiteral("casas"));
+    if (!doTema.isNull() && !doTema.availableSizes().isEmpty())
+        return doTema;
+    QImageReader leitor(QStringLiteral(":/casas.png"), "png");
+    leitor.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(leitor.read()));
+}
 } // namespace
 
 TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
@@ -23,8 +38,7 @@ TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("casas"));
     // Wayland compositors match windows to the desktop entry by this name, for their icon.
     setDesktopFileName(QStringLiteral(CASAS_ID));
-    // The installed theme's icon, or the one built into the program where none is installed.
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("casas"), QIcon(QStringLiteral(":/casas.png"))));
+    setWindowIcon(IconeDoPrograma());
     SubstituirFontes();
     // The focus made plain to see, over whatever style the desktop chose (Qt takes the style).
     setStyle(new EstiloDeFoco);
