@@ -329,9 +329,16 @@ private slots:
 
         grade_->SetCells(2, 3, "c"); // outside a block: at once
         QCOMPARE(celulas.size(), 2);
-        const TStringGridUpdate vazio(grade_.get()); // a block that changes nothing says nothing
-        grade_->SetCells(2, 3, "c");
+        {
+            const TStringGridUpdate vazio(grade_.get()); // a block that changes nothing says nothing
+            grade_->SetCells(2, 3, "c");
+        }
         QCOMPARE(celulas.size(), 2);
+
+        auto outra = std::make_unique<TStringGrid>(); // a grid gone before its block ends
+        const TStringGridUpdate bloco(outra.get());
+        outra->SetCells(1, 1, "x");
+        outra.reset();
     }
 
     // The grid draws its lines itself: one along the bottom of every row and the right of every

@@ -87,14 +87,18 @@ private:
 };
 
 // Holds a grid's repaints back while it lives, for a block of cells written together; they go
-// out when it ends, however it ends.
+// out when it ends, however it ends (and not at all if the grid has gone first).
 class TStringGridUpdate {
 public:
     explicit TStringGridUpdate(TStringGrid* grid) : grid_(grid) { grid_->BeginUpdate(); }
-    ~TStringGridUpdate() { grid_->EndUpdate(); }
+    ~TStringGridUpdate()
+    {
+        if (grid_ != nullptr)
+            grid_->EndUpdate();
+    }
     TStringGridUpdate(const TStringGridUpdate&) = delete;
     TStringGridUpdate& operator=(const TStringGridUpdate&) = delete;
 
 private:
-    TStringGrid* grid_;
+    QPointer<TStringGrid> grid_;
 };
