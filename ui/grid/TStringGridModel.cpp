@@ -36,9 +36,9 @@ const QString& TStringGridModel::Cell(int col, int row) const
     return cells_[Slot(col, row)];
 }
 
-void TStringGridModel::ChangeCell(int col, int row, const QString& text)
+void TStringGridModel::ChangeCell(QString& cell, int col, int row, const QString& text)
 {
-    cells_[Slot(col, row)] = text;
+    cell = text;
     if (updating_ > 0) {
         if (row == 0 && col == 0)
             cornerPending_ = true;

@@ -22,10 +22,10 @@ public:
     // Inline, for the same reason as Slot: most writes leave a cell as it was.
     void SetCell(int col, int row, const QString& text)
     {
-        const QString& cell = cells_[Slot(col, row)];
+        QString& cell = cells_[Slot(col, row)];
         if (text.isEmpty() ? cell.isEmpty() : cell == text)
             return;
-        ChangeCell(col, row, text);
+        ChangeCell(cell, col, row, text);
     }
 
     // Between these, changed cells are noted rather than announced one by one; the last EndUpdate
@@ -51,7 +51,8 @@ private:
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
     }
     [[noreturn]] static void OutOfRange(int col, int row);
-    void ChangeCell(int col, int row, const QString& text);
+    // Writes the cell (col, row), found already, and announces the change or notes it.
+    void ChangeCell(QString& cell, int col, int row, const QString& text);
 
     // The sections or cells changed while updating, as first and last; first > last when none.
     struct TRun {
