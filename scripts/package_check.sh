@@ -79,7 +79,7 @@ echo "ok: installed, $(wc -l <"$scratch/files") files"
 source tests/support/figuras.sh
 out=$(/usr/bin/casas-cli scenario)
 grep -q "^scenario 1, after scenario: total $(figura kTotalDoPrimeiroCenario)\$" <<<"$out" || fail "installed casas-cli: $out"
-! ldd /usr/bin/casas-cli | grep -qi 'libQt' || fail "the installed casas-cli links Qt: $(ldd /usr/bin/casas-cli)"
+! grep -qi 'libQt' <<<"$(ldd /usr/bin/casas-cli)" || fail "the installed casas-cli links Qt: $(ldd /usr/bin/casas-cli)"
 /usr/bin/casas-cli --plot "$scratch/installed.png" scenario search >/dev/null || fail "the installed casas-cli draws no picture"
 [ -s "$scratch/installed.png" ] || fail "the installed casas-cli wrote an empty picture"
 echo "ok: the installed casas-cli reads the first total, links no Qt, and loads its picture library for --plot"

@@ -17,7 +17,9 @@ segundo=$(figura kTotalDoSegundoCenario)
 apos_busca=$(figura kTotalAposUmaBusca)
 # The sanitizer build is several times slower: the heavy groups show their property on less.
 sanitizado=0
-ldd "$cli" | grep -q libasan && sanitizado=1
+# ldd's whole answer first: grep -q stops at its first match, and under pipefail the SIGPIPE
+# that ldd may then meet would make a sanitized build look plain.
+grep -q libasan <<<"$(ldd "$cli")" && sanitizado=1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
@@ -213,7 +215,7 @@ ok "memory: $one KiB for one action, $many KiB for $((2 * pares)) with their tra
 grupo_pictures() {
 # Pictures: PNG of the stated size and not blank; SVG that parses. A build without pictures
 # says so, as a usage error, and links no GUI library either way.
-! ldd "$cli" | grep -qi libqt || fail "casas-cli links Qt: $(ldd "$cli" | grep -i libqt)"
+! grep -qi libqt <<<"$(ldd "$cli")" || fail "casas-cli links Qt: $(ldd "$cli" | grep -i libqt)"
 if [ "$plot" = without-plot ]; then
   run --plot "$tmp/run.png" scenario search
   [ "$rc" -eq 2 ] && grep -q 'this build of casas-cli draws no pictures' "$tmp/err" && [ ! -e "$tmp/run.png" ] ||
