@@ -98,16 +98,7 @@ void Escolher(QFileDialog* dialogo, const QString& caminho)
 // Runs `passo` on the results window of a scenario opened by a click, then closes it.
 void NoCenario(const std::function<void(TFrmCasas*)>& passo)
 {
-    RoteiroModal roteiro;
-    roteiro.Entao([&](QWidget* modal) {
-        auto* janela = qobject_cast<TFrmCasas*>(modal);
-        QVERIFY(janela != nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(janela, kEsperaMs));
-        passo(janela);
-        janela->close();
-    });
-    ClicarEm(Form1->Button1);
-    QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
+    NaJanelaDeResultados(passo);
 }
 
 } // namespace

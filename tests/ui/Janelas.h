@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <memory>
 
+#include "Espera.h"
 #include "Random.h"
 #include "RoteiroModal.h"
 #include "TPrograma.h"
@@ -63,4 +65,20 @@ inline void ClicarEm(QPushButton* botao)
 {
     QWidget* janela = botao->window();
     QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, botao->mapTo(janela, botao->rect().center()));
+}
+
+// Opens the first scenario with a click on "Solução Inicial", runs `passo` in its results window
+// once that window is active, then closes it; a step that fails closes it all the same.
+inline void NaJanelaDeResultados(const std::function<void(TFrmCasas*)>& passo)
+{
+    RoteiroModal roteiro;
+    roteiro.Entao([&](QWidget* modal) {
+        auto* janela = qobject_cast<TFrmCasas*>(modal);
+        QVERIFY(janela != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(janela, kEsperaMs));
+        passo(janela);
+        janela->close();
+    });
+    ClicarEm(Form1->Button1);
+    QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The windows in a keyboard user's hands, and what a window manager asks of them: keys typed
-// into the real windows, close requests, the window icon.
+// (and held) into the real windows, close requests, the window icon.
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
@@ -27,6 +28,22 @@ bool FocoDesenhado(QPushButton* botao)
 QImage Imagem(const QIcon& icone)
 {
     return icone.pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// One repeat of a key held down on the focused widget: the window system sends a release and a
+// press, both marked as repeats, until the real release.
+void Repetir(Qt::Key tecla)
+{
+    for (const QEvent::Type tipo : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent repeticao(tipo, tecla, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeticao);
+    }
+}
+
+void Soltar(Qt::Key tecla)
+{
+    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(QApplication::focusWidget(), &solta);
 }
 
 } // namespace
@@ -89,6 +106,27 @@ private slots:
         QVERIFY2(Form1->Button1->isDown() || roteiro.Concluido(), "the key left 'Solução Inicial' unpressed");
         QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
         QCOMPARE(aposBusca, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca));
+    }
+
+    // Return held on "Simulate Annealing": the first press searches once; the repeats neither
+    // press the button again nor start another search.
+    void aHeldReturnSearchesOnce()
+    {
+        NaJanelaDeResultados([&](TFrmCasas* janela) {
+            janela->BitBtn1->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), janela->BitBtn1, kEsperaMs);
+            const std::uint32_t aposUma = EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca);
+            QTest::keyPress(janela->windowHandle(), Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(RandomState, aposUma, kEsperaMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!janela->BitBtn1->isDown(), kEsperaMs);
+            for (int i = 0; i < 5; ++i) {
+                Repetir(Qt::Key_Return);
+                QVERIFY2(!janela->BitBtn1->isDown(), "a repeated Return pressed the button");
+            }
+            Soltar(Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(!janela->BitBtn1->isDown(), kEsperaMs);
+            QCOMPARE(RandomState, aposUma);
+        });
     }
 
     // The key filter comes off and goes back on (the click probe leaves it out to weigh it):

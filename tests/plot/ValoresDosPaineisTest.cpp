@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+// The values a panel's lines show, read back from the panel drawn as SVG: each line's points,
+// taken from pixels to the axes' units through the plot area the panel reports, against the
+// figures worked out here from the run's own trials.
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "CorridaDeTeste.h"
+#include "MedidasDoGrafico.h"
+#include "Paineis.h"
+
+namespace {
+
+// Draws spread over [0, 1), some kept, some undone, some without a draw.
+TDadosDoGrafico Corrida(int buscas)
+{
+    return CorridaDeTeste(buscas, [](std::size_t i, TLinhaDeRastro& linha) {
+        linha.tentativa.sorteouFracao = i % 7 != 0;
+        linha.tentativa.x = static_cast<long double>((i * 37 + static_cast<std::size_t>(linha.busca)) % 100) / 100;
+        linha.tentativa.mantida = i % 3 != 0;
+    });
+}
+
+// A line as drawn: its colour, whether dashed, its points in the picture's pixels.
+struct TLinhaLida {
+    QString cor;
+    bool tracejada = false;
+    QList<QPointF> pontos;
+};
+
+// Every polyline of the SVG, its stroke read from itself or the nearest group that sets one.
+std::vector<TLinhaLida> Linhas(const QByteArray& svg)
+{
+    std::vector<TLinhaLida> linhas;
+    std::vector<std::pair<QString, bool>> tracos{{QString(), false}};
+    QXmlStreamReader leitor(svg);
+    while (!leitor.atEnd()) {
+        const auto tipo = leitor.readNext();
+        if (tipo == QXmlStreamReader::EndElement && leitor.name() == QLatin1String("g"))
+            tracos.pop_back();
+        if (tipo != QXmlStreamReader::StartElement)
+            continue;
+        const auto atributos = leitor.attributes();
+        auto traco = tracos.back();
+        if (atributos.hasAttribute("stroke"))
+            traco = {atributos.value("stroke").toString(), atributos.hasAttribute("stroke-dasharray")};
+        if (leitor.name() == QLatin1String("g")) {
+            tracos.push_back(traco);
+        } else if (leitor.name() == QLatin1String("polyline")) {
+            TLinhaLida linha{traco.first, traco.second, {}};
+            for (const QString& par : atributos.value("points").toString().split(' ', Qt::SkipEmptyParts)) {
+                const QStringList xy = par.split(',');
+                linha.pontos << QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
+            }
+            linhas.push_back(linha);
+        }
+    }
+    EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
+    return linhas;
+}
+
+// A panel of the picture's width drawn alone, as SVG: its lines inside the plot area, in the
+// axes' units (x in the trial axis's unit, y from 0 to 1).
+struct TPainelLido {
+    std::vector<TLinhaLida> linhas;
+};
+
+template <class Montar> TPainelLido Desenhar(const TPercurso& percurso, Montar montar)
+{
+    const TMedidasDoGrafico m;
+    TPainel painel(QStringLiteral("panel"), QRectF(0, 0, m.largura, 400), m.Plano());
+    montar(painel);
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    destino.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&destino);
+    svg.setSize(QSize(static_cast<int>(m.largura), 400));
+    QPainter pintor(&svg);
+    const QRectF area = painel.Desenhar(pintor);
+    pintor.end();
+    const double unidades = static_cast<double>(percurso.tentativas) / static_cast<double>(percurso.unidadeDoEixo);
+    TPainelLido lido;
+    for (TLinhaLida linha : Linhas(bytes)) {
+        // The legend's samples lie right of the plot area: they are no data.
+        const bool dentro = std::all_of(linha.pontos.begin(), linha.pontos.end(), [&](const QPointF& p) {
+            return p.x() >= area.left() - 0.5 && p.x() <= area.right() + 0.5;
+        });
+        if (!dentro)
+            continue;
+        for (QPointF& p : linha.pontos)
+            p = QPointF((p.x() - area.left()) / area.width() * unidades, (area.bottom() - p.y()) / area.height());
+        lido.linhas.push_back(linha);
+    }
+    return lido;
+}
+
+// The line of the given colour and stroke.
+const TLinhaLida* Linha(const TPainelLido& painel, const QColor& cor, bool tracejada)
+{
+    for (const TLinhaLida& l : painel.linhas)
+        if (l.cor == cor.name() && l.tracejada == tracejada)
+            return &l;
+    return nullptr;
+}
+
+// Where a stepped line stands at x: the height of its flat piece over x.
+double ValorEm(const TLinhaLida& linha, double x)
+{
+    for (qsizetype i = 1; i < linha.pontos.size(); ++i) {
+        const QPointF a = linha.pontos[i - 1], b = linha.pontos[i];
+        if (a.y() == b.y() && std::min(a.x(), b.x()) <= x && x <= std::max(a.x(), b.x()))
+            return a.y();
+    }
+    return NAN;
+}
+
+constexpr double kPrecisao = 1e-4; // what the SVG's pixel coordinates keep of a value
+
+} // namespace
+
+// Summed up, the chance panel's two lines: for one more mismatch (+50), the chance at each
+// search's first (hottest) level and at its last (coldest), the latter always lower.
+TEST(ValoresDosPaineis, SummedUpChancesAreEachSearchsFirstAndLastLevels)
+{
+    constexpr int kBuscas = 53;
+    const TDadosDoGrafico dados = Corrida(kBuscas);
+    const TPercurso percurso = Percorrer(dados, kTentativasPorNivel);
+    ASSERT_TRUE(percurso.resumido);
+    const TPainelLido painel = Desenhar(percurso, [&](TPainel& p) { PainelDasChances(p, dados, percurso); });
+    const TLinhaLida* inicio = Linha(painel, kAzul, false);
+    const TLinhaLida* fim = Linha(painel, kVermelhao, true);
+    ASSERT_TRUE(inicio != nullptr && fim != nullptr) << painel.linhas.size() << " lines";
+    for (int b = 1; b <= kBuscas; ++b) {
+        SCOPED_TRACE(b);
+        const double meio = b - 0.5; // the axis counts searches
+        const auto chance = [](long double t) { return static_cast<double>(std::exp(-kCustoDeUmaDiferenca / t)); };
+        EXPECT_NEAR(ValorEm(*inicio, meio), chance(TemperaturaDeTeste(b, 1)), kPrecisao);
+        EXPECT_NEAR(ValorEm(*fim, meio), chance(TemperaturaDeTeste(b, kNiveisPorBusca)), kPrecisao);
+        EXPECT_LT(ValorEm(*fim, meio), ValorEm(*inicio, meio));
+    }
+}
+
+// Level by level, the chance panel's steps: e^(-50 / T) and e^(-500 / T) at each level's T.
+TEST(ValoresDosPaineis, ChancesStepLevelByLevel)
+{
+    const TDadosDoGrafico dados = Corrida(2);
+    const TPercurso percurso = Percorrer(dados, kTentativasPorNivel);
+    const TPainelLido painel = Desenhar(percurso, [&](TPainel& p) { PainelDasChances(p, dados, percurso); });
+    const TLinhaLida* mais1 = Linha(painel, kAzul, false);
+    const TLinhaLida* mais10 = Linha(painel, kVermelhao, true);
+    ASSERT_TRUE(mais1 != nullptr && mais10 != nullptr) << painel.linhas.size() << " lines";
+    for (int b = 1; b <= 2; ++b)
+        for (int nivel = 1; nivel <= kNiveisPorBusca; ++nivel) {
+            SCOPED_TRACE(testing::Message() << "search " << b << ", level " << nivel);
+            const double meio =
+                (b - 1) * kTentativasPorBusca + (nivel - 1) * kTentativasPorNivel + kTentativasPorNivel / 2.0;
+            const long double t = TemperaturaDeTeste(b, nivel);
+            EXPECT_NEAR(ValorEm(*mais1, meio), static_cast<double>(std::exp(-kCustoDeUmaDiferenca / t)), kPrecisao);
+            EXPECT_NEAR(ValorEm(*mais10, meio), static_cast<double>(std::exp(-10 * kCustoDeUmaDiferenca / t)),
+                        kPrecisao);
+        }
+}
+
+// Summed up, the draws panel: per search, the share of its draws kept, and the shares whose draw
+// fell below the threshold of an exchange costing +50 or +500, each counted here off the trials.
+TEST(ValoresDosPaineis, SummedUpSharesAreCountedOverEachSearchsDraws)
+{
+    constexpr int kBuscas = 52;
+    const TDadosDoGrafico dados = Corrida(kBuscas);
+    const TPercurso percurso = Percorrer(dados, kTentativasPorNivel);
+    ASSERT_TRUE(percurso.resumido);
+    const TPainelLido painel = Desenhar(percurso, [&](TPainel& p) { PainelDaAceitacao(p, dados, percurso); });
+    const TLinhaLida* mantidas = Linha(painel, kCinzaEscuro, false);
+    const TLinhaLida* abaixoDeUma = Linha(painel, kAzul, false);
+    const TLinhaLida* abaixoDeDez = Linha(painel, kVermelhao, true);
+    ASSERT_TRUE(mantidas != nullptr && abaixoDeUma != nullptr && abaixoDeDez != nullptr)
+        << painel.linhas.size() << " lines";
+    for (int b = 1; b <= kBuscas; ++b) {
+        SCOPED_TRACE(b);
+        int sorteadas = 0, kept = 0, uma = 0, dez = 0;
+        for (const TLinhaDeRastro& l : dados.tentativas) {
+            const TTentativa& t = l.tentativa;
+            if (l.busca != b || !t.sorteouFracao)
+                continue;
+            ++sorteadas;
+            kept += t.mantida ? 1 : 0;
+            uma += t.x < std::exp(-kCustoDeUmaDiferenca / t.temperatura) ? 1 : 0;
+            dez += t.x < std::exp(-10 * kCustoDeUmaDiferenca / t.temperatura) ? 1 : 0;
+        }
+        ASSERT_GT(sorteadas, 0);
+        const double meio = b - 0.5;
+        EXPECT_NEAR(ValorEm(*mantidas, meio), static_cast<double>(kept) / sorteadas, kPrecisao);
+        EXPECT_NEAR(ValorEm(*abaixoDeUma, meio), static_cast<double>(uma) / sorteadas, kPrecisao);
+        EXPECT_NEAR(ValorEm(*abaixoDeDez, meio), static_cast<double>(dez) / sorteadas, kPrecisao);
+    }
+}
