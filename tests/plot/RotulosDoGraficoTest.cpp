@@ -4,9 +4,14 @@
 // up, the last search), the temperature's to a power of ten at or above the hottest level. The
 // houses' figures (6 to 9) stay away from the axes' numbers, so that a text "0" or "90" can only
 // be a tick's label, and a "7" only the heat strip's legend.
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QSvgGenerator>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -71,3 +76,36 @@ INSTANTIATE_TEST_SUITE_P(Grafico, FimDosEixosTest,
                          [](const testing::TestParamInfo<TFimDoEixo>& i) {
                              return std::to_string(i.param.buscas) + "_searches";
                          });
+
+// On a picture as small as the window Busca gets, a value axis has room for few labels: those
+// that would run into the one below are left out, and no two that stand overlap.
+TEST(Grafico, ValueLabelsNeverOverlapOnASmallPicture)
+{
+    constexpr double kAltura = 13; // the labels' pixel size
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    destino.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&destino);
+    svg.setSize(QSize(640, 400));
+    svg.setResolution(96);
+    {
+        QPainter pintor(&svg);
+        DesenharGrafico(pintor, CorridaDeTeste(3), TMedidasDoGrafico{640, 400});
+    }
+    // A value axis's labels: a share or chance ("0.25"), or a power of ten ("10^2").
+    static const QRegularExpression rotuloDeValor(QStringLiteral("^(\\d\\.\\d\\d|10\\^-?\\d+)$"));
+    std::vector<double> alturas;
+    QXmlStreamReader leitor(bytes);
+    while (!leitor.atEnd())
+        if (leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == QLatin1String("text")) {
+            const double y = leitor.attributes().value("y").toDouble();
+            if (rotuloDeValor.match(leitor.readElementText(QXmlStreamReader::IncludeChildElements).trimmed())
+                    .hasMatch())
+                alturas.push_back(y);
+        }
+    ASSERT_GE(alturas.size(), 3u) << "each value axis keeps a label";
+    std::sort(alturas.begin(), alturas.end());
+    for (std::size_t i = 1; i < alturas.size(); ++i)
+        EXPECT_GE(alturas[i] - alturas[i - 1], kAltura) << "labels at y = " << alturas[i - 1] << " and " << alturas[i];
+}
