@@ -23,10 +23,16 @@ PACKAGES=(
   ninja-build strace                  # the presets' generator; system calls seen by the tests
   qt6-l10n-tools qt6-translations-l10n  # the windows' catalogues, and Qt's own in Portuguese
   orca speech-dispatcher              # a real screen reader, its speech caught in a file
-  emscripten chromium                 # the page: the model in WebAssembly, tested headless
-  python3-websocket                   # the page driven over the DevTools protocol
+  emscripten chromium nodejs          # the page: the model in WebAssembly, tested headless
   bash-completion zsh fish            # casas-cli's completions, loaded by each shell in the tests
 )
+
+# npm installs the page tests' driver and checker from package-lock.json. Debian's nodejs comes
+# without it, in a package of its own; a nodejs from elsewhere may bundle it, and its package then
+# conflicts with Debian's npm: so npm is asked for only when there is none.
+if ! command -v npm >/dev/null; then
+  PACKAGES+=(npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -75,10 +76,9 @@ TEST_F(SolucaoTest, TableRowsOfTheFirstPlacement)
     TCenario c;
     c.Solucao->Avaliar(*c.Entrada, c.Pesos);
     const std::vector<TLinhaDaTabela> linhas = LinhasDaTabela(*c.Solucao);
-    ASSERT_EQ(linhas.size(), 6u);
-    EXPECT_EQ(linhas[0], (TLinhaDaTabela{"Casa 0", "N. da casa: 0", "12", "12", "600"}));
-    EXPECT_EQ(linhas[1], (TLinhaDaTabela{"Casa 1", "N. da casa: 1", "9", "12", "450"}));
-    EXPECT_EQ(linhas[5], (TLinhaDaTabela{"Casa 5", "N. da casa: 5", "12", "12", "600"}));
+    ASSERT_EQ(linhas.size(), kTabelaDoPrimeiroCenario.size());
+    for (std::size_t casa = 0; casa < linhas.size(); ++casa)
+        EXPECT_EQ(linhas[casa].Colunas(), kTabelaDoPrimeiroCenario[casa]) << "house " << casa;
     EXPECT_EQ(kCabecalhoDaTabela.diferentes, "N\xc2\xb0 de artista com estilo diferente da casa");
 }
 

@@ -5,17 +5,15 @@
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { figura, tabela } from '../support/figuras.mjs';
 import { comPagina, frmCasasAberta, lerFrmCasas, LIMITE } from './navegador.mjs';
 
 const cabecalho = ['CASAS', 'NOME', 'N° de artista com estilo diferente da casa', 'N° de noites', 'Fnc. Objetivo'];
-const primeiroCenario = [
-  ['Casa 0', 'N. da casa: 0', '12', '12', '600'],
-  ['Casa 1', 'N. da casa: 1', '9', '12', '450'],
-  ['Casa 2', 'N. da casa: 2', '10', '12', '500'],
-  ['Casa 3', 'N. da casa: 3', '10', '12', '500'],
-  ['Casa 4', 'N. da casa: 4', '12', '12', '600'],
-  ['Casa 5', 'N. da casa: 5', '12', '12', '600'],
-];
+// The published figures, as the page shows them: texts.
+const primeiro = String(figura('kTotalDoPrimeiroCenario'));
+const segundoSemBusca = String(figura('kTotalDoSegundoCenario'));
+const segundoAposBusca = String(figura('kTotalAposUmaBusca'));
+const primeiroCenario = tabela('kTabelaDoPrimeiroCenario');
 
 // What a screen reader hears as the page's status: the live region, found by its role.
 async function anuncio(pagina) {
@@ -23,8 +21,8 @@ async function anuncio(pagina) {
 }
 
 for (const { nome, buscas, segundo } of [
-  { nome: 'with no search, the second scenario reads 3300', buscas: 0, segundo: '3300' },
-  { nome: 'after a search, the second scenario reads 3350', buscas: 1, segundo: '3350' },
+  { nome: `with no search, the second scenario reads ${segundoSemBusca}`, buscas: 0, segundo: segundoSemBusca },
+  { nome: `after a search, the second scenario reads ${segundoAposBusca}`, buscas: 1, segundo: segundoAposBusca },
 ]) {
   test(nome, async () => {
     await comPagina(async ({ pagina, servidor, falhasDaPagina }) => {
@@ -42,18 +40,18 @@ for (const { nome, buscas, segundo } of [
       const dialogo = pagina.getByRole('dialog', { name: 'FrmCasas' });
       assert.equal(await dialogo.count(), 1);
       assert.equal(await dialogo.evaluate((d) => d.matches(':modal')), true);
-      assert.deepEqual(await lerFrmCasas(pagina), { total: '3250', cabecalho, linhas: primeiroCenario });
-      assert.equal(await anuncio(pagina), 'Custo total: 3250');
+      assert.deepEqual(await lerFrmCasas(pagina), { total: primeiro, cabecalho, linhas: primeiroCenario });
+      assert.equal(await anuncio(pagina), `Custo total: ${primeiro}`);
       // The total is red, as the stored label is.
       assert.equal(await pagina.$eval('#Label1', (l) => getComputedStyle(l).color), 'rgb(255, 0, 0)');
 
       for (let busca = 1; busca <= buscas; ++busca) {
         await pagina.click('#BitBtn1');
         await pagina.waitForFunction((n) => document.getElementById('anuncio').textContent.includes(`após ${n} `), busca, { timeout: LIMITE });
-        assert.deepEqual(await lerFrmCasas(pagina), { total: '3250', cabecalho, linhas: primeiroCenario });
+        assert.deepEqual(await lerFrmCasas(pagina), { total: primeiro, cabecalho, linhas: primeiroCenario });
       }
       if (buscas > 0)
-        assert.equal(await anuncio(pagina), `Custo total: 3250, após ${buscas} ${buscas === 1 ? 'busca' : 'buscas'}`);
+        assert.equal(await anuncio(pagina), `Custo total: ${primeiro}, após ${buscas} ${buscas === 1 ? 'busca' : 'buscas'}`);
 
       await dialogo.getByRole('button', { name: 'Fechar' }).click();
       assert.equal(await frmCasasAberta(pagina), false);
@@ -95,16 +93,16 @@ test('a failure in a handler is shown in a message box, and the page goes on', a
     assert.equal(await pagina.getAttribute('#Mensagem', 'role'), 'alertdialog');
     // The results window stays open under the message, as it was.
     assert.equal(await frmCasasAberta(pagina), true);
-    assert.equal((await lerFrmCasas(pagina)).total, '3250');
+    assert.equal((await lerFrmCasas(pagina)).total, primeiro);
 
     await pagina.click('#Mensagem-ok');
     await pagina.waitForSelector('#Mensagem:not([open])', { state: 'attached', timeout: LIMITE });
     // The failed click took no search: the next one is the first, and the scenario goes on.
     await pagina.click('#BitBtn1');
-    await pagina.waitForFunction(() => document.getElementById('anuncio').textContent === 'Custo total: 3250, após 1 busca', null, { timeout: LIMITE });
+    await pagina.waitForFunction((esperado) => document.getElementById('anuncio').textContent === esperado, `Custo total: ${primeiro}, após 1 busca`, { timeout: LIMITE });
     await pagina.click('#FrmCasas-fechar');
     await pagina.click('#Button1');
-    assert.equal((await lerFrmCasas(pagina)).total, '3350');
+    assert.equal((await lerFrmCasas(pagina)).total, segundoAposBusca);
   });
 });
 
@@ -164,6 +162,6 @@ test('a close the browser makes itself ends the scenario as the close button doe
     });
     assert.deepEqual(depois, { busca: 'Error', aBuscaAberta: false });
     await pagina.click('#Button1');
-    assert.equal((await lerFrmCasas(pagina)).total, '3300');
+    assert.equal((await lerFrmCasas(pagina)).total, segundoSemBusca);
   });
 });

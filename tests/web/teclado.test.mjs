@@ -4,7 +4,11 @@
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { figura } from '../support/figuras.mjs';
 import { comPagina, esperarFoco, frmCasasAberta, LIMITE } from './navegador.mjs';
+
+const primeiro = figura('kTotalDoPrimeiroCenario');
+const segundoAposBusca = figura('kTotalAposUmaBusca');
 
 async function esperarAnuncio(pagina, texto) {
   await pagina.waitForFunction((t) => document.getElementById('anuncio').textContent === t, texto, { timeout: LIMITE });
@@ -29,14 +33,14 @@ test('every button is reached with Tab and pressed with Return or Space; only th
 
     await pagina.keyboard.press('Enter');
     await pagina.waitForSelector('#FrmCasas[open]', { timeout: LIMITE });
-    await esperarAnuncio(pagina, 'Custo total: 3250');
+    await esperarAnuncio(pagina, `Custo total: ${primeiro}`);
     // The stored tab order: the table first, then the button, then the title bar's close button.
     await esperarFoco(pagina, 'StrgGCasas');
     await pagina.keyboard.press('Tab');
     await esperarFoco(pagina, 'BitBtn1');
     assert.deepEqual(await anelDoFoco(pagina), { estilo: 'solid', largura: 2 });
     await pagina.keyboard.press('Space');
-    await esperarAnuncio(pagina, 'Custo total: 3250, após 1 busca');
+    await esperarAnuncio(pagina, `Custo total: ${primeiro}, após 1 busca`);
 
     // Esc, again and again, anywhere in the window: the window stays, and so does the scenario.
     for (let vez = 0; vez < 3; ++vez) await pagina.keyboard.press('Escape');
@@ -58,12 +62,12 @@ test('every button is reached with Tab and pressed with Return or Space; only th
     await esperarFoco(pagina, 'Button1');
     await pagina.keyboard.press('Space');
     await pagina.waitForSelector('#FrmCasas[open]', { timeout: LIMITE });
-    await esperarAnuncio(pagina, 'Custo total: 3350');
-    assert.equal(await pagina.textContent('#Label1'), '3350');
+    await esperarAnuncio(pagina, `Custo total: ${segundoAposBusca}`);
+    assert.equal(await pagina.textContent('#Label1'), String(segundoAposBusca));
     await pagina.keyboard.press('Tab');
     await esperarFoco(pagina, 'BitBtn1');
     await pagina.keyboard.press('Enter');
-    await esperarAnuncio(pagina, 'Custo total: 3350, após 1 busca');
+    await esperarAnuncio(pagina, `Custo total: ${segundoAposBusca}, após 1 busca`);
   });
 });
 

@@ -12,19 +12,12 @@ from gi.repository import GLib
 from atspi_comum import application
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from figuras import figura  # noqa: E402
+from figuras import figura, tabela  # noqa: E402
 
 PRIMEIRO = str(figura("kTotalDoPrimeiroCenario"))
 
 EXPECTED_HEADER = ["NOME", "N° de artista com estilo diferente da casa", "N° de noites", "Fnc. Objetivo"]
-EXPECTED_ROWS = [
-    ["Casa 0", "N. da casa: 0", "12", "12", "600"],
-    ["Casa 1", "N. da casa: 1", "9", "12", "450"],
-    ["Casa 2", "N. da casa: 2", "10", "12", "500"],
-    ["Casa 3", "N. da casa: 3", "10", "12", "500"],
-    ["Casa 4", "N. da casa: 4", "12", "12", "600"],
-    ["Casa 5", "N. da casa: 5", "12", "12", "600"],
-]
+EXPECTED_ROWS = tabela("kTabelaDoPrimeiroCenario")
 failures = []
 
 

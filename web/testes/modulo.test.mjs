@@ -3,6 +3,7 @@
 // and the picture's JSON.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { figura, tabela } from '../../tests/support/figuras.mjs';
 import { carregarCasas } from './casas.mjs';
 
 const Casas = await carregarCasas();
@@ -16,28 +17,33 @@ function sessao(fazer, estado = 0) {
   }
 }
 const vista = (texto) => JSON.parse(texto);
+const primeiro = figura('kTotalDoPrimeiroCenario');
+const segundoSemBusca = figura('kTotalDoSegundoCenario');
+const segundoAposBusca = figura('kTotalAposUmaBusca');
+// The first scenario's table as the session's view gives it: a house's figures are numbers.
+const primeiroCenario = tabela('kTabelaDoPrimeiroCenario').map(([casa, nome, diferentes, noites, objetivo]) =>
+  ({ casa, nome, diferentes: Number(diferentes), noites: Number(noites), objetivo: Number(objetivo) }));
 
-test('the first scenario reads 3250, and a search keeps it', () => sessao((s) => {
+test(`the first scenario reads ${primeiro}, and a search keeps it`, () => sessao((s) => {
   const aberto = vista(s.abrirCenario());
-  assert.deepEqual([aberto.step, aberto.action, aberto.scenario, aberto.search, aberto.total], [1, 'scenario', 1, 0, 3250]);
+  assert.deepEqual([aberto.step, aberto.action, aberto.scenario, aberto.search, aberto.total], [1, 'scenario', 1, 0, primeiro]);
   assert.equal(aberto.stats, undefined, 'no summary before a search');
-  assert.equal(aberto.houses.length, 6);
-  assert.deepEqual(aberto.houses[0], { casa: 'Casa 0', nome: 'N. da casa: 0', diferentes: 12, noites: 12, objetivo: 600 });
+  assert.deepEqual(aberto.houses, primeiroCenario);
   const busca = vista(s.buscar());
-  assert.deepEqual([busca.step, busca.action, busca.search, busca.total], [2, 'search', 1, 3250]);
-  assert.deepEqual(busca.stats, { trials: 90, kept_equal: 90, kept_higher: 0, undone: 0, new_bests: 0, draws: 465 });
+  assert.deepEqual([busca.step, busca.action, busca.search, busca.total], [2, 'search', 1, primeiro]);
+  assert.deepEqual(busca.stats, { trials: 90, kept_equal: 90, kept_higher: 0, undone: 0, new_bests: 0, draws: figura('kSorteiosDaBusca') });
   assert.deepEqual(busca.houses, aberto.houses);
 }));
 
-test('the second scenario reads 3350 after a search in the first, 3300 without', () => {
+test(`the second scenario reads ${segundoAposBusca} after a search in the first, ${segundoSemBusca} without`, () => {
   const segundo = (buscar) => sessao((s) => {
     s.abrirCenario();
     if (buscar) s.buscar();
     s.fecharCenario();
     return vista(s.abrirCenario());
   });
-  assert.equal(segundo(true).total, 3350);
-  assert.equal(segundo(false).total, 3300);
+  assert.equal(segundo(true).total, segundoAposBusca);
+  assert.equal(segundo(false).total, segundoSemBusca);
   assert.equal(segundo(false).scenario, 2);
 });
 
@@ -47,7 +53,7 @@ test('a search with no scenario open fails with the program\'s message and chang
   s.fecharCenario();
   assert.throws(() => s.buscar(), /a search needs a scenario first/, 'closed is closed');
   const segundo = vista(s.abrirCenario());
-  assert.deepEqual([segundo.step, segundo.scenario, segundo.total], [2, 2, 3300], 'the failures were no steps and drew nothing');
+  assert.deepEqual([segundo.step, segundo.scenario, segundo.total], [2, 2, segundoSemBusca], 'the failures were no steps and drew nothing');
 }));
 
 test('an injected failure throws its text once, and the next search runs as if it never happened', () => {
