@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +25,7 @@ struct TTexto {
     }
 };
 TTexto fechamento_, temporario_, aviso_;
+volatile std::sig_atomic_t pastaDoTemporario_ = -1;
 
 void Escrever(int descritor, const TTexto& texto)
 {
@@ -38,7 +40,7 @@ extern "C" void AoSinal(int sinal)
     // The other signals stay held here (the handler's mask), so this runs once, to its end.
     Escrever(STDOUT_FILENO, fechamento_);
     if (temporario_.tamanho > 0)
-        ::unlink(temporario_.bytes);
+        ::unlinkat(pastaDoTemporario_, temporario_.bytes, 0);
     Escrever(STDERR_FILENO, aviso_);
     // Dies of the signal itself: its default action, let through at once. A SIGPIPE that the
     // close above raised stays held, so the program dies of the signal that stopped it.
@@ -79,9 +81,10 @@ void DefinirFechamento(std::string_view fechamento)
     fechamento_.Definir(fechamento);
 }
 
-void DefinirTemporario(std::string_view caminho)
+void DefinirTemporario(int pasta, std::string_view nome)
 {
-    temporario_.Definir(caminho.size() < PATH_MAX ? caminho : std::string_view());
+    pastaDoTemporario_ = pasta;
+    temporario_.Definir(nome.size() < PATH_MAX ? nome : std::string_view());
 }
 
 void DefinirAviso(std::string_view aviso)

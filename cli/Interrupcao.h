@@ -19,9 +19,10 @@ sigset_t SinaisDeInterrupcao();
 // What to write to standard output if a signal ends the run; set with the signals held.
 void DefinirFechamento(std::string_view fechamento);
 
-// A temporary file to remove if a signal ends the run (empty for none); set with the signals
-// held. Paths longer than the system's PATH_MAX are not taken.
-void DefinirTemporario(std::string_view caminho);
+// A temporary file to remove if a signal ends the run: its name in the folder open as `pasta`
+// (empty for none); set with the signals held. Names longer than the system's PATH_MAX are not
+// taken.
+void DefinirTemporario(int pasta, std::string_view nome);
 
 // A line for standard error if a signal ends the run (empty for none): what was not done.
 void DefinirAviso(std::string_view aviso);

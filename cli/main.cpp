@@ -87,7 +87,7 @@ std::FILE* AbrirRastro(const TPedido& pedido, const TConflitosDeSaida& saidas, c
             throw EErroDeEscrita{caminho, std::strerror(errno)};
         descritor = ::fcntl(destino->Descritor(), F_DUPFD_CLOEXEC, 0);
     } else {
-        descritor = ::open(destino->Alvo().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        descritor = destino->Criar();
     }
     std::FILE* arquivo = descritor >= 0 ? ::fdopen(descritor, "wb") : nullptr;
     if (arquivo == nullptr)
@@ -193,7 +193,7 @@ int Executar(const TPedido& pedido, const std::string& comando)
     // leaves every file as it was, and a run that goes ahead can write everything it was asked to.
     std::unique_ptr<TDestino> destinoDoRastro, destinoDoGrafico;
     if (pedido.rastro && *pedido.rastro != kPadrao)
-        destinoDoRastro = std::make_unique<TDestino>(*pedido.rastro);
+        destinoDoRastro = std::make_unique<TDestino>(*pedido.rastro, TEscrita::NoLugar);
     if (pedido.grafico)
         destinoDoGrafico = std::make_unique<TDestino>(*pedido.grafico);
     const TConflitosDeSaida saidas(pedido, destinoDoRastro.get(), destinoDoGrafico.get());

@@ -73,7 +73,7 @@ TFim Interromper(int sinal, bool leitorFechado)
         {
             TAcaoIninterrupta ininterrupta;
             DefinirFechamento("\n]\n");
-            DefinirTemporario(temporario);
+            DefinirTemporario(AT_FDCWD, temporario);
             DefinirAviso("not written\n");
         }
         ::raise(sinal);

@@ -594,15 +594,18 @@ command -v strace >/dev/null || { fail "strace is needed (scripts/bootstrap.sh i
 # checked by every other run of the suite.
 local ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export ASAN_OPTIONS
-strace -f -y -e trace=fsync,rename -o "$tmp/calls" "$cli" --plot "$tmp/s.svg" scenario search >/dev/null 2>&1 ||
+strace -f -y -e trace=fsync,rename,renameat,renameat2 -o "$tmp/calls" "$cli" --plot "$tmp/s.svg" scenario search >/dev/null 2>&1 ||
   { fail "casas-cli under strace"; return; }
-/usr/bin/python3 - "$tmp/calls" <<'PY' || fail "the temporary file is not on disk before it is renamed: $(grep -E 'fsync|rename' "$tmp/calls")"
+# Renamed within the folder's own descriptor, never by a path resolved beforehand.
+/usr/bin/python3 - "$tmp/calls" <<'PY' || fail "the temporary file is not on disk before it is renamed in its folder: $(grep -E 'fsync|rename' "$tmp/calls")"
 import re, sys
 calls = open(sys.argv[1]).read().splitlines()
-renames = [i for i, c in enumerate(calls) if re.search(r'rename\("[^"]*/\.s\.svg\.[^"]*", "[^"]*/s\.svg"\) = 0', c)]
+pattern = r'renameat2?\((\d+)<([^>]*)>, "(\.s\.svg\.[^"/]*)", \1<[^>]*>, "s\.svg"(, 0)?\) = 0'
+renames = [(i, re.search(pattern, c)) for i, c in enumerate(calls) if re.search(pattern, c)]
 assert len(renames) == 1, calls
-temp = re.search(r'rename\("([^"]*)"', calls[renames[0]]).group(1)
-assert any(re.search(r"fsync\(\d+<" + re.escape(temp) + r">\) = 0", c) for c in calls[:renames[0]]), calls
+i, found = renames[0]
+temp = found.group(2) + "/" + found.group(3)
+assert any(re.search(r"fsync\(\d+<" + re.escape(temp) + r">\) = 0", c) for c in calls[:i]), calls
 PY
 ok "the temporary file is on disk (fsync) before the rename"
 # A signal while the temporary file exists (sent as the writer asks for its fsync): the old
@@ -622,8 +625,78 @@ for signal in HUP:129 INT:130 QUIT:131 TERM:143; do
 done
 }
 
+grupo_places() {
+# One output however its path is spelled: a trace and a picture that would be one file are
+# refused before the run, and nothing is made.
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
+mkdir "$tmp/sub" && ln -s sub "$tmp/lnk"
+local spelling
+for spelling in "x.svg|./x.svg" "x.svg|\$tmp/x.svg" "sub/x.svg|lnk/x.svg" "x.svg|sub/../x.svg" "sub/x.svg|\$tmp/lnk/./x.svg"; do
+  row "--trace ${spelling%|*} --plot ${spelling#*|}" 2 \
+    'usage_line && grep -q "name the same file" "$tmp/err" && [ ! -e x.svg ] && [ ! -e sub/x.svg ] && no_leftovers && no_leftovers "$tmp/sub"' \
+    "\"\$cli\" --trace ${spelling%|*} --plot ${spelling#*|} scenario search"
+done
+row "--trace and --plot in two folders" 0 '[ -s sub/x.svg ] && [ -s x.svg ]' '"$cli" --trace sub/x.svg --plot x.svg scenario search'
+# A link to nothing is neither followed into a new file nor replaced by one, by either output.
+ln -s missing.svg "$tmp/dangling.svg"
+local option
+for option in --trace --plot; do
+  row "$option onto a link to nothing" 1 \
+    'one_line && [ ! -s "$tmp/out" ] && grep -q "dangling.svg.: a symbolic link to nothing" "$tmp/err" && [ -L dangling.svg ] && [ ! -e missing.svg ] && no_leftovers' \
+    "\"\$cli\" $option dangling.svg scenario search"
+done
+}
+
+grupo_shared() {
+# A sticky folder anyone may write, as /tmp: a link another user left there is refused before the
+# run (as the kernel's protected_symlinks refuses it), for root and for an ordinary user alike,
+# and so is a picture of another user that could not be replaced as theirs.
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
+[ "$(id -u)" -eq 0 ] || { ok "not root: no other user to become"; return; }
+chmod 0755 "$tmp"
+# A copy nobody can reach wherever the build tree lies (its refusals come before the picture's
+# library is looked for).
+mkdir -m 0755 "$tmp/bin" && cp "$cli" "$tmp/bin/casas-cli" && chmod 0755 "$tmp/bin/casas-cli"
+as() { if [ "$1" = nobody ]; then setpriv --reuid=nobody --regid=nogroup --clear-groups "${@:2}"; else "${@:2}"; fi; }
+cli_as() { if [ "$1" = nobody ]; then as nobody "$tmp/bin/casas-cli" "${@:2}"; else "$cli" "${@:2}"; fi; }
+# /tmp's kind owned by root, and one owned by a third user (so that root's own links there count
+# as another user's for nobody).
+mkdir -m 1777 "$tmp/sticky" "$tmp/theirs"
+chown daemon "$tmp/theirs"
+mkdir -m 0777 "$tmp/open"
+echo victim >"$tmp/root.txt"
+as nobody sh -c "echo victim >'$tmp/open/nobody.txt'"
+# who runs, who plants, folder, option, the planted link's target
+local case who planter folder option target
+for case in "root nobody sticky --plot $tmp/root.txt" "root nobody sticky --trace $tmp/root.txt" \
+  "root nobody sticky --plot $tmp/none.txt" "nobody root theirs --plot $tmp/open/nobody.txt" \
+  "nobody root theirs --trace $tmp/open/nobody.txt"; do
+  read -r who planter folder option target <<<"$case"
+  rm -f "$tmp/$folder/report.png"
+  as "$planter" ln -s "$target" "$tmp/$folder/report.png"
+  row "$who, $option through $planter's link in a sticky folder" 1 \
+    "one_line && [ ! -s \"\$tmp/out\" ] && grep -q 'report.png.: Permission denied' \"\$tmp/err\" && [ -L $folder/report.png ] && { [ ! -e '$target' ] || grep -qx victim '$target'; } && no_leftovers '$tmp/$folder'" \
+    "cli_as $who $option $folder/report.png scenario search"
+done
+# One's own link there is followed, as the kernel follows it.
+ln -s ../renewed.svg "$tmp/sticky/report.svg" && echo old >"$tmp/renewed.svg"
+row "root, through its own link in its sticky folder" 0 '[ -L sticky/report.svg ] && grep -q "<svg" renewed.svg' \
+  '"$cli" --plot sticky/report.svg scenario search'
+# Another user's picture, anyone may write it: refused before the run rather than failing after
+# it (the folder would refuse the rename), and left as it was.
+echo theirs >"$tmp/sticky/picture.svg" && chmod 666 "$tmp/sticky/picture.svg"
+row "nobody replacing root's picture in a sticky folder" 1 \
+  "one_line && [ ! -s \"\$tmp/out\" ] && grep -q 'belongs to another user' \"\$tmp/err\" && grep -qx theirs sticky/picture.svg" \
+  'cli_as nobody --plot sticky/picture.svg scenario search'
+# Root replacing another user's picture keeps it theirs, with its group and mode.
+as nobody sh -c "echo theirs >'$tmp/open/theirs.svg' && chmod 640 '$tmp/open/theirs.svg'"
+row "root replacing nobody's picture keeps its owner, group and mode" 0 \
+  '[ "$(stat -c %U:%G:%a open/theirs.svg)" = nobody:nogroup:640 ] && grep -q "<svg" open/theirs.svg' \
+  '"$cli" --plot open/theirs.svg scenario search'
+}
+
 grupos="figures refused sharing streaming state memory pictures long-run files signals outputs input library unprivileged
-  syscalls"
+  syscalls places shared"
 for g in ${grupo:-$grupos}; do
   declare -F "grupo_${g//-/_}" >/dev/null || { echo "no group '$g'; the groups: $grupos" >&2; exit 2; }
   "grupo_${g//-/_}"
