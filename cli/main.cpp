@@ -27,6 +27,7 @@
 #include "Falhas.h"
 #include "Interrupcao.h"
 #include "LeitorDeAcoes.h"
+#include "Padroes.h"
 #include "Palavras.h"
 #include "Progresso.h"
 #include "Random.h"
@@ -60,8 +61,9 @@ int NaoGravado(const EErroDeEscrita& e)
 void Terminar(TVistas& vistas)
 {
     TAcaoIninterrupta ininterrupta;
-    vistas.Terminar();
+    // A signal while the close waits for a stalled reader finishes this very close.
     DefinirFechamento("");
+    vistas.Terminar();
 }
 
 std::string Comando(int argc, char** argv)
@@ -72,41 +74,37 @@ std::string Comando(int argc, char** argv)
     return comando;
 }
 
-// The trace's stream: standard output's own, or the --trace file, emptied only now that every
-// check has passed.
-std::FILE* AbrirRastro(const TPedido& pedido, const TConflitosDeSaida& saidas, const TDestino* destino)
+// The trace's descriptor: standard output's own, or one of the --trace file's own (closed by the
+// run), emptied only now that every check has passed.
+int AbrirRastro(const TPedido& pedido, const TConflitosDeSaida& saidas, const TDestino* destino)
 {
     if (!pedido.rastro)
-        return nullptr;
+        return -1;
     if (saidas.RastroNaSaidaPadrao())
-        return stdout;
-    const std::string& caminho = *pedido.rastro;
-    int descritor = -1;
-    if (destino->Existe()) {
-        if (S_ISREG(destino->Estado().st_mode) && ::ftruncate(destino->Descritor(), 0) != 0)
-            throw EErroDeEscrita{caminho, std::strerror(errno)};
-        descritor = ::fcntl(destino->Descritor(), F_DUPFD_CLOEXEC, 0);
-    } else {
-        descritor = destino->Criar();
-    }
-    std::FILE* arquivo = descritor >= 0 ? ::fdopen(descritor, "wb") : nullptr;
-    if (arquivo == nullptr)
-        throw EErroDeEscrita{caminho, std::strerror(errno)};
-    return arquivo;
+        return STDOUT_FILENO;
+    if (!destino->Existe())
+        return destino->Criar();
+    if (S_ISREG(destino->Estado().st_mode) && ::ftruncate(destino->Descritor(), 0) != 0)
+        throw EErroDeEscrita{*pedido.rastro, std::strerror(errno)};
+    const int descritor = ::fcntl(destino->Descritor(), F_DUPFD_CLOEXEC, 0);
+    if (descritor < 0)
+        throw EErroDeEscrita{*pedido.rastro, std::strerror(errno)};
+    return descritor;
 }
 
 // The run itself, once every check has passed: the actions one by one, each view written as its
 // action completes; then the picture.
-int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& acoes, std::FILE* arquivoDoRastro,
+int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& acoes, int descritorDoRastro,
           const TDestino* destinoDoGrafico, const TBibliotecaDoGrafico* biblioteca)
 {
-    TEscritor saida(stdout);
-    TEscritor erros(stderr);
+    TEscritor saida(STDOUT_FILENO);
+    TEscritor erros(STDERR_FILENO);
     std::unique_ptr<TEscritor> rastro;
-    if (arquivoDoRastro != nullptr) {
-        rastro =
-            std::make_unique<TEscritor>(arquivoDoRastro, arquivoDoRastro == stdout ? std::string() : *pedido.rastro);
+    if (descritorDoRastro >= 0) {
+        rastro = std::make_unique<TEscritor>(descritorDoRastro,
+                                             descritorDoRastro == STDOUT_FILENO ? std::string() : *pedido.rastro);
         rastro->Escrever(CabecalhoDoRastro());
+        rastro->Descarregar();
     }
     std::unique_ptr<TDadosDoGrafico> grafico;
     if (pedido.grafico) {
@@ -162,8 +160,11 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
         return Falha(acoes.Nome() + ": " + e.motivo);
     }
     Terminar(vistas);
-    if (rastro && arquivoDoRastro != stdout && std::fclose(arquivoDoRastro) != 0)
-        throw EErroDeEscrita{*pedido.rastro, std::strerror(errno)};
+    if (rastro) {
+        rastro->Descarregar();
+        if (descritorDoRastro != STDOUT_FILENO && ::close(descritorDoRastro) != 0)
+            throw EErroDeEscrita{*pedido.rastro, std::strerror(errno)};
+    }
     if (grafico) {
         if (grafico->buscas == 0)
             return ErroDeUso("--plot: nothing to plot, since no 'search' was among the actions");
@@ -174,14 +175,30 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
             erros.Escrever("casas-cli: '" + Legivel(*pedido.grafico) +
                            "' was written as a new file: its other hard links (" + std::to_string(outros) +
                            ") keep the old picture\n");
+        erros.Descarregar();
     }
     return 0;
 }
 
-int Executar(const TPedido& pedido, const std::string& comando)
+// What a closed standard stream means for the run: views with nowhere to go are refused before
+// anything is written; actions read from a closed input are an error, not an empty run.
+std::optional<int> ComPadroesFechados(const TPedido& pedido, const TPadroesFechados& fechados)
 {
+    const bool naSaida = pedido.ajuda || pedido.versao || pedido.formato != TFormato::Nenhum ||
+                         (pedido.rastro && *pedido.rastro == kPadrao);
+    if (fechados.saida && naSaida)
+        return Falha("standard output is closed, so what goes there would be lost (--format none writes no views)");
+    if (fechados.entrada && pedido.arquivoDeAcoes && *pedido.arquivoDeAcoes == kPadrao)
+        return Falha(std::string("standard input: ") + std::strerror(EBADF));
+    return std::nullopt;
+}
+
+int Executar(const TPedido& pedido, const std::string& comando, const TPadroesFechados& fechados)
+{
+    if (const std::optional<int> recusa = ComPadroesFechados(pedido, fechados))
+        return *recusa;
     if (pedido.ajuda || pedido.versao) {
-        TEscritor saida(stdout);
+        TEscritor saida(STDOUT_FILENO);
         saida.Escrever(pedido.ajuda ? Uso() : Versao());
         saida.Descarregar();
         return 0;
@@ -208,7 +225,7 @@ int Executar(const TPedido& pedido, const std::string& comando)
     } catch (const EErroDeLeitura& e) {
         return Falha(*pedido.arquivoDeAcoes + ": " + e.motivo);
     }
-    std::FILE* rastro = AbrirRastro(pedido, saidas, destinoDoRastro.get());
+    const int rastro = AbrirRastro(pedido, saidas, destinoDoRastro.get());
     return Rodar(pedido, comando, *acoes, rastro, destinoDoGrafico.get(), biblioteca ? &*biblioteca : nullptr);
 }
 
@@ -216,9 +233,8 @@ int Executar(const TPedido& pedido, const std::string& comando)
 
 int main(int argc, char** argv)
 {
-    // A file-size limit ends a write with an error that is reported like any other, rather than
-    // killing the program halfway through a file.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // Before anything is opened: no file may take a closed standard stream's place.
+    const TPadroesFechados fechados = ReservarPadroes();
     // Installed before anything is opened, so that every way out of a run goes past them.
     InstalarInterrupcao();
     TPedido pedido;
@@ -228,7 +244,7 @@ int main(int argc, char** argv)
         return ErroDeUso(e.mensagem);
     }
     try {
-        return Executar(pedido, Comando(argc, argv));
+        return Executar(pedido, Comando(argc, argv), fechados);
     } catch (const EErroDeEscrita& e) {
         return NaoGravado(e);
     } catch (const std::exception& e) {

@@ -376,7 +376,9 @@ grupo_signals() {
 signal_row() { # signal, wanted exit code
   local signal=$1 want=$2 pid writer
   rm -f "$tmp/fifo" && mkfifo "$tmp/fifo"
-  "$cli" --format json --actions "$tmp/fifo" >"$tmp/out" 2>"$tmp/err" &
+  # Every signal as the program's default, as a terminal's job has them: a background job of a
+  # script is started with SIGINT and SIGQUIT ignored, which the program would keep.
+  env --default-signal "$cli" --format json --actions "$tmp/fifo" >"$tmp/out" 2>"$tmp/err" &
   pid=$!
   exec 7>"$tmp/fifo"
   echo scenario >&7
@@ -392,8 +394,60 @@ signal_row() { # signal, wanted exit code
   [ "$rc" -eq "$want" ] && json_array 1 || { fail "$signal in a JSON stream: exit $rc, output $(cat "$tmp/out")"; return; }
   ok "$signal in a JSON stream: the first view out at once, then the array closed and exit $rc"
 }
-ulimit -c 0 # SIGQUIT's default action would dump a core
-for signal in HUP:129 INT:130 QUIT:131 PIPE:141 TERM:143; do signal_row "${signal%:*}" "${signal#*:}"; done
+ulimit -c 0 # SIGQUIT's default action would dump a core, as would XCPU's and XFSZ's
+for signal in HUP:129 INT:130 QUIT:131 PIPE:141 TERM:143 ALRM:142 USR1:138 USR2:140 VTALRM:154 XCPU:152 XFSZ:153; do
+  signal_row "${signal%:*}" "${signal#*:}"
+done
+# A signal the parent ignored (nohup, trap '') stays ignored: the run goes on to its end.
+local signal pid
+for signal in HUP INT TERM USR1; do
+  rm -f "$tmp/fifo" && mkfifo "$tmp/fifo"
+  (trap '' "$signal" && exec "$cli" --format json --actions "$tmp/fifo" >"$tmp/out" 2>"$tmp/err") &
+  pid=$!
+  exec 7>"$tmp/fifo"
+  echo scenario >&7
+  wait_for "grep -q '\"total\": $primeiro' '$tmp/out'" || fail "ignored $signal: the first view did not come out"
+  kill -s "$signal" "$pid"
+  echo scenario >&7
+  exec 7>&-
+  wait "$pid"
+  rc=$?
+  [ "$rc" -eq 0 ] && json_array 2 || { fail "ignored $signal: exit $rc, output $(cat "$tmp/out")"; continue; }
+  ok "$signal ignored by the parent stays ignored: exit 0, both views"
+done
+# A reader that stalls with the pipe full does not keep a signal from ending the run: it ends
+# within the time limit below (the program gives a stalled reader half a second), not when the
+# reader wakes.
+(echo scenario; yes search | head -n 20000) >"$tmp/many.txt"
+local how
+for how in "TERM|--format json" "INT|--format none --trace -" "TERM|--stats"; do
+  if /usr/bin/python3 - "$cli" "${how%%|*}" "$tmp/many.txt" ${how#*|} <<'PY'; then
+import os, select, signal, subprocess, sys, time
+cli, name, actions, args = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+number = getattr(signal, "SIG" + name)
+r, w = os.pipe()
+run = subprocess.Popen(["env", "--default-signal", cli, *args, "--actions", actions], stdout=w, stderr=subprocess.DEVNULL)
+# Full when its writing end (kept here too) has no room left.
+full = lambda: not select.select([], [w], [], 0)[1]
+end = time.monotonic() + 120
+while not full() and run.poll() is None and time.monotonic() < end:
+    time.sleep(0.02)
+assert run.poll() is None and full(), "the pipe never filled"
+start = time.monotonic()
+run.send_signal(number)
+try:
+    code = run.wait(timeout=30)
+except subprocess.TimeoutExpired:
+    run.kill()
+    sys.exit("still running 30 s after the signal, its reader stalled")
+assert code == -number, code
+print(f"ended {time.monotonic() - start:.2f} s after the signal")
+PY
+    ok "SIG${how%%|*} with a stalled reader (${how#*|}): the run ended"
+  else
+    fail "SIG${how%%|*} with a stalled reader (${how#*|})"
+  fi
+done
 }
 
 grupo_outputs() {
@@ -625,6 +679,29 @@ for signal in HUP:129 INT:130 QUIT:131 TERM:143; do
 done
 }
 
+grupo_closed() {
+# A closed standard stream is held on /dev/null from the start: no output takes its place, so
+# views and messages never land in the trace or the picture; views with nowhere to go, and
+# actions from a closed input, are refused before anything is written.
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
+trace_only() { [ "$(wc -l <t.csv)" -eq 91 ] && [ "$(grep -vc '^[0-9A-Za-z._,]*$' t.csv)" -eq 0 ]; }
+svg_only() { /usr/bin/python3 -c 'import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])' p.svg; }
+local closed
+for closed in "1|1|grep -q 'standard output is closed' \"\$tmp/err\" && [ ! -e t.csv ]|--trace t.csv scenario search >&-" \
+  "1|0|trace_only|--format none --trace t.csv scenario search >&-" \
+  "2|0|trace_only|--trace t.csv scenario search 2>&- >/dev/null" \
+  "0|1|grep -q 'standard input: Bad file descriptor' \"\$tmp/err\" && grep -qx old t.csv|--trace t.csv --actions - <&-" \
+  "0|0|trace_only|--trace t.csv scenario search <&- >/dev/null" \
+  "1|0|svg_only|--format none --plot p.svg scenario search >&-" \
+  "2|0|svg_only|--plot p.svg scenario search 2>&- >/dev/null" \
+  "0|0|svg_only|--plot p.svg scenario search <&- >/dev/null"; do
+  IFS='|' read -r descriptor want check command <<<"$closed"
+  rm -f "$tmp/p.svg" "$tmp/t.csv"
+  [[ $command != *--actions* ]] || echo old >"$tmp/t.csv" # an old trace, to be left whole
+  row "descriptor $descriptor closed: $command" "$want" "$check" "\"\$cli\" $command"
+done
+}
+
 grupo_places() {
 # One output however its path is spelled: a trace and a picture that would be one file are
 # refused before the run, and nothing is made.
@@ -696,7 +773,7 @@ row "root replacing nobody's picture keeps its owner, group and mode" 0 \
 }
 
 grupos="figures refused sharing streaming state memory pictures long-run files signals outputs input library unprivileged
-  syscalls places shared"
+  syscalls places shared closed"
 for g in ${grupo:-$grupos}; do
   declare -F "grupo_${g//-/_}" >/dev/null || { echo "no group '$g'; the groups: $grupos" >&2; exit 2; }
   "grupo_${g//-/_}"
