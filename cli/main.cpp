@@ -193,6 +193,48 @@ std::optional<int> ComPadroesFechados(const TPedido& pedido, const TPadroesFecha
     return std::nullopt;
 }
 
+// A regular actions file (standard input's too) is read through once before the run, from where
+// the run will start reading it: a bad word anywhere in it is refused before an old trace is
+// emptied, and a picture of a run with no search before the hours of searching. What cannot be
+// read is left for the run to report.
+std::optional<int> VerAcoesDoArquivo(const TPedido& pedido, const std::string& nome)
+{
+    if (!pedido.arquivoDeAcoes)
+        return std::nullopt;
+    const int descritor = *pedido.arquivoDeAcoes == kPadrao
+                              ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)
+                              : ::open(pedido.arquivoDeAcoes->c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    struct stat estado {};
+    if (descritor < 0 || ::fstat(descritor, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+        if (descritor >= 0)
+            ::close(descritor);
+        return std::nullopt;
+    }
+    off_t posicao = std::max<off_t>(::lseek(descritor, 0, SEEK_CUR), 0);
+    TLeitorDeAcoes leitor(
+        [descritor, &posicao](char* destino, std::size_t maximo) {
+            const ssize_t lidos = ::pread(descritor, destino, maximo, posicao);
+            if (lidos < 0)
+                throw EErroDeLeitura{std::strerror(errno)};
+            posicao += lidos;
+            return static_cast<std::size_t>(lidos);
+        },
+        nome);
+    bool comBusca = false;
+    std::optional<int> recusa;
+    try {
+        while (const std::optional<TAcao> acao = leitor.Proxima())
+            comBusca = comBusca || *acao == TAcao::Busca;
+        if (pedido.grafico && !comBusca)
+            recusa = ErroDeUso("--plot: nothing to plot, since no 'search' is among the actions");
+    } catch (const EAcaoInvalida& e) {
+        recusa = ErroDeUso(nome + ":" + std::to_string(e.linha) + ": " + e.mensagem);
+    } catch (const EErroDeLeitura&) {
+    }
+    ::close(descritor);
+    return recusa;
+}
+
 int Executar(const TPedido& pedido, const std::string& comando, const TPadroesFechados& fechados)
 {
     if (const std::optional<int> recusa = ComPadroesFechados(pedido, fechados))
@@ -225,6 +267,8 @@ int Executar(const TPedido& pedido, const std::string& comando, const TPadroesFe
     } catch (const EErroDeLeitura& e) {
         return Falha(*pedido.arquivoDeAcoes + ": " + e.motivo);
     }
+    if (const std::optional<int> recusa = VerAcoesDoArquivo(pedido, acoes->Nome()))
+        return *recusa;
     const int rastro = AbrirRastro(pedido, saidas, destinoDoRastro.get());
     return Rodar(pedido, comando, *acoes, rastro, destinoDoGrafico.get(), biblioteca ? &*biblioteca : nullptr);
 }

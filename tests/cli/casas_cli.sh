@@ -362,6 +362,16 @@ row "--format json --actions FOLDER" 1 'one_line && grep -qx "casas-cli: adir: I
   '"$cli" --format json --actions adir'
 row "--format json, a bad action after two good ones" 2 'usage_line && json_array 2' 'printf "scenario search dance" | "$cli" --format json --actions -'
 row "--actions - with standard input closed" 1 'one_line && grep -q "standard input: Bad file descriptor" "$tmp/err"' '"$cli" --actions - <&-'
+# A regular actions file is read through before the run: what would fail late fails first.
+printf 'scenario\nsearch\ndance\n' >"$tmp/late.txt"
+printf 'scenario\nscenario\n' >"$tmp/scenarios.txt"
+for actions in "late.txt|" "late.txt|-" "scenarios.txt|"; do
+  echo old >"$tmp/old.csv"
+  if [ "${actions#*|}" = - ]; then how="--actions - <${actions%|*}"; else how="--actions ${actions%|*}"; fi
+  row "$how: refused before the old trace is emptied" 2 \
+    'usage_line && [ ! -s "$tmp/out" ] && grep -qx old old.csv && [ ! -e never.png ] && grep -q ":3: unknown action\|nothing to plot" "$tmp/err"' \
+    "\"\$cli\" --trace old.csv --plot never.png $how"
+done
 row "a byte-order mark and comments" 0 'grep -q "after search 1: total $primeiro" "$tmp/out"' '"$cli" --actions bom.txt'
 row "control bytes echoed escaped" 2 'usage_line && grep -qF "sce\\x01nar\\x1b[2Jio" "$tmp/err" && ! grep -q "$(printf "[\001\033]")" "$tmp/err"' \
   '"$cli" --actions control.txt'
