@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Interrupcao.h"
 
+#include "Progresso.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -32,6 +34,7 @@ struct TTexto {
 };
 TTexto fechamento_, temporario_, aviso_;
 volatile std::sig_atomic_t pastaDoTemporario_ = -1;
+volatile std::sig_atomic_t progresso_ = 0;
 
 volatile std::sig_atomic_t adiado_ = 0;   // a write is waiting for room: a signal is only noted
 volatile std::sig_atomic_t pendente_ = 0; // the signal noted meanwhile
@@ -84,6 +87,10 @@ bool EscreverAte(int descritor, const char* bytes, std::size_t n, const timespec
         EscreverAte(STDOUT_FILENO, fechamento_.bytes, static_cast<std::size_t>(fechamento_.tamanho), prazo);
     if (temporario_.tamanho > 0)
         ::unlinkat(pastaDoTemporario_, temporario_.bytes, 0);
+    // (A terminal that is not the run's controlling one has no foreground for it to be out of.)
+    if (const pid_t primeiroPlano = ::tcgetpgrp(STDERR_FILENO);
+        progresso_ && (primeiroPlano < 0 || primeiroPlano == ::getpgrp()))
+        EscreverAte(STDERR_FILENO, kApagarALinha.data(), kApagarALinha.size(), prazo);
     EscreverAte(STDERR_FILENO, aviso_.bytes, static_cast<std::size_t>(aviso_.tamanho), prazo);
     // Dies of the signal itself: its default action, let through at once. A SIGPIPE that the
     // close above raised stays held, so the program dies of the signal that stopped it.
@@ -154,6 +161,11 @@ void DefinirTemporario(int pasta, std::string_view nome)
 void DefinirAviso(std::string_view aviso)
 {
     aviso_.Definir(aviso);
+}
+
+void DefinirProgresso(bool desenhado)
+{
+    progresso_ = desenhado ? 1 : 0;
 }
 
 TAcaoIninterrupta::TAcaoIninterrupta()

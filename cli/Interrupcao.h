@@ -30,6 +30,10 @@ void DefinirTemporario(int pasta, std::string_view nome);
 // A line for standard error if a signal ends the run (empty for none): what was not done.
 void DefinirAviso(std::string_view aviso);
 
+// Whether a progress line may stand on standard error: a signal that ends the run erases it
+// first, unless the run is in the background, where an erase would wipe the shell's prompt.
+void DefinirProgresso(bool desenhado);
+
 // Writes every byte to the descriptor, with the signals held except while it waits for a reader's
 // room (a pipe's, a terminal's): a signal that comes then ends the run at once, after the rest of
 // the bytes if the reader takes them within half a second, so that a stalled reader never keeps

@@ -120,18 +120,17 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
     TVistas vistas(saida, pedido.formato, pedido.estatisticas);
     // With no views, the statistics asked for go to standard error, beside the messages.
     const bool resumosNoErro = pedido.estatisticas && pedido.formato == TFormato::Nenhum;
-    const bool comProgresso = ProgressoNoTerminal(pedido);
+    const bool comProgresso =
+        ProgressoNoTerminal(pedido, {descritorDoRastro, destinoDoGrafico ? destinoDoGrafico->Descritor() : -1});
     {
         TAcaoIninterrupta ininterrupta;
         vistas.Comecar();
         DefinirFechamento(vistas.Fechamento());
         // A signal that ends the run erases the progress line before any message.
-        const std::string apagar(comProgresso ? kApagarALinha : "");
+        DefinirProgresso(comProgresso);
         if (pedido.grafico)
-            DefinirAviso(apagar + "casas-cli: the run was stopped: the picture '" + Legivel(*pedido.grafico) +
+            DefinirAviso("casas-cli: the run was stopped: the picture '" + Legivel(*pedido.grafico) +
                          "' was not written\n");
-        else
-            DefinirAviso(apagar);
     }
     // Whatever stops the run, what ran stays written and standard output parses (a JSON array
     // closed).
