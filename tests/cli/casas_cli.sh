@@ -628,6 +628,15 @@ else
   fail "a library of another calling convention could not be built: $(cat "$tmp/err")"
 fi
 rm -f "$lib" && cp "$real" "$lib"
+# Few descriptors left to the library: whatever ends the run says so in a line (a fatal message
+# of Qt's included, before it aborts), never silently.
+local limit
+for limit in 4 5 6 7 8; do
+  (ulimit -n "$limit" && "$tmp/inst/bin/casas-cli" --format none --plot "$tmp/few.png" scenario search) >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+  [ "$rc" -eq 0 ] || grep -q '^casas-cli: ' "$tmp/err" || fail "ulimit -n $limit: exit $rc without a word"
+done
+ok "with few descriptors, every failure says so"
 row "the library in its place" 0 '[ -s p.png ]' '"$tmp/inst/bin/casas-cli" --plot p.png scenario search'
 }
 
