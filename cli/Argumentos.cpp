@@ -102,6 +102,17 @@ void AcrescentarAcao(TPedido& pedido, const std::string& palavra)
 }
 
 // What can only be judged on the whole command line.
+// Short options, none of which takes a value, alone or together ("-q", "-qh"), as getopt takes
+// them; false for anything else.
+bool LerCurtas(const std::string& argumento, TPedido& pedido)
+{
+    if (argumento.size() < 2 || argumento[0] != '-' || argumento.find_first_not_of("hq", 1) != std::string::npos)
+        return false;
+    for (const char letra : argumento.substr(1))
+        (letra == 'h' ? pedido.ajuda : pedido.silencioso) = true;
+    return true;
+}
+
 void Conferir(const TPedido& pedido)
 {
     if (pedido.ajuda || pedido.versao)
@@ -129,13 +140,15 @@ TPedido LerArgumentos(const std::vector<std::string>& argumentos)
             AcrescentarAcao(pedido, a);
         else if (a == "--")
             opcoesAcabaram = true;
-        else if (a == "--help" || a == "-h")
+        else if (a == "--help")
             pedido.ajuda = true;
+        else if (LerCurtas(a, pedido))
+            continue;
         else if (a == "--version")
             pedido.versao = true;
         else if (a == "--stats")
             pedido.estatisticas = true;
-        else if (a == "--quiet" || a == "-q")
+        else if (a == "--quiet")
             pedido.silencioso = true;
         else if (Opcao(a, "--format"))
             pedido.formato = LerFormato(ValorDe("--format", a, argumentos, i));

@@ -66,6 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Ruim{{"scenario", "--", "--stats"}, "unknown action '--stats'"},
                       Ruim{{"--trace", "t.png", "--plot", "t.png", "scenario", "search"}, "name the same file"}));
 
+TEST(LerArgumentos, ShortOptionsAloneOrTogether)
+{
+    for (const auto& juntas : std::vector<std::vector<std::string>>{{"-qh"}, {"-hq"}, {"-q", "-h"}, {"-hqq"}}) {
+        const TPedido p = LerArgumentos(juntas);
+        EXPECT_TRUE(p.ajuda && p.silencioso) << juntas.front();
+    }
+    EXPECT_THROW(LerArgumentos({"-qx", "scenario"}), EArgumentoInvalido);
+}
+
 TEST(LerArgumentos, NewOptionsAndTheEndOfOptions)
 {
     const TPedido p =
