@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -157,6 +158,10 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
     } catch (const EErroDeLeitura& e) {
         Terminar(vistas);
         return Falha(acoes.Nome() + ": " + e.motivo);
+    } catch (const std::bad_alloc&) {
+        // What ran stays written and parses; the close needs no more memory than it has.
+        Terminar(vistas);
+        return Falha("out of memory: the run was stopped; the views of the actions done are written");
     }
     Terminar(vistas);
     if (rastro) {

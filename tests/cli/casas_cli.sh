@@ -721,6 +721,25 @@ for closed in "1|1|grep -q 'standard output is closed' \"\$tmp/err\" && [ ! -e t
 done
 }
 
+grupo_starved() {
+# Less and less memory: whatever ends the run says so in a line, and a JSON array once begun is
+# closed and parses, out of memory included. (A sanitizer reserves more address space than any
+# of these limits: such a build cannot be starved this way.)
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
+[ "$sanitizado" -eq 0 ] || { ok "a sanitized build is not starved"; return; }
+(echo scenario; yes search | head -n 3000) >"$tmp/many.txt"
+local limit starved=0
+for limit in 70000 80000 90000 100000 120000 160000; do
+  (ulimit -v "$limit" && "$cli" --format json --plot "$tmp/p.png" --actions "$tmp/many.txt") >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+  grep -q "out of memory" "$tmp/err" && starved=$((starved + 1))
+  { [ "$rc" -eq 0 ] || { [ "$rc" -eq 1 ] && one_line && grep -q '^casas-cli: ' "$tmp/err"; }; } &&
+    { [ ! -s "$tmp/out" ] || /usr/bin/python3 -c 'import json,sys; json.load(open(sys.argv[1]))' "$tmp/out"; } ||
+    fail "ulimit -v $limit: exit $rc, $(head -c 200 "$tmp/err"), output $(tail -c 100 "$tmp/out")"
+done
+ok "with less and less memory, every end is said and every array closed ($starved runs out of memory)"
+}
+
 grupo_places() {
 # One output however its path is spelled: a trace and a picture that would be one file are
 # refused before the run, and nothing is made.
@@ -792,7 +811,7 @@ row "root replacing nobody's picture keeps its owner, group and mode" 0 \
 }
 
 grupos="figures refused sharing streaming state memory pictures long-run files signals outputs input library unprivileged
-  syscalls places shared closed"
+  syscalls places shared closed starved"
 for g in ${grupo:-$grupos}; do
   declare -F "grupo_${g//-/_}" >/dev/null || { echo "no group '$g'; the groups: $grupos" >&2; exit 2; }
   "grupo_${g//-/_}"
