@@ -634,7 +634,8 @@ local limit
 for limit in 4 5 6 7 8; do
   (ulimit -n "$limit" && "$tmp/inst/bin/casas-cli" --format none --plot "$tmp/few.png" scenario search) >"$tmp/out" 2>"$tmp/err"
   rc=$?
-  [ "$rc" -eq 0 ] || grep -q '^casas-cli: ' "$tmp/err" || fail "ulimit -n $limit: exit $rc without a word"
+  # 127: too few for the system to start the program at all, before any of its code.
+  [ "$rc" -eq 0 ] || [ "$rc" -eq 127 ] || grep -q '^casas-cli: ' "$tmp/err" || fail "ulimit -n $limit: exit $rc without a word"
 done
 ok "with few descriptors, every failure says so"
 row "the library in its place" 0 '[ -s p.png ]' '"$tmp/inst/bin/casas-cli" --plot p.png scenario search'
