@@ -656,6 +656,10 @@ echo old >"$tmp/shared/theirs.png" && chmod 0644 "$tmp/shared/theirs.png"
 mkdir -m 0755 "$tmp/theirs"
 row "a new picture in a folder of another user" 1 'one_line && [ ! -s "$tmp/out" ] && grep -q "new.png.: Permission denied" "$tmp/err"' \
   'setpriv --reuid=nobody --regid=nogroup --clear-groups "$cli" --plot theirs/new.png scenario search'
+# A trace is written in place: a file the user may write needs no folder that takes new files.
+echo old >"$tmp/theirs/t.csv" && chmod 0666 "$tmp/theirs/t.csv"
+row "a writable trace in a folder of another user" 0 '[ "$(wc -l <theirs/t.csv)" -eq 91 ]' \
+  'setpriv --reuid=nobody --regid=nogroup --clear-groups "$cli" --format none --trace theirs/t.csv scenario search'
 row "a read-only picture of another user" 1 'one_line && grep -q "theirs.png.: Permission denied" "$tmp/err" && grep -qx old shared/theirs.png && [ "$(stat -c %u shared/theirs.png)" = 0 ]' \
   'setpriv --reuid=nobody --regid=nogroup --clear-groups "$cli" --plot shared/theirs.png scenario search'
 }
