@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // Invisible: a no-break space, a byte-order mark, a zero-width space, a
                     // right-to-left override; a visible neighbour of theirs stays.
                     std::pair<std::string, std::string>{"a\xc2\xa0", "a\\xc2\\xa0"},
-                    std::pair<std::string, std::string>{"se\xef\xbb\xbf" "arch", "se\\xef\\xbb\\xbfarch"},
+                    std::pair<std::string, std::string>{"se\xef\xbb\xbf"
+                                                        "arch",
+                                                        "se\\xef\\xbb\\xbfarch"},
                     std::pair<std::string, std::string>{"\xe2\x80\x8b", "\\xe2\\x80\\x8b"},
                     std::pair<std::string, std::string>{"\xe2\x80\xae", "\\xe2\\x80\\xae"},
                     std::pair<std::string, std::string>{"\xe2\x80\x90", "\xe2\x80\x90"},
