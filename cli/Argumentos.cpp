@@ -29,7 +29,13 @@ TFormato LerFormato(const std::string& valor)
         return TFormato::JsonLines;
     if (valor == "none")
         return TFormato::Nenhum;
-    const std::string parecido = VoceQuisDizer(valor, kFormatos);
+    // Formats are named in lower case; the same name in capitals is surely the one meant.
+    std::string minusculo = valor;
+    std::transform(minusculo.begin(), minusculo.end(), minusculo.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool soAsMaiusculas = std::find(std::begin(kFormatos), std::end(kFormatos), minusculo) != std::end(kFormatos);
+    const std::string parecido =
+        soAsMaiusculas ? " (did you mean '" + minusculo + "'?)" : VoceQuisDizer(valor, kFormatos);
     throw EArgumentoInvalido{"unknown format '" + Legivel(valor) + "'" +
                              (parecido.empty() ? " (use table, csv, json, jsonl or none)" : parecido)};
 }
@@ -70,6 +76,11 @@ std::string ValorDe(const std::string& nome, const std::string& argumento, const
         valor = todos[++i];
     else
         throw EArgumentoInvalido{nome + " needs a value"};
+    // "--trace --stats" is an option forgotten its value far more often than a file so named; the
+    // '=' form, or "./--stats", says a file is meant. "-" alone is standard input or output.
+    if (argumento.rfind(prefixo, 0) != 0 && valor.size() > 1 && valor[0] == '-')
+        throw EArgumentoInvalido{nome + " needs a value, and '" + Legivel(valor) + "' looks like an option (write " +
+                                 nome + "=" + Legivel(valor) + " for a value that starts with '-')"};
     if (valor.empty())
         throw EArgumentoInvalido{nome + " needs a value, not an empty one"};
     return valor;
@@ -91,6 +102,17 @@ void AcrescentarAcao(TPedido& pedido, const std::string& palavra)
 }
 
 // What can only be judged on the whole command line.
+// Short options, none of which takes a value, alone or together ("-q", "-qh"), as getopt takes
+// them; false for anything else.
+bool LerCurtas(const std::string& argumento, TPedido& pedido)
+{
+    if (argumento.size() < 2 || argumento[0] != '-' || argumento.find_first_not_of("hq", 1) != std::string::npos)
+        return false;
+    for (const char letra : argumento.substr(1))
+        (letra == 'h' ? pedido.ajuda : pedido.silencioso) = true;
+    return true;
+}
+
 void Conferir(const TPedido& pedido)
 {
     if (pedido.ajuda || pedido.versao)
@@ -118,13 +140,15 @@ TPedido LerArgumentos(const std::vector<std::string>& argumentos)
             AcrescentarAcao(pedido, a);
         else if (a == "--")
             opcoesAcabaram = true;
-        else if (a == "--help" || a == "-h")
+        else if (a == "--help")
             pedido.ajuda = true;
+        else if (LerCurtas(a, pedido))
+            continue;
         else if (a == "--version")
             pedido.versao = true;
         else if (a == "--stats")
             pedido.estatisticas = true;
-        else if (a == "--quiet" || a == "-q")
+        else if (a == "--quiet")
             pedido.silencioso = true;
         else if (Opcao(a, "--format"))
             pedido.formato = LerFormato(ValorDe("--format", a, argumentos, i));

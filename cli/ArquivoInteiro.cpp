@@ -5,7 +5,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 #include "Interrupcao.h"
 
@@ -16,7 +18,7 @@ namespace {
     throw EErroDeEscrita{caminho, std::strerror(erro)};
 }
 
-constexpr std::string_view kSufixo = ".XXXXXX"; // mkostemp's
+constexpr std::string_view kSufixo = ".XXXXXX"; // six letters drawn when it is made
 
 // Writes every byte, going on after a signal; false, with errno set, on a failure.
 bool EscreverTudo(int descritor, std::string_view bytes)
@@ -43,35 +45,71 @@ mode_t ModoDeArquivoNovo()
     return 0666 & ~mascara;
 }
 
+// The old file's extended attributes (its access lists among them) on the new one, where the file
+// system and the user allow each; what cannot be copied is left, as cp -p leaves it.
+void CopiarAtributos(int de, int para)
+{
+    const ssize_t tamanho = ::flistxattr(de, nullptr, 0);
+    if (tamanho <= 0)
+        return;
+    std::vector<char> nomes(static_cast<std::size_t>(tamanho));
+    const ssize_t lidos = ::flistxattr(de, nomes.data(), nomes.size());
+    for (std::size_t i = 0; lidos > 0 && i < static_cast<std::size_t>(lidos); i += std::strlen(&nomes[i]) + 1) {
+        const char* nome = &nomes[i];
+        const ssize_t n = ::fgetxattr(de, nome, nullptr, 0);
+        if (n < 0)
+            continue;
+        std::vector<char> valor(static_cast<std::size_t>(n));
+        if (::fgetxattr(de, nome, valor.data(), valor.size()) == n)
+            ::fsetxattr(para, nome, valor.data(), valor.size(), 0);
+    }
+}
+
+// The new file takes the old one's place as the old one was: owner and group first (a change of
+// owner clears the set-user-ID bits), then the mode, then the attributes.
+bool Vestir(const TDestino& destino, int descritor)
+{
+    if (!destino.Existe())
+        return ::fchmod(descritor, ModoDeArquivoNovo()) == 0;
+    const struct stat& antigo = destino.Estado();
+    struct stat novo {};
+    if (::fstat(descritor, &novo) != 0)
+        return false;
+    if ((novo.st_uid != antigo.st_uid || novo.st_gid != antigo.st_gid) &&
+        ::fchown(descritor, antigo.st_uid, antigo.st_gid) != 0)
+        return false;
+    if (::fchmod(descritor, antigo.st_mode & 07777) != 0)
+        return false;
+    CopiarAtributos(destino.Descritor(), descritor);
+    return true;
+}
+
 void EscreverPorTemporario(const TDestino& destino, std::string_view bytes)
 {
-    const std::string& alvo = destino.Alvo();
-    const std::size_t barra = alvo.rfind('/');
-    const std::string pasta = barra == std::string::npos ? "." : alvo.substr(0, barra);
-    const long maximo = ::pathconf(pasta.c_str(), _PC_NAME_MAX);
-    std::string temporario = NomeTemporario(alvo, maximo > 0 ? static_cast<std::size_t>(maximo) : 255);
+    const int pasta = destino.Pasta();
+    std::string temporario;
     int descritor = -1;
     {
         // The file is known to the signals' handler from the moment it exists.
         TAcaoIninterrupta ininterrupta;
-        descritor = ::mkostemp(temporario.data(), O_CLOEXEC);
+        descritor = CriarTemporario(pasta, destino.Nome(), temporario);
         if (descritor < 0)
             Falhar(destino.Caminho(), errno);
-        DefinirTemporario(temporario);
+        DefinirTemporario(pasta, temporario);
     }
-    const mode_t modo = destino.Existe() ? (destino.Estado().st_mode & 07777) : ModoDeArquivoNovo();
-    const bool escreveu = ::fchmod(descritor, modo) == 0 && EscreverTudo(descritor, bytes) && ::fsync(descritor) == 0;
+    const bool escreveu = Vestir(destino, descritor) && EscreverTudo(descritor, bytes) && ::fsync(descritor) == 0;
     int erro = errno;
     const bool fechou = ::close(descritor) == 0;
     if (escreveu && !fechou)
         erro = errno;
     TAcaoIninterrupta ininterrupta;
-    const bool renomeou = escreveu && fechou && ::rename(temporario.c_str(), alvo.c_str()) == 0;
+    const bool renomeou =
+        escreveu && fechou && ::renameat(pasta, temporario.c_str(), pasta, destino.Nome().c_str()) == 0;
     if (escreveu && fechou && !renomeou)
         erro = errno;
     if (!renomeou)
-        ::unlink(temporario.c_str());
-    DefinirTemporario("");
+        ::unlinkat(pasta, temporario.c_str(), 0);
+    DefinirTemporario(-1, "");
     // In place now: a signal from here on has nothing left undone to tell of.
     if (renomeou)
         DefinirAviso("");
@@ -91,6 +129,28 @@ std::string NomeTemporario(const std::string& alvo, std::size_t nomeMaximo)
     if (nome.size() > cabe)
         nome.resize(cabe);
     return pasta + "." + nome + std::string(kSufixo);
+}
+
+int CriarTemporario(int pasta, const std::string& nome, std::string& temporario)
+{
+    const long maximo = ::fpathconf(pasta, _PC_NAME_MAX);
+    const std::string modelo = NomeTemporario(nome, maximo > 0 ? static_cast<std::size_t>(maximo) : 255);
+    static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    // A name someone else holds is drawn again; a hundred draws in a row taken means foul play.
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        unsigned char sorteio[kSufixo.size() - 1];
+        if (::getentropy(sorteio, sizeof sorteio) != 0)
+            return -1;
+        temporario = modelo;
+        for (std::size_t i = 0; i < sizeof sorteio; ++i)
+            temporario[modelo.size() - sizeof sorteio + i] = kLetras[sorteio[i] % (sizeof kLetras - 1)];
+        const int descritor =
+            ::openat(pasta, temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+        if (descritor >= 0 || errno != EEXIST)
+            return descritor;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 void EscreverInteiro(const TDestino& destino, std::string_view bytes)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A file that a user names is written whole or not at all: a regular file (or a new one) through
 // a temporary file in its own folder, on disk before it is renamed over the target, with the
-// target's mode (or, new, the mode the user's umask gives); a device or a pipe straight, as a
-// shell's redirection would. A failure, or a signal that ends the run meanwhile, leaves the
+// target's owner, group, mode and extended attributes (its access lists among them) where they
+// can be set (or, new, the mode the user's umask gives); a device or a pipe straight, as a shell's
+// redirection would. A failure, or a signal that ends the run meanwhile, leaves the
 // target as it was and no temporary file behind.
 #pragma once
 
@@ -15,6 +16,11 @@
 // The temporary file's name beside `alvo`: hidden, and short enough for the file system
 // however long the target's own name is.
 std::string NomeTemporario(const std::string& alvo, std::size_t nomeMaximo);
+
+// Makes a new temporary file in the folder `pasta`, named after `nome`, readable and writable by
+// its owner alone, never through a link. Gives the descriptor and puts its name in `temporario`;
+// -1 with errno set on failure.
+int CriarTemporario(int pasta, const std::string& nome, std::string& temporario);
 
 // Writes the bytes as the destination's whole content. Throws EErroDeEscrita.
 void EscreverInteiro(const TDestino& destino, std::string_view bytes);

@@ -59,8 +59,12 @@ TConflitosDeSaida::TConflitosDeSaida(const TPedido& pedido, const TDestino* rast
     }
     if (pedido.rastro)
         rastro_ = *pedido.rastro == kPadrao ? saida_ : rastro != nullptr ? rastro->Identidade() : std::nullopt;
-    if (grafico != nullptr)
+    if (rastro != nullptr)
+        lugarDoRastro_ = rastro->Lugar();
+    if (grafico != nullptr) {
         grafico_ = grafico->Identidade();
+        lugarDoGrafico_ = grafico->Lugar();
+    }
 }
 
 bool TConflitosDeSaida::RastroNaSaidaPadrao() const
@@ -77,7 +81,7 @@ std::optional<std::string> TConflitosDeSaida::Conflito() const
         return entrada + " is the --trace file too: the trace would write over the actions";
     if (Mesmo(entrada_, grafico_))
         return entrada + " is the --plot file too: the picture would replace the actions";
-    if (Mesmo(rastro_, grafico_))
+    if (Mesmo(rastro_, grafico_) || (lugarDoRastro_ && lugarDoRastro_ == lugarDoGrafico_))
         return "--trace and --plot name the same file";
     // The picture alone may go to standard output; beside views or a trace it would be torn.
     if (Mesmo(grafico_, saida_) && (pedido_.formato != TFormato::Nenhum || RastroNaSaidaPadrao()))

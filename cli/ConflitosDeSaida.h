@@ -31,6 +31,8 @@ private:
     }
 
     const TPedido& pedido_;
+    // Where the two files are, or will be: one place however their paths are spelled.
+    std::optional<TLugar> lugarDoRastro_, lugarDoGrafico_;
     std::string nomeDaEntrada_;
     std::optional<TIdentidade> entrada_, saida_, erro_, rastro_, grafico_;
 };

@@ -4,21 +4,25 @@
 #include <cerrno>
 #include <cstring>
 
-void TEscritor::Falhar() const
-{
-    throw EErroDeEscrita{nome_, std::strerror(errno != 0 ? errno : EIO)};
-}
+#include "Interrupcao.h"
+
+namespace {
+// Enough to keep a trace's rows from costing a system call each.
+constexpr std::size_t kGuardadoMaximo = 64 * 1024;
+} // namespace
 
 void TEscritor::Escrever(std::string_view texto)
 {
-    errno = 0;
-    if (std::fwrite(texto.data(), 1, texto.size(), arquivo_) != texto.size())
-        Falhar();
+    guardado_.append(texto);
+    if (guardado_.size() >= kGuardadoMaximo)
+        Descarregar();
 }
 
 void TEscritor::Descarregar()
 {
     errno = 0;
-    if (std::fflush(arquivo_) != 0 || std::ferror(arquivo_))
-        Falhar();
+    const bool escreveu = EscreverInterrompivel(descritor_, guardado_);
+    guardado_.clear();
+    if (!escreveu)
+        throw EErroDeEscrita{nome_, std::strerror(errno != 0 ? errno : EIO)};
 }

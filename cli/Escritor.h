@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Writes to an open C stream and reports every failure, full disks and closed pipes included,
-// naming the file it writes to.
+// Writes to an open descriptor and reports every failure, full disks and closed pipes included,
+// naming the file it writes to. What it is given is kept until Descarregar (or until enough has
+// gathered) and then written so that a signal ends the run even while a reader stalls.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,14 +13,13 @@
 class TEscritor {
 public:
     // `nome` is how failures name the stream: a file's name, or empty for standard output.
-    explicit TEscritor(std::FILE* arquivo, std::string nome = {}) : arquivo_(arquivo), nome_(std::move(nome)) {}
+    explicit TEscritor(int descritor, std::string nome = {}) : descritor_(descritor), nome_(std::move(nome)) {}
 
     void Escrever(std::string_view texto); // throws EErroDeEscrita
-    void Descarregar();                    // flushes; throws EErroDeEscrita
+    void Descarregar();                    // writes what is kept; throws EErroDeEscrita
 
 private:
-    [[noreturn]] void Falhar() const;
-
-    std::FILE* arquivo_;
+    int descritor_;
     std::string nome_;
+    std::string guardado_;
 };

@@ -9,8 +9,19 @@ namespace {
 
 constexpr std::size_t kCaracteresMostrados = 40;
 
+// Characters that show nothing, or a blank that is not one, in a message: a word holding one
+// would look like another word (a no-break space, a byte-order mark inside a file, zero-width
+// joiners and marks, direction overrides).
+bool Invisivel(char32_t ponto)
+{
+    return ponto == 0xa0 || ponto == 0xad || ponto == 0x34f || ponto == 0x61c || ponto == 0x115f || ponto == 0x1160 ||
+           ponto == 0x180e || (ponto >= 0x2000 && ponto <= 0x200f) || (ponto >= 0x2028 && ponto <= 0x202f) ||
+           (ponto >= 0x205f && ponto <= 0x206f) || ponto == 0x3000 || ponto == 0x3164 || ponto == 0xfeff ||
+           (ponto >= 0xfff9 && ponto <= 0xfffb) || (ponto >= 0xe0000 && ponto <= 0xe007f);
+}
+
 // The length of the UTF-8 sequence that starts the text, or 0 where it is not valid UTF-8 or
-// encodes a control character (C1 controls included).
+// encodes a control character (C1 controls included) or an invisible one.
 std::size_t SequenciaUtf8(std::string_view texto)
 {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(texto[i]); };
@@ -41,7 +52,7 @@ std::size_t SequenciaUtf8(std::string_view texto)
     const bool curta = (n == 3 && ponto < 0x800) || (n == 4 && ponto < 0x10000);
     const bool invalida = ponto > 0x10ffff || (ponto >= 0xd800 && ponto <= 0xdfff);
     const bool controle = ponto >= 0x80 && ponto <= 0x9f;
-    return curta || invalida || controle ? 0 : n;
+    return curta || invalida || controle || Invisivel(ponto) ? 0 : n;
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "Progresso.h"
 
+#include "Destino.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -40,9 +45,40 @@ void EscreverNoErroPadrao(std::string_view texto)
     }
 }
 
+volatile std::sig_atomic_t continuacoes_ = 0; // SIGCONTs so far
+
+extern "C" void AoContinuar(int)
+{
+    continuacoes_ = continuacoes_ + 1;
+}
+
+// The steady clock, less the time the run was stopped: a gap between two readings in which the
+// run was continued (SIGCONT) counts for nothing.
 double Agora()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    static double parado = 0, anterior = 0;
+    static std::sig_atomic_t vistas = 0;
+    const double agora = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (const std::sig_atomic_t continuacoes = continuacoes_; continuacoes != vistas) {
+        vistas = continuacoes;
+        parado += agora - anterior;
+    }
+    anterior = agora;
+    return agora - parado;
+}
+
+// Standard error's terminal width, while the run is in its foreground; read at each line, so a
+// resized window gets lines that fit.
+std::optional<std::size_t> ColunasDoTerminal()
+{
+    // A terminal that is not the run's controlling one has no foreground for it to be out of.
+    const pid_t primeiroPlano = ::tcgetpgrp(STDERR_FILENO);
+    if (primeiroPlano >= 0 && primeiroPlano != ::getpgrp())
+        return std::nullopt;
+    winsize tamanho{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &tamanho) != 0 || tamanho.ws_col == 0)
+        return 80;
+    return tamanho.ws_col;
 }
 
 // Carriage return, the line, and an erase to its end: each line is drawn over the last.
@@ -51,7 +87,8 @@ constexpr std::string_view kApagarAteOFim = "\033[K";
 
 } // namespace
 
-std::string LinhaDeProgresso(std::uint64_t acoes, std::uint64_t buscas, double segundos, std::optional<double> fracao)
+std::string LinhaDeProgresso(std::uint64_t acoes, std::uint64_t buscas, double segundos, std::optional<double> fracao,
+                             std::size_t colunas)
 {
     char texto[160];
     const double porSegundo = segundos > 0 ? static_cast<double>(buscas) / segundos : 0;
@@ -66,10 +103,11 @@ std::string LinhaDeProgresso(std::uint64_t acoes, std::uint64_t buscas, double s
         if (f >= 0.001 && segundos > 0)
             linha += ", " + Duracao(segundos * (1 - f) / f) + " left";
     }
-    return linha.substr(0, 79);
+    // One column short of the width: a line that filled it would wrap on some terminals.
+    return linha.substr(0, colunas > 0 ? colunas - 1 : 0);
 }
 
-bool ProgressoNoTerminal(const TPedido& pedido)
+bool ProgressoNoTerminal(const TPedido& pedido, std::initializer_list<int> saidas)
 {
     // With no views, search summaries go to standard error, and a line drawn there would tear them.
     const bool resumosNoErro = pedido.estatisticas && pedido.formato == TFormato::Nenhum;
@@ -80,17 +118,32 @@ bool ProgressoNoTerminal(const TPedido& pedido)
         return false;
     // Views or a trace written to the same terminal would be torn by the line drawn over them.
     const bool escreveNaSaida = pedido.formato != TFormato::Nenhum || (pedido.rastro && *pedido.rastro == kPadrao);
-    return !(escreveNaSaida && ::isatty(STDOUT_FILENO));
+    if (escreveNaSaida && ::isatty(STDOUT_FILENO))
+        return false;
+    // Nor over an output that is this very terminal (--trace /dev/tty).
+    const std::optional<TIdentidade> oTerminal = IdentidadeDoDescritor(STDERR_FILENO);
+    return std::none_of(saidas.begin(), saidas.end(),
+                        [&oTerminal](int saida) { return saida >= 0 && IdentidadeDoDescritor(saida) == oTerminal; });
 }
 
-TProgresso::TProgresso(bool ativo, TEscrita escrever, TRelogio relogio)
-    : ativo_(ativo), escrever_(std::move(escrever)), relogio_(std::move(relogio))
+TProgresso::TProgresso(bool ativo, TEscrita escrever, TRelogio relogio, TColunas colunas)
+    : ativo_(ativo), escrever_(std::move(escrever)), relogio_(std::move(relogio)), colunas_(std::move(colunas))
 {
     if (ativo_)
         inicio_ = relogio_();
 }
 
-TProgresso::TProgresso(bool ativo) : TProgresso(ativo, EscreverNoErroPadrao, Agora) {}
+TProgresso::TProgresso(bool ativo) : TProgresso(ativo, EscreverNoErroPadrao, Agora, ColunasDoTerminal)
+{
+    if (ativo) {
+        struct sigaction acao {};
+        acao.sa_handler = AoContinuar;
+        sigemptyset(&acao.sa_mask);
+        acao.sa_flags = SA_RESTART;
+        sigaction(SIGCONT, &acao, nullptr);
+        Agora();
+    }
+}
 
 void TProgresso::Avancar(bool busca, std::optional<double> fracao)
 {
@@ -103,7 +156,10 @@ void TProgresso::Avancar(bool busca, std::optional<double> fracao)
     const double decorrido = agora - inicio_;
     if (decorrido < kPrimeiroDesenho || (desenhado_ && agora - ultimoDesenho_ < kEntreDesenhos))
         return;
-    escrever_(std::string(kVoltar) + LinhaDeProgresso(acoes_, buscas_, decorrido, fracao) +
+    const std::optional<std::size_t> colunas = colunas_();
+    if (!colunas)
+        return;
+    escrever_(std::string(kVoltar) + LinhaDeProgresso(acoes_, buscas_, decorrido, fracao, *colunas) +
               std::string(kApagarAteOFim));
     ultimoDesenho_ = agora;
     desenhado_ = true;
@@ -113,6 +169,8 @@ void TProgresso::Apagar()
 {
     if (!desenhado_)
         return;
-    escrever_(kApagarALinha);
+    // From the background, an erase would wipe the shell's prompt and what is typed after it.
+    if (colunas_())
+        escrever_(kApagarALinha);
     desenhado_ = false;
 }

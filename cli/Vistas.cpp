@@ -99,11 +99,17 @@ std::string Numero(long double valor, int digitos)
     return texto;
 }
 
+// A text built up piece by piece. A stream keeps a failure to grow (out of memory) to itself and
+// gives back what it had; this one throws it, so that a view is written whole or not at all.
+struct TTexto : std::ostringstream {
+    TTexto() { exceptions(std::ios::badbit); }
+};
+
 } // namespace
 
 std::string ResumoDaBusca(const TResumoDaBusca& r)
 {
-    std::ostringstream s;
+    TTexto s;
     s << "search " << r.busca << " of scenario " << r.cenario << ": " << r.tentativas << " trials, " << r.mantidasIguais
       << " kept at equal cost, " << r.mantidasMaiores << " kept at higher cost, " << r.desfeitas << " undone, "
       << r.melhoras << " new bests, " << r.sorteios << " draws\n";
@@ -133,7 +139,7 @@ std::string ComoTabela(const TFoto& foto, const TResumoDaBusca* resumo)
         for (std::size_t c = 0; c < 5; ++c)
             larguras[c] = std::max(larguras[c], Largura(linha[c]));
 
-    std::ostringstream s;
+    TTexto s;
     s << "scenario " << foto.cenario << ", after " << NomeDaAcao(foto.acao);
     if (foto.acao == TAcao::Busca)
         s << " " << foto.busca;
@@ -170,7 +176,7 @@ std::string CabecalhoCsv(bool comResumos)
 
 std::string ComoCsv(const TFoto& foto, const TResumoDaBusca* resumo, bool comResumos)
 {
-    std::ostringstream s;
+    TTexto s;
     for (const auto& linha : foto.linhas) {
         s << foto.passo << ',' << NomeDaAcao(foto.acao) << ',' << foto.cenario << ',' << foto.busca << ','
           << foto.total;
@@ -190,7 +196,7 @@ std::string ComoCsv(const TFoto& foto, const TResumoDaBusca* resumo, bool comRes
 
 std::string ComoJson(const TFoto& foto, const TResumoDaBusca* resumo)
 {
-    std::ostringstream s;
+    TTexto s;
     s << "{\"step\": " << foto.passo << ", \"action\": \"" << NomeDaAcao(foto.acao)
       << "\", \"scenario\": " << foto.cenario << ", \"search\": " << foto.busca << ", \"total\": " << foto.total
       << ", \"houses\": [";
@@ -217,7 +223,7 @@ std::string CabecalhoDoRastro()
 std::string ComoRastro(const TLinhaDeRastro& linha)
 {
     const TTentativa& t = linha.tentativa;
-    std::ostringstream s;
+    TTexto s;
     s << linha.cenario << ',' << linha.busca << ',' << t.nivel << ',' << Numero(t.temperatura, 9) << ',' << t.a << ','
       << t.b << ',' << t.nA << ',' << t.nB << ',' << t.custoAnterior << ',' << t.custoNovo << ',';
     if (t.sorteouFracao)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,7 @@
 #include "Falhas.h"
 #include "Interrupcao.h"
 #include "LeitorDeAcoes.h"
+#include "Padroes.h"
 #include "Palavras.h"
 #include "Progresso.h"
 #include "Random.h"
@@ -60,8 +62,9 @@ int NaoGravado(const EErroDeEscrita& e)
 void Terminar(TVistas& vistas)
 {
     TAcaoIninterrupta ininterrupta;
-    vistas.Terminar();
+    // A signal while the close waits for a stalled reader finishes this very close.
     DefinirFechamento("");
+    vistas.Terminar();
 }
 
 std::string Comando(int argc, char** argv)
@@ -72,41 +75,37 @@ std::string Comando(int argc, char** argv)
     return comando;
 }
 
-// The trace's stream: standard output's own, or the --trace file, emptied only now that every
-// check has passed.
-std::FILE* AbrirRastro(const TPedido& pedido, const TConflitosDeSaida& saidas, const TDestino* destino)
+// The trace's descriptor: standard output's own, or one of the --trace file's own (closed by the
+// run), emptied only now that every check has passed.
+int AbrirRastro(const TPedido& pedido, const TConflitosDeSaida& saidas, const TDestino* destino)
 {
     if (!pedido.rastro)
-        return nullptr;
+        return -1;
     if (saidas.RastroNaSaidaPadrao())
-        return stdout;
-    const std::string& caminho = *pedido.rastro;
-    int descritor = -1;
-    if (destino->Existe()) {
-        if (S_ISREG(destino->Estado().st_mode) && ::ftruncate(destino->Descritor(), 0) != 0)
-            throw EErroDeEscrita{caminho, std::strerror(errno)};
-        descritor = ::fcntl(destino->Descritor(), F_DUPFD_CLOEXEC, 0);
-    } else {
-        descritor = ::open(destino->Alvo().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    }
-    std::FILE* arquivo = descritor >= 0 ? ::fdopen(descritor, "wb") : nullptr;
-    if (arquivo == nullptr)
-        throw EErroDeEscrita{caminho, std::strerror(errno)};
-    return arquivo;
+        return STDOUT_FILENO;
+    if (!destino->Existe())
+        return destino->Criar();
+    if (S_ISREG(destino->Estado().st_mode) && ::ftruncate(destino->Descritor(), 0) != 0)
+        throw EErroDeEscrita{*pedido.rastro, std::strerror(errno)};
+    const int descritor = ::fcntl(destino->Descritor(), F_DUPFD_CLOEXEC, 0);
+    if (descritor < 0)
+        throw EErroDeEscrita{*pedido.rastro, std::strerror(errno)};
+    return descritor;
 }
 
 // The run itself, once every check has passed: the actions one by one, each view written as its
 // action completes; then the picture.
-int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& acoes, std::FILE* arquivoDoRastro,
+int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& acoes, int descritorDoRastro,
           const TDestino* destinoDoGrafico, const TBibliotecaDoGrafico* biblioteca)
 {
-    TEscritor saida(stdout);
-    TEscritor erros(stderr);
+    TEscritor saida(STDOUT_FILENO);
+    TEscritor erros(STDERR_FILENO);
     std::unique_ptr<TEscritor> rastro;
-    if (arquivoDoRastro != nullptr) {
-        rastro =
-            std::make_unique<TEscritor>(arquivoDoRastro, arquivoDoRastro == stdout ? std::string() : *pedido.rastro);
+    if (descritorDoRastro >= 0) {
+        rastro = std::make_unique<TEscritor>(descritorDoRastro,
+                                             descritorDoRastro == STDOUT_FILENO ? std::string() : *pedido.rastro);
         rastro->Escrever(CabecalhoDoRastro());
+        rastro->Descarregar();
     }
     std::unique_ptr<TDadosDoGrafico> grafico;
     if (pedido.grafico) {
@@ -122,18 +121,17 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
     TVistas vistas(saida, pedido.formato, pedido.estatisticas);
     // With no views, the statistics asked for go to standard error, beside the messages.
     const bool resumosNoErro = pedido.estatisticas && pedido.formato == TFormato::Nenhum;
-    const bool comProgresso = ProgressoNoTerminal(pedido);
+    const bool comProgresso =
+        ProgressoNoTerminal(pedido, {descritorDoRastro, destinoDoGrafico ? destinoDoGrafico->Descritor() : -1});
     {
         TAcaoIninterrupta ininterrupta;
         vistas.Comecar();
         DefinirFechamento(vistas.Fechamento());
         // A signal that ends the run erases the progress line before any message.
-        const std::string apagar(comProgresso ? kApagarALinha : "");
+        DefinirProgresso(comProgresso);
         if (pedido.grafico)
-            DefinirAviso(apagar + "casas-cli: the run was stopped: the picture '" + Legivel(*pedido.grafico) +
+            DefinirAviso("casas-cli: the run was stopped: the picture '" + Legivel(*pedido.grafico) +
                          "' was not written\n");
-        else
-            DefinirAviso(apagar);
     }
     // Whatever stops the run, what ran stays written and standard output parses (a JSON array
     // closed).
@@ -160,10 +158,17 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
     } catch (const EErroDeLeitura& e) {
         Terminar(vistas);
         return Falha(acoes.Nome() + ": " + e.motivo);
+    } catch (const std::bad_alloc&) {
+        // What ran stays written and parses; the close needs no more memory than it has.
+        Terminar(vistas);
+        return Falha("out of memory: the run was stopped; the views of the actions done are written");
     }
     Terminar(vistas);
-    if (rastro && arquivoDoRastro != stdout && std::fclose(arquivoDoRastro) != 0)
-        throw EErroDeEscrita{*pedido.rastro, std::strerror(errno)};
+    if (rastro) {
+        rastro->Descarregar();
+        if (descritorDoRastro != STDOUT_FILENO && ::close(descritorDoRastro) != 0)
+            throw EErroDeEscrita{*pedido.rastro, std::strerror(errno)};
+    }
     if (grafico) {
         if (grafico->buscas == 0)
             return ErroDeUso("--plot: nothing to plot, since no 'search' was among the actions");
@@ -174,14 +179,72 @@ int Rodar(const TPedido& pedido, const std::string& comando, TLeitorDeAcoes& aco
             erros.Escrever("casas-cli: '" + Legivel(*pedido.grafico) +
                            "' was written as a new file: its other hard links (" + std::to_string(outros) +
                            ") keep the old picture\n");
+        erros.Descarregar();
     }
     return 0;
 }
 
-int Executar(const TPedido& pedido, const std::string& comando)
+// What a closed standard stream means for the run: views with nowhere to go are refused before
+// anything is written; actions read from a closed input are an error, not an empty run.
+std::optional<int> ComPadroesFechados(const TPedido& pedido, const TPadroesFechados& fechados)
 {
+    const bool naSaida = pedido.ajuda || pedido.versao || pedido.formato != TFormato::Nenhum ||
+                         (pedido.rastro && *pedido.rastro == kPadrao);
+    if (fechados.saida && naSaida)
+        return Falha("standard output is closed, so what goes there would be lost (--format none writes no views)");
+    if (fechados.entrada && pedido.arquivoDeAcoes && *pedido.arquivoDeAcoes == kPadrao)
+        return Falha(std::string("standard input: ") + std::strerror(EBADF));
+    return std::nullopt;
+}
+
+// A regular actions file (standard input's too) is read through once before the run, from where
+// the run will start reading it: a bad word anywhere in it is refused before an old trace is
+// emptied, and a picture of a run with no search before the hours of searching. What cannot be
+// read is left for the run to report.
+std::optional<int> VerAcoesDoArquivo(const TPedido& pedido, const std::string& nome)
+{
+    if (!pedido.arquivoDeAcoes)
+        return std::nullopt;
+    const int descritor = *pedido.arquivoDeAcoes == kPadrao
+                              ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)
+                              : ::open(pedido.arquivoDeAcoes->c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    struct stat estado {};
+    if (descritor < 0 || ::fstat(descritor, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+        if (descritor >= 0)
+            ::close(descritor);
+        return std::nullopt;
+    }
+    off_t posicao = std::max<off_t>(::lseek(descritor, 0, SEEK_CUR), 0);
+    TLeitorDeAcoes leitor(
+        [descritor, &posicao](char* destino, std::size_t maximo) {
+            const ssize_t lidos = ::pread(descritor, destino, maximo, posicao);
+            if (lidos < 0)
+                throw EErroDeLeitura{std::strerror(errno)};
+            posicao += lidos;
+            return static_cast<std::size_t>(lidos);
+        },
+        nome);
+    bool comBusca = false;
+    std::optional<int> recusa;
+    try {
+        while (const std::optional<TAcao> acao = leitor.Proxima())
+            comBusca = comBusca || *acao == TAcao::Busca;
+        if (pedido.grafico && !comBusca)
+            recusa = ErroDeUso("--plot: nothing to plot, since no 'search' is among the actions");
+    } catch (const EAcaoInvalida& e) {
+        recusa = ErroDeUso(nome + ":" + std::to_string(e.linha) + ": " + e.mensagem);
+    } catch (const EErroDeLeitura&) {
+    }
+    ::close(descritor);
+    return recusa;
+}
+
+int Executar(const TPedido& pedido, const std::string& comando, const TPadroesFechados& fechados)
+{
+    if (const std::optional<int> recusa = ComPadroesFechados(pedido, fechados))
+        return *recusa;
     if (pedido.ajuda || pedido.versao) {
-        TEscritor saida(stdout);
+        TEscritor saida(STDOUT_FILENO);
         saida.Escrever(pedido.ajuda ? Uso() : Versao());
         saida.Descarregar();
         return 0;
@@ -193,7 +256,7 @@ int Executar(const TPedido& pedido, const std::string& comando)
     // leaves every file as it was, and a run that goes ahead can write everything it was asked to.
     std::unique_ptr<TDestino> destinoDoRastro, destinoDoGrafico;
     if (pedido.rastro && *pedido.rastro != kPadrao)
-        destinoDoRastro = std::make_unique<TDestino>(*pedido.rastro);
+        destinoDoRastro = std::make_unique<TDestino>(*pedido.rastro, TEscrita::NoLugar);
     if (pedido.grafico)
         destinoDoGrafico = std::make_unique<TDestino>(*pedido.grafico);
     const TConflitosDeSaida saidas(pedido, destinoDoRastro.get(), destinoDoGrafico.get());
@@ -208,7 +271,9 @@ int Executar(const TPedido& pedido, const std::string& comando)
     } catch (const EErroDeLeitura& e) {
         return Falha(*pedido.arquivoDeAcoes + ": " + e.motivo);
     }
-    std::FILE* rastro = AbrirRastro(pedido, saidas, destinoDoRastro.get());
+    if (const std::optional<int> recusa = VerAcoesDoArquivo(pedido, acoes->Nome()))
+        return *recusa;
+    const int rastro = AbrirRastro(pedido, saidas, destinoDoRastro.get());
     return Rodar(pedido, comando, *acoes, rastro, destinoDoGrafico.get(), biblioteca ? &*biblioteca : nullptr);
 }
 
@@ -216,9 +281,8 @@ int Executar(const TPedido& pedido, const std::string& comando)
 
 int main(int argc, char** argv)
 {
-    // A file-size limit ends a write with an error that is reported like any other, rather than
-    // killing the program halfway through a file.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // Before anything is opened: no file may take a closed standard stream's place.
+    const TPadroesFechados fechados = ReservarPadroes();
     // Installed before anything is opened, so that every way out of a run goes past them.
     InstalarInterrupcao();
     TPedido pedido;
@@ -228,7 +292,7 @@ int main(int argc, char** argv)
         return ErroDeUso(e.mensagem);
     }
     try {
-        return Executar(pedido, Comando(argc, argv));
+        return Executar(pedido, Comando(argc, argv), fechados);
     } catch (const EErroDeEscrita& e) {
         return NaoGravado(e);
     } catch (const std::exception& e) {

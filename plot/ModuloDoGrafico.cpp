@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The picture library's entry points. A program with no Qt of its own gets an application object
 // on Qt's offscreen platform for the drawing, so no display is needed or opened; Qt's own remarks
-// are kept from the caller's standard error, which gets one message of the caller's instead.
+// are kept from the caller's standard error, which gets one message of the caller's instead (a
+// fatal one's words among them).
 #include <QApplication>
 #include <exception>
 #include <memory>
 #include <type_traits>
+#include <unistd.h>
 
 #include "Grafico.h"
 #include "ModuloDoGrafico.h"
@@ -13,7 +15,16 @@
 
 namespace {
 
-void Calar(QtMsgType, const QMessageLogContext&, const QString&) {}
+// Qt's remarks stay unsaid, but a fatal one ends the program as soon as this returns: that one is
+// said, in a line of the caller's, so that the run does not end without a word.
+void Calar(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem)
+{
+    if (tipo != QtFatalMsg)
+        return;
+    const QByteArray linha = "casas-cli: the picture's library failed: " + mensagem.simplified().toLocal8Bit() + "\n";
+    [[maybe_unused]] const ssize_t escritos =
+        ::write(STDERR_FILENO, linha.constData(), static_cast<std::size_t>(linha.size()));
+}
 
 bool Desenhar(const TDadosDoGrafico* dados, TFormatoDoGrafico formato, std::string* bytes, std::string* erro)
 {

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # bash completion for casas-cli: its options, the values --format takes, files for the options
-# that name one (pictures for --plot), and the actions; after --, actions alone.
+# that name one (pictures for --plot), and the actions unless --actions names their file; after
+# --, actions alone.
 _casas_cli()
 {
     local cur prev words cword split
@@ -25,10 +26,12 @@ _casas_cli()
     esac
     $split && return
 
-    local i
+    # Actions come from the command line or from --actions FILE, never both.
+    local i acoes='scenario search'
     for ((i = 1; i < cword; i++)); do
+        [[ ${words[i]} == --actions || ${words[i]} == --actions=* ]] && acoes=''
         if [[ ${words[i]} == -- ]]; then
-            COMPREPLY=($(compgen -W 'scenario search' -- "$cur"))
+            COMPREPLY=($(compgen -W "$acoes" -- "$cur"))
             return
         fi
     done
@@ -37,6 +40,6 @@ _casas_cli()
                                   --help -h --version --' -- "$cur"))
         return
     fi
-    COMPREPLY=($(compgen -W 'scenario search' -- "$cur"))
+    COMPREPLY=($(compgen -W "$acoes" -- "$cur"))
 } &&
     complete -F _casas_cli casas-cli

@@ -55,12 +55,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Ruim{{"--plot", "run.jpg", "scenario", "search"}, "name a .png or .svg"},
                       Ruim{{"--plot", "run", "scenario", "search"}, "name a .png or .svg"},
                       Ruim{{"--plot", "run.png", "scenario", "scenario"}, "nothing to plot"},
-                      Ruim{{"--state", "-1", "scenario"}, "from 0 to 4294967295"},
+                      Ruim{{"--state=-1", "scenario"}, "from 0 to 4294967295"},
+                      Ruim{{"--state", "-1", "scenario"}, "'-1' looks like an option"},
+                      Ruim{{"--trace", "--stats", "scenario"}, "'--stats' looks like an option"},
+                      Ruim{{"--format", "JSON", "scenario"}, "did you mean 'json'?"},
+                      Ruim{{"--format", "Csv", "scenario"}, "did you mean 'csv'?"},
                       Ruim{{"--state", "4294967296", "scenario"}, "from 0 to 4294967295"},
                       Ruim{{"--state", "12abc", "scenario"}, "from 0 to 4294967295"},
                       Ruim{{"--actions", "a.txt", "scenario"}, "not both"},
                       Ruim{{"scenario", "--", "--stats"}, "unknown action '--stats'"},
                       Ruim{{"--trace", "t.png", "--plot", "t.png", "scenario", "search"}, "name the same file"}));
+
+TEST(LerArgumentos, ShortOptionsAloneOrTogether)
+{
+    for (const auto& juntas : std::vector<std::vector<std::string>>{{"-qh"}, {"-hq"}, {"-q", "-h"}, {"-hqq"}}) {
+        const TPedido p = LerArgumentos(juntas);
+        EXPECT_TRUE(p.ajuda && p.silencioso) << juntas.front();
+    }
+    EXPECT_THROW(LerArgumentos({"-qx", "scenario"}), EArgumentoInvalido);
+}
 
 TEST(LerArgumentos, NewOptionsAndTheEndOfOptions)
 {

@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int kSinais[] = {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM};
+constexpr int kSinais[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE, SIGTERM, SIGALRM,
+                           SIGUSR1, SIGUSR2, SIGVTALRM, SIGXCPU, SIGXFSZ};
 
 bool Retido(int sinal)
 {
@@ -73,7 +74,7 @@ TFim Interromper(int sinal, bool leitorFechado)
         {
             TAcaoIninterrupta ininterrupta;
             DefinirFechamento("\n]\n");
-            DefinirTemporario(temporario);
+            DefinirTemporario(AT_FDCWD, temporario);
             DefinirAviso("not written\n");
         }
         ::raise(sinal);

@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PalavrasRuins,
                                            Ruim{"# a comment\nscenario sce\x01nario", 2, "'sce\\x01nario'", 1},
                                            Ruim{"\xEF\xBB\xBFsearch", 1, "needs a scenario first", 0},
                                            Ruim{"# c\n\n \t\r\nscenario #x\n#y\n dance", 6, "'dance'", 1},
-                                           Ruim{"scenario \xEF\xBB\xBFsearch", 1, "unknown action '\xEF\xBB\xBFsearch'",
-                                                1},
+                                           Ruim{"scenario \xEF\xBB\xBFsearch", 1,
+                                                "unknown action '\\xef\\xbb\\xbfsearch'", 1},
                                            Ruim{"scenario\nscenarios", 2, "unknown action 'scenarios' ", 1}));
 
 TEST(TLeitorDeAcoes, PassesOverAByteOrderMarkAndComments)

@@ -109,6 +109,39 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{7200, 7200, 3600, 0.5, "casas-cli: 7200 actions, 2 searches/s, 50% done, 1:00:00 left"},
                       Caso{3, 3, 1, 1.5, "casas-cli: 3 actions, 3 searches/s, 100% done, 0:00 left"}));
 
+// The terminal as the run finds it at each line: its width, or nothing while in the background.
+class Largura : public ::testing::TestWithParam<std::optional<std::size_t>> {};
+
+TEST_P(Largura, EachLineFitsTheTerminalAndTheBackgroundGetsNothingNotEvenAnErase)
+{
+    Terminal t;
+    {
+        TProgresso p(
+            true, [&t](std::string_view texto) { t.escrito.emplace_back(texto); }, [&t] { return t.agora; },
+            [] { return GetParam(); });
+        for (int i = 0; i < 100; ++i) {
+            t.agora += 0.1;
+            p.Avancar(true, 0.5);
+        }
+    }
+    if (!GetParam()) {
+        EXPECT_TRUE(t.escrito.empty()) << t.escrito.front();
+        return;
+    }
+    ASSERT_GE(t.escrito.size(), 2u);
+    for (std::size_t i = 0; i + 1 < t.escrito.size(); ++i) {
+        const std::string& linha = t.escrito[i];
+        // "\r", the line, then the erase to its end: only the line takes columns.
+        EXPECT_LT(linha.size() - std::string_view("\r\033[K").size(), *GetParam()) << linha;
+        EXPECT_NE(linha.find("casas-cli:"), std::string::npos) << linha;
+    }
+    EXPECT_EQ(t.escrito.back(), kApagarALinha);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminais, Largura,
+                         ::testing::Values(std::optional<std::size_t>(20), std::optional<std::size_t>(80),
+                                           std::optional<std::size_t>(200), std::optional<std::size_t>()));
+
 TEST(LinhaDeProgresso, FitsAnyTerminalLineOf80Columns)
 {
     EXPECT_LT(LinhaDeProgresso(~0ull, ~0ull, 1e-9, 0.001).size(), 80u);

@@ -10,7 +10,9 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "ArquivoInteiro.h"
@@ -93,7 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
                    fs::create_symlink("fifo", p + "/l.svg");
                    return p + "/l.svg";
                },
-               "a named pipe that no program reads"}),
+               "a named pipe that no program reads"},
+        Recusa{"LinkToNothing",
+               [](const std::string& p) {
+                   fs::create_symlink("missing.svg", p + "/l.svg");
+                   return p + "/l.svg";
+               },
+               "a symbolic link to nothing (it is neither followed nor replaced)"},
+        Recusa{"Socket",
+               [](const std::string& p) {
+                   const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                   sockaddr_un endereco{};
+                   endereco.sun_family = AF_UNIX;
+                   const std::string caminho = p + "/s.svg";
+                   caminho.copy(endereco.sun_path, sizeof endereco.sun_path - 1);
+                   ::bind(s, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco);
+                   ::close(s);
+                   return caminho;
+               },
+               "a socket, which is not opened as a file"}),
     [](const ::testing::TestParamInfo<Recusa>& i) { return std::string(i.param.caso); });
 
 TEST(NomeTemporario, FitsTheFileSystemHoweverLongTheName)

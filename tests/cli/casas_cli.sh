@@ -362,6 +362,16 @@ row "--format json --actions FOLDER" 1 'one_line && grep -qx "casas-cli: adir: I
   '"$cli" --format json --actions adir'
 row "--format json, a bad action after two good ones" 2 'usage_line && json_array 2' 'printf "scenario search dance" | "$cli" --format json --actions -'
 row "--actions - with standard input closed" 1 'one_line && grep -q "standard input: Bad file descriptor" "$tmp/err"' '"$cli" --actions - <&-'
+# A regular actions file is read through before the run: what would fail late fails first.
+printf 'scenario\nsearch\ndance\n' >"$tmp/late.txt"
+printf 'scenario\nscenario\n' >"$tmp/scenarios.txt"
+for actions in "late.txt|" "late.txt|-" "scenarios.txt|"; do
+  echo old >"$tmp/old.csv"
+  if [ "${actions#*|}" = - ]; then how="--actions - <${actions%|*}"; else how="--actions ${actions%|*}"; fi
+  row "$how: refused before the old trace is emptied" 2 \
+    'usage_line && [ ! -s "$tmp/out" ] && grep -qx old old.csv && [ ! -e never.png ] && grep -q ":3: unknown action\|nothing to plot" "$tmp/err"' \
+    "\"\$cli\" --trace old.csv --plot never.png $how"
+done
 row "a byte-order mark and comments" 0 'grep -q "after search 1: total $primeiro" "$tmp/out"' '"$cli" --actions bom.txt'
 row "control bytes echoed escaped" 2 'usage_line && grep -qF "sce\\x01nar\\x1b[2Jio" "$tmp/err" && ! grep -q "$(printf "[\001\033]")" "$tmp/err"' \
   '"$cli" --actions control.txt'
@@ -376,7 +386,9 @@ grupo_signals() {
 signal_row() { # signal, wanted exit code
   local signal=$1 want=$2 pid writer
   rm -f "$tmp/fifo" && mkfifo "$tmp/fifo"
-  "$cli" --format json --actions "$tmp/fifo" >"$tmp/out" 2>"$tmp/err" &
+  # Every signal as the program's default, as a terminal's job has them: a background job of a
+  # script is started with SIGINT and SIGQUIT ignored, which the program would keep.
+  env --default-signal "$cli" --format json --actions "$tmp/fifo" >"$tmp/out" 2>"$tmp/err" &
   pid=$!
   exec 7>"$tmp/fifo"
   echo scenario >&7
@@ -392,8 +404,60 @@ signal_row() { # signal, wanted exit code
   [ "$rc" -eq "$want" ] && json_array 1 || { fail "$signal in a JSON stream: exit $rc, output $(cat "$tmp/out")"; return; }
   ok "$signal in a JSON stream: the first view out at once, then the array closed and exit $rc"
 }
-ulimit -c 0 # SIGQUIT's default action would dump a core
-for signal in HUP:129 INT:130 QUIT:131 PIPE:141 TERM:143; do signal_row "${signal%:*}" "${signal#*:}"; done
+ulimit -c 0 # SIGQUIT's default action would dump a core, as would XCPU's and XFSZ's
+for signal in HUP:129 INT:130 QUIT:131 PIPE:141 TERM:143 ALRM:142 USR1:138 USR2:140 VTALRM:154 XCPU:152 XFSZ:153; do
+  signal_row "${signal%:*}" "${signal#*:}"
+done
+# A signal the parent ignored (nohup, trap '') stays ignored: the run goes on to its end.
+local signal pid
+for signal in HUP INT TERM USR1; do
+  rm -f "$tmp/fifo" && mkfifo "$tmp/fifo"
+  (trap '' "$signal" && exec "$cli" --format json --actions "$tmp/fifo" >"$tmp/out" 2>"$tmp/err") &
+  pid=$!
+  exec 7>"$tmp/fifo"
+  echo scenario >&7
+  wait_for "grep -q '\"total\": $primeiro' '$tmp/out'" || fail "ignored $signal: the first view did not come out"
+  kill -s "$signal" "$pid"
+  echo scenario >&7
+  exec 7>&-
+  wait "$pid"
+  rc=$?
+  [ "$rc" -eq 0 ] && json_array 2 || { fail "ignored $signal: exit $rc, output $(cat "$tmp/out")"; continue; }
+  ok "$signal ignored by the parent stays ignored: exit 0, both views"
+done
+# A reader that stalls with the pipe full does not keep a signal from ending the run: it ends
+# within the time limit below (the program gives a stalled reader half a second), not when the
+# reader wakes.
+(echo scenario; yes search | head -n 20000) >"$tmp/many.txt"
+local how
+for how in "TERM|--format json" "INT|--format none --trace -" "TERM|--stats"; do
+  if /usr/bin/python3 - "$cli" "${how%%|*}" "$tmp/many.txt" ${how#*|} <<'PY'; then
+import os, select, signal, subprocess, sys, time
+cli, name, actions, args = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+number = getattr(signal, "SIG" + name)
+r, w = os.pipe()
+run = subprocess.Popen(["env", "--default-signal", cli, *args, "--actions", actions], stdout=w, stderr=subprocess.DEVNULL)
+# Full when its writing end (kept here too) has no room left.
+full = lambda: not select.select([], [w], [], 0)[1]
+end = time.monotonic() + 120
+while not full() and run.poll() is None and time.monotonic() < end:
+    time.sleep(0.02)
+assert run.poll() is None and full(), "the pipe never filled"
+start = time.monotonic()
+run.send_signal(number)
+try:
+    code = run.wait(timeout=30)
+except subprocess.TimeoutExpired:
+    run.kill()
+    sys.exit("still running 30 s after the signal, its reader stalled")
+assert code == -number, code
+print(f"ended {time.monotonic() - start:.2f} s after the signal")
+PY
+    ok "SIG${how%%|*} with a stalled reader (${how#*|}): the run ended"
+  else
+    fail "SIG${how%%|*} with a stalled reader (${how#*|})"
+  fi
+done
 }
 
 grupo_outputs() {
@@ -564,6 +628,16 @@ else
   fail "a library of another calling convention could not be built: $(cat "$tmp/err")"
 fi
 rm -f "$lib" && cp "$real" "$lib"
+# Few descriptors left to the library: whatever ends the run says so in a line (a fatal message
+# of Qt's included, before it aborts), never silently.
+local limit
+for limit in 4 5 6 7 8; do
+  (ulimit -n "$limit" && "$tmp/inst/bin/casas-cli" --format none --plot "$tmp/few.png" scenario search) >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+  # 127: too few for the system to start the program at all, before any of its code.
+  [ "$rc" -eq 0 ] || [ "$rc" -eq 127 ] || grep -q '^casas-cli: ' "$tmp/err" || fail "ulimit -n $limit: exit $rc without a word"
+done
+ok "with few descriptors, every failure says so"
 row "the library in its place" 0 '[ -s p.png ]' '"$tmp/inst/bin/casas-cli" --plot p.png scenario search'
 }
 
@@ -582,6 +656,10 @@ echo old >"$tmp/shared/theirs.png" && chmod 0644 "$tmp/shared/theirs.png"
 mkdir -m 0755 "$tmp/theirs"
 row "a new picture in a folder of another user" 1 'one_line && [ ! -s "$tmp/out" ] && grep -q "new.png.: Permission denied" "$tmp/err"' \
   'setpriv --reuid=nobody --regid=nogroup --clear-groups "$cli" --plot theirs/new.png scenario search'
+# A trace is written in place: a file the user may write needs no folder that takes new files.
+echo old >"$tmp/theirs/t.csv" && chmod 0666 "$tmp/theirs/t.csv"
+row "a writable trace in a folder of another user" 0 '[ "$(wc -l <theirs/t.csv)" -eq 91 ]' \
+  'setpriv --reuid=nobody --regid=nogroup --clear-groups "$cli" --format none --trace theirs/t.csv scenario search'
 row "a read-only picture of another user" 1 'one_line && grep -q "theirs.png.: Permission denied" "$tmp/err" && grep -qx old shared/theirs.png && [ "$(stat -c %u shared/theirs.png)" = 0 ]' \
   'setpriv --reuid=nobody --regid=nogroup --clear-groups "$cli" --plot shared/theirs.png scenario search'
 }
@@ -594,15 +672,18 @@ command -v strace >/dev/null || { fail "strace is needed (scripts/bootstrap.sh i
 # checked by every other run of the suite.
 local ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export ASAN_OPTIONS
-strace -f -y -e trace=fsync,rename -o "$tmp/calls" "$cli" --plot "$tmp/s.svg" scenario search >/dev/null 2>&1 ||
+strace -f -y -e trace=fsync,rename,renameat,renameat2 -o "$tmp/calls" "$cli" --plot "$tmp/s.svg" scenario search >/dev/null 2>&1 ||
   { fail "casas-cli under strace"; return; }
-/usr/bin/python3 - "$tmp/calls" <<'PY' || fail "the temporary file is not on disk before it is renamed: $(grep -E 'fsync|rename' "$tmp/calls")"
+# Renamed within the folder's own descriptor, never by a path resolved beforehand.
+/usr/bin/python3 - "$tmp/calls" <<'PY' || fail "the temporary file is not on disk before it is renamed in its folder: $(grep -E 'fsync|rename' "$tmp/calls")"
 import re, sys
 calls = open(sys.argv[1]).read().splitlines()
-renames = [i for i, c in enumerate(calls) if re.search(r'rename\("[^"]*/\.s\.svg\.[^"]*", "[^"]*/s\.svg"\) = 0', c)]
+pattern = r'renameat2?\((\d+)<([^>]*)>, "(\.s\.svg\.[^"/]*)", \1<[^>]*>, "s\.svg"(, 0)?\) = 0'
+renames = [(i, re.search(pattern, c)) for i, c in enumerate(calls) if re.search(pattern, c)]
 assert len(renames) == 1, calls
-temp = re.search(r'rename\("([^"]*)"', calls[renames[0]]).group(1)
-assert any(re.search(r"fsync\(\d+<" + re.escape(temp) + r">\) = 0", c) for c in calls[:renames[0]]), calls
+i, found = renames[0]
+temp = found.group(2) + "/" + found.group(3)
+assert any(re.search(r"fsync\(\d+<" + re.escape(temp) + r">\) = 0", c) for c in calls[:i]), calls
 PY
 ok "the temporary file is on disk (fsync) before the rename"
 # A signal while the temporary file exists (sent as the writer asks for its fsync): the old
@@ -622,8 +703,120 @@ for signal in HUP:129 INT:130 QUIT:131 TERM:143; do
 done
 }
 
+grupo_closed() {
+# A closed standard stream is held on /dev/null from the start: no output takes its place, so
+# views and messages never land in the trace or the picture; views with nowhere to go, and
+# actions from a closed input, are refused before anything is written.
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
+trace_only() { [ "$(wc -l <t.csv)" -eq 91 ] && [ "$(grep -vc '^[0-9A-Za-z._,]*$' t.csv)" -eq 0 ]; }
+svg_only() { /usr/bin/python3 -c 'import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])' p.svg; }
+local closed
+for closed in "1|1|grep -q 'standard output is closed' \"\$tmp/err\" && [ ! -e t.csv ]|--trace t.csv scenario search >&-" \
+  "1|0|trace_only|--format none --trace t.csv scenario search >&-" \
+  "2|0|trace_only|--trace t.csv scenario search 2>&- >/dev/null" \
+  "0|1|grep -q 'standard input: Bad file descriptor' \"\$tmp/err\" && grep -qx old t.csv|--trace t.csv --actions - <&-" \
+  "0|0|trace_only|--trace t.csv scenario search <&- >/dev/null" \
+  "1|0|svg_only|--format none --plot p.svg scenario search >&-" \
+  "2|0|svg_only|--plot p.svg scenario search 2>&- >/dev/null" \
+  "0|0|svg_only|--plot p.svg scenario search <&- >/dev/null"; do
+  IFS='|' read -r descriptor want check command <<<"$closed"
+  rm -f "$tmp/p.svg" "$tmp/t.csv"
+  [[ $command != *--actions* ]] || echo old >"$tmp/t.csv" # an old trace, to be left whole
+  row "descriptor $descriptor closed: $command" "$want" "$check" "\"\$cli\" $command"
+done
+}
+
+grupo_starved() {
+# Less and less memory: whatever ends the run says so in a line, and a JSON array once begun is
+# closed and parses, out of memory included. (A sanitizer reserves more address space than any
+# of these limits: such a build cannot be starved this way.)
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
+[ "$sanitizado" -eq 0 ] || { ok "a sanitized build is not starved"; return; }
+(echo scenario; yes search | head -n 3000) >"$tmp/many.txt"
+local limit starved=0
+for limit in 70000 80000 90000 100000 120000 160000; do
+  (ulimit -v "$limit" && "$cli" --format json --plot "$tmp/p.png" --actions "$tmp/many.txt") >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+  grep -q "out of memory" "$tmp/err" && starved=$((starved + 1))
+  { [ "$rc" -eq 0 ] || { [ "$rc" -eq 1 ] && one_line && grep -q '^casas-cli: ' "$tmp/err"; }; } &&
+    { [ ! -s "$tmp/out" ] || /usr/bin/python3 -c 'import json,sys; json.load(open(sys.argv[1]))' "$tmp/out"; } ||
+    fail "ulimit -v $limit: exit $rc, $(head -c 200 "$tmp/err"), output $(tail -c 100 "$tmp/out")"
+done
+ok "with less and less memory, every end is said and every array closed ($starved runs out of memory)"
+}
+
+grupo_places() {
+# One output however its path is spelled: a trace and a picture that would be one file are
+# refused before the run, and nothing is made.
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
+mkdir "$tmp/sub" && ln -s sub "$tmp/lnk"
+local spelling
+for spelling in "x.svg|./x.svg" "x.svg|\$tmp/x.svg" "sub/x.svg|lnk/x.svg" "x.svg|sub/../x.svg" "sub/x.svg|\$tmp/lnk/./x.svg"; do
+  row "--trace ${spelling%|*} --plot ${spelling#*|}" 2 \
+    'usage_line && grep -q "name the same file" "$tmp/err" && [ ! -e x.svg ] && [ ! -e sub/x.svg ] && no_leftovers && no_leftovers "$tmp/sub"' \
+    "\"\$cli\" --trace ${spelling%|*} --plot ${spelling#*|} scenario search"
+done
+row "--trace and --plot in two folders" 0 '[ -s sub/x.svg ] && [ -s x.svg ]' '"$cli" --trace sub/x.svg --plot x.svg scenario search'
+# A link to nothing is neither followed into a new file nor replaced by one, by either output.
+ln -s missing.svg "$tmp/dangling.svg"
+local option
+for option in --trace --plot; do
+  row "$option onto a link to nothing" 1 \
+    'one_line && [ ! -s "$tmp/out" ] && grep -q "dangling.svg.: a symbolic link to nothing" "$tmp/err" && [ -L dangling.svg ] && [ ! -e missing.svg ] && no_leftovers' \
+    "\"\$cli\" $option dangling.svg scenario search"
+done
+}
+
+grupo_shared() {
+# A sticky folder anyone may write, as /tmp: a link another user left there is refused before the
+# run (as the kernel's protected_symlinks refuses it), for root and for an ordinary user alike,
+# and so is a picture of another user that could not be replaced as theirs.
+[ "$plot" = with-plot ] || { ok "no pictures in this build"; return; }
+[ "$(id -u)" -eq 0 ] || { ok "not root: no other user to become"; return; }
+chmod 0755 "$tmp"
+# A copy nobody can reach wherever the build tree lies (its refusals come before the picture's
+# library is looked for).
+mkdir -m 0755 "$tmp/bin" && cp "$cli" "$tmp/bin/casas-cli" && chmod 0755 "$tmp/bin/casas-cli"
+as() { if [ "$1" = nobody ]; then setpriv --reuid=nobody --regid=nogroup --clear-groups "${@:2}"; else "${@:2}"; fi; }
+cli_as() { if [ "$1" = nobody ]; then as nobody "$tmp/bin/casas-cli" "${@:2}"; else "$cli" "${@:2}"; fi; }
+# /tmp's kind owned by root, and one owned by a third user (so that root's own links there count
+# as another user's for nobody).
+mkdir -m 1777 "$tmp/sticky" "$tmp/theirs"
+chown daemon "$tmp/theirs"
+mkdir -m 0777 "$tmp/open"
+echo victim >"$tmp/root.txt"
+as nobody sh -c "echo victim >'$tmp/open/nobody.txt'"
+# who runs, who plants, folder, option, the planted link's target
+local case who planter folder option target
+for case in "root nobody sticky --plot $tmp/root.txt" "root nobody sticky --trace $tmp/root.txt" \
+  "root nobody sticky --plot $tmp/none.txt" "nobody root theirs --plot $tmp/open/nobody.txt" \
+  "nobody root theirs --trace $tmp/open/nobody.txt"; do
+  read -r who planter folder option target <<<"$case"
+  rm -f "$tmp/$folder/report.png"
+  as "$planter" ln -s "$target" "$tmp/$folder/report.png"
+  row "$who, $option through $planter's link in a sticky folder" 1 \
+    "one_line && [ ! -s \"\$tmp/out\" ] && grep -q 'report.png.: Permission denied' \"\$tmp/err\" && [ -L $folder/report.png ] && { [ ! -e '$target' ] || grep -qx victim '$target'; } && no_leftovers '$tmp/$folder'" \
+    "cli_as $who $option $folder/report.png scenario search"
+done
+# One's own link there is followed, as the kernel follows it.
+ln -s ../renewed.svg "$tmp/sticky/report.svg" && echo old >"$tmp/renewed.svg"
+row "root, through its own link in its sticky folder" 0 '[ -L sticky/report.svg ] && grep -q "<svg" renewed.svg' \
+  '"$cli" --plot sticky/report.svg scenario search'
+# Another user's picture, anyone may write it: refused before the run rather than failing after
+# it (the folder would refuse the rename), and left as it was.
+echo theirs >"$tmp/sticky/picture.svg" && chmod 666 "$tmp/sticky/picture.svg"
+row "nobody replacing root's picture in a sticky folder" 1 \
+  "one_line && [ ! -s \"\$tmp/out\" ] && grep -q 'belongs to another user' \"\$tmp/err\" && grep -qx theirs sticky/picture.svg" \
+  'cli_as nobody --plot sticky/picture.svg scenario search'
+# Root replacing another user's picture keeps it theirs, with its group and mode.
+as nobody sh -c "echo theirs >'$tmp/open/theirs.svg' && chmod 640 '$tmp/open/theirs.svg'"
+row "root replacing nobody's picture keeps its owner, group and mode" 0 \
+  '[ "$(stat -c %U:%G:%a open/theirs.svg)" = nobody:nogroup:640 ] && grep -q "<svg" open/theirs.svg' \
+  '"$cli" --plot open/theirs.svg scenario search'
+}
+
 grupos="figures refused sharing streaming state memory pictures long-run files signals outputs input library unprivileged
-  syscalls"
+  syscalls places shared closed starved"
 for g in ${grupo:-$grupos}; do
   declare -F "grupo_${g//-/_}" >/dev/null || { echo "no group '$g'; the groups: $grupos" >&2; exit 2; }
   "grupo_${g//-/_}"

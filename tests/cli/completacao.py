@@ -80,11 +80,18 @@ completar "casas-cli --format j"
 completar "casas-cli scenario s"
 completar "casas-cli -"
 completar "casas-cli -- -"
+completar "casas-cli --actions run.txt s"
+completar "casas-cli --actions=run.txt -- s"
 '''
+    # A folder with a picture of each kind, another file, and a folder.
+    pasta = os.path.join(tmp, "pasta")
+    os.makedirs(os.path.join(pasta, "d"))
+    for nome in ("a.png", "b.SVG", "c.txt", "run.txt"):
+        open(os.path.join(pasta, nome), "w").close()
     r = subprocess.run(["bash", "--norc", "--noprofile", "-c", script], env=env, capture_output=True, text=True,
-                       timeout=LIMITE)
+                       timeout=LIMITE, cwd=pasta)
     saidas = r.stdout.splitlines()
-    if r.returncode != 0 or len(saidas) != 5:
+    if r.returncode != 0 or len(saidas) != 7:
         falha("bash: %r %r" % (r.stdout, r.stderr))
     else:
         if saidas[0] != "--version":
@@ -97,12 +104,14 @@ completar "casas-cli -- -"
             falha("bash offers %s, --help lists %s" % (sorted(saidas[3].split()), sorted(opcoes)))
         if saidas[4]:
             falha("bash offers options after --: %r" % saidas[4])
+        if saidas[5] or saidas[6]:
+            falha("bash offers actions after --actions FILE: %r" % saidas[5:])
     print("ok: bash")
 
     # fish: its vendor folder under XDG_DATA_DIRS, loaded when casas-cli is completed.
     def fish(linha):
         r = subprocess.run(["fish", "-c", "complete -C'%s'" % linha], env=env, capture_output=True, text=True,
-                           timeout=LIMITE)
+                           timeout=LIMITE, cwd=pasta)
         return [l.split("\t")[0] for l in r.stdout.splitlines()]
 
     if fish("casas-cli --vers") != ["--version"]:
@@ -111,6 +120,10 @@ completar "casas-cli -- -"
         falha("fish completes --format's values as %r" % fish("casas-cli --format "))
     if sorted(fish("casas-cli s")) != ["scenario", "search"]:
         falha("fish completes actions as %r" % fish("casas-cli s"))
+    if fish("casas-cli --actions run.txt s"):
+        falha("fish offers actions after --actions FILE: %r" % fish("casas-cli --actions run.txt s"))
+    if sorted(fish("casas-cli --plot ")) != ["a.png", "b.SVG", "d/"]:
+        falha("fish offers for --plot %r" % fish("casas-cli --plot "))
     oferecidas = set(fish("casas-cli -")) | set(fish("casas-cli --"))
     if not opcoes - {"--"} <= oferecidas:
         falha("fish lacks %s" % sorted(opcoes - {"--"} - oferecidas))

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # casas-cli's manual page, as built for the package: the sections a reader looks for, the same
-# options as --help (the lone "--" among them, whole), where to report faults as the AppStream
-# metadata says it, and not one warning from man.
+# options as --help (the lone "--" among them, whole), every field of the views and the trace,
+# where to report faults as the AppStream metadata says it, and not one warning from man.
 # Usage: pagina_do_manual.sh casas-cli.1.gz path/to/casas-cli metainfo.xml [with-plot|without-plot]
 set -uo pipefail
 pagina=$1 cli=$2 metainfo=$3 plot=${4:-with-plot}
@@ -35,6 +35,13 @@ for tipo in bugtracker homepage; do
   url=$(sed -n "s|.*<url type=\"$tipo\">\(.*\)</url>.*|\1|p" "$metainfo")
   [ -n "$url" ] || fail "the metainfo has no $tipo"
   sed -n '/^\.SH "REPORTING BUGS"$/,/^\.SH /p' <<<"$fonte" | grep -qF "<$url>" || fail "REPORTING BUGS lacks $url"
+done
+
+# Every field of the CSV views and of the trace, as the program names them, is described.
+campos=$("$cli" --format csv --stats scenario search | head -n1; "$cli" --format none --trace - scenario search | head -n1)
+formatos=$(sed -n '/^\.SH "OUTPUT FORMATS"$/,/^\.SH /p' <<<"$fonte")
+for campo in $(tr ',' ' ' <<<"$campos"); do
+  grep -qw -- "$campo" <<<"$formatos" || fail "OUTPUT FORMATS does not describe '$campo'"
 done
 
 avisos=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$pagina" 2>&1 >/dev/null)

@@ -4,13 +4,16 @@
 # terminal (with the time left when the number of actions is known), erased at the end, and
 # never drawn into a pipe, with --quiet, on a dumb terminal, or over views on the same terminal.
 # Usage: progresso_no_terminal.py path/to/casas-cli
+import fcntl
 import os
 import pty
 import select
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 cli = os.path.realpath(sys.argv[1])
@@ -161,5 +164,76 @@ with tempfile.TemporaryDirectory() as tmp:
         elif nome == "a pipe" and erro:
             falha("something on standard error in a pipe: %r" % erro[:200])
     print("ok: no line in a pipe, with --quiet or -q, on a dumb terminal, or over views")
+
+    # 4. As wide as the terminal at each line: 20 and 80 columns, and a window narrowed from 80
+    # to 20 (SIGWINCH) while the run goes; no line may wrap.
+    def colunas(fd, n):
+        fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 24, n, 0, 0))
+
+    for antes, depois in ((20, 20), (80, 80), (80, 20)):
+        t = Terminal()
+        colunas(t.mestre, antes)
+        p = subprocess.Popen([cli, "--actions", acoes, "--format", "none"], stdout=subprocess.DEVNULL,
+                             stderr=t.escravo, env=ambiente())
+        fim = time.monotonic() + LIMITE
+        while b"casas-cli:" not in t.lido and time.monotonic() < fim and t.ler():
+            pass
+        marca = len(t.lido)
+        colunas(t.mestre, depois)
+        while t.lido.count(b"\r", marca) < 3 and time.monotonic() < fim and t.ler():
+            pass
+        p.send_signal(signal.SIGTERM)
+        t.fechar_escravo()
+        t.esvaziar()
+        p.wait(LIMITE)
+        # Each line drawn after the change (the one drawn as it came may be of either width).
+        linhas = [l for l in t.lido[marca:].split(b"\r")[2:] if l.startswith(b"casas-cli:")]
+        largas = [l for l in linhas if len(l.replace(b"\x1b[K", b"")) >= depois]
+        if not linhas or largas:
+            falha("%d then %d columns: lines %r" % (antes, depois, largas or t.lido[-200:]))
+    print("ok: lines as wide as the terminal, 20 or 80 columns, and after a window is narrowed")
+
+    # 5. A run whose terminal shows another process group (a job in the background) draws nothing
+    # and erases nothing; the same run in the foreground draws. A shell with job control on its
+    # own terminal starts each.
+    for plano, fundo in (("foreground", False), ("background", True)):
+        numero = os.path.join(tmp, "pid-" + plano)
+        pid, mestre = pty.fork()
+        if pid == 0:
+            comando = '"$0" --actions "$1" --format none & echo $! >"$2"; wait' if fundo else \
+                'echo $$ >"$2"; exec "$0" --actions "$1" --format none'
+            os.execve("/bin/sh", ["sh", "-mc", "exec 2>&1 >/dev/null; " + comando, cli, acoes, numero], ambiente())
+        t = Terminal.__new__(Terminal)
+        t.mestre, t.escravo, t.lido = mestre, None, b""
+        # The foreground's line comes within the limit; the background is watched well past the
+        # moment a line would come (half a second of run).
+        fim = time.monotonic() + (4 * 0.5 + 2 if fundo else LIMITE)
+        while time.monotonic() < fim and b"searches/s" not in t.lido and t.ler():
+            pass
+        desenhou = b"searches/s" in t.lido
+        while not os.path.exists(numero) or not open(numero).read().strip():
+            time.sleep(0.01)
+        os.kill(int(open(numero).read()), signal.SIGTERM)
+        t.esvaziar()
+        os.waitpid(pid, 0)
+        if desenhou != (not fundo) or (fundo and b"\x1b[K" in t.lido):
+            falha("a run in the %s: %r" % (plano, t.lido[-200:]))
+    print("ok: a line in the foreground, nothing at all from the background")
+
+    # 6. Never on a terminal that is one of the run's outputs: --trace /dev/tty.
+    pid, mestre = pty.fork()
+    if pid == 0:
+        os.execve(cli, [cli, "--actions", acoes, "--format", "none", "--trace", "/dev/tty"], ambiente())
+    t = Terminal.__new__(Terminal)
+    t.mestre, t.escravo, t.lido = mestre, None, b""
+    fim = time.monotonic() + LIMITE
+    while time.monotonic() < fim and t.lido.count(b"\n") < 20000 and t.ler():
+        pass
+    os.kill(pid, signal.SIGTERM)
+    t.esvaziar()
+    os.waitpid(pid, 0)
+    if b"searches/s" in t.lido:
+        falha("a progress line inside the trace on /dev/tty")
+    print("ok: no line drawn into a trace on the same terminal")
 
 sys.exit(1 if falhas else 0)
