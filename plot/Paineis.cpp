@@ -50,7 +50,7 @@ template <class Valor> QList<QPointF> PorBusca(const TPercurso& percurso, Valor 
 
 double Chance(int aumento, long double temperatura)
 {
-    return static_cast<double>(std::exp(-aumento / temperatura));
+    return static_cast<double>(ChanceDeManter(aumento, temperatura));
 }
 
 // A share or a chance, in quarters.

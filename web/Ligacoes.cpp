@@ -37,12 +37,14 @@
 //   tentativas        [{busca, nivel, temperatura, sorteio, limiar, mantida, diferentes}]: each
 //                     trial's draw r/10^8 and threshold (null when no draw was made: the cost
 //                     fell), kept or undone, and each house's mismatching nights after it
-//   resumos           [{busca, inicio, fim, sorteadas, mantidas, parteMantida,
+//   resumos           [{busca, x0, x1, inicio, fim, sorteadas, mantidas, parteMantida,
 //                     parteAbaixoMais1, parteAbaixoMais10 (the share of draws below the
 //                     threshold an exchange costing +50, or +500, would have met at its level;
 //                     null without a draw), maiorTemperatura, menorTemperatura, chanceMais1NoInicio,
 //                     chanceMais10NoInicio, chanceMais1NoFim, chanceMais10NoFim,
-//                     diferentesAoFim}]: one per search, always present
+//                     diferentesAoFim}]: one per search, always present; in a very long run
+//                     (thousands of searches) older ones are joined, each then spanning the
+//                     searches x0 to x1 (counted from 0) with its last search's figures
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
