@@ -79,6 +79,29 @@ std::vector<TDegrau> Degraus(const TDadosDoGrafico& dados)
     return degraus;
 }
 
+TEixoDaTemperatura EixoDaTemperatura(const TPercurso& percurso)
+{
+    long double menor = 1, maior = 10;
+    for (std::size_t b = 0; b < percurso.buscas.size(); ++b) {
+        const TBuscaNoPercurso& busca = percurso.buscas[b];
+        menor = b == 0 ? busca.menorTemperatura : std::min(menor, busca.menorTemperatura);
+        maior = b == 0 ? busca.maiorTemperatura : std::max(maior, busca.maiorTemperatura);
+    }
+    constexpr int k = TEixoDaTemperatura::kPasso;
+    const int de = k * static_cast<int>(std::floor(std::log10(static_cast<double>(menor)) / k));
+    const int ate = std::max(de + k, k * static_cast<int>(std::ceil(std::log10(static_cast<double>(maior)) / k)));
+    return {de, ate};
+}
+
+std::string PotenciaDeDez(int expoente)
+{
+    static const char* const kAlgarismos[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string expoenteAlto;
+    for (const char c : std::to_string(expoente))
+        expoenteAlto += c == '-' ? "⁻" : kAlgarismos[c - '0'];
+    return "10" + expoenteAlto;
+}
+
 long double LimiarSeCustasse(std::int32_t aumento, long double temperatura)
 {
     return ChanceDeManter(aumento, temperatura);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "DadosDoGrafico.h"
@@ -45,6 +46,19 @@ struct TDegrau {
 
 // The run's levels in order, each a step of the picture's per-level lines.
 std::vector<TDegrau> Degraus(const TDadosDoGrafico& dados);
+
+// The temperature panel's axis, in log10 T: whole decades from `de` to `ate`, even ones, a tick
+// every second decade so that each label has room on a short panel; it spans every temperature
+// of the run's searches (at least 10^0 to 10^2). The windows, the companion and the page all
+// take it from here.
+struct TEixoDaTemperatura {
+    int de = 0, ate = 2;
+    static constexpr int kPasso = 2;
+};
+TEixoDaTemperatura EixoDaTemperatura(const TPercurso& percurso);
+
+// A power of ten as a reader writes it, its exponent raised: "10⁶", "10⁻²" (UTF-8).
+std::string PotenciaDeDez(int expoente);
 
 // The share `parte` of `de` (what a summary draws), or nothing when there is none to share.
 std::optional<double> Parte(int parte, int de);

@@ -49,6 +49,17 @@ std::string Lista(const std::vector<std::int32_t>& valores)
     return j + "]";
 }
 
+// The temperature axis as the windows lay it out: its decades and their labels.
+std::string MarcasDaTemperatura(const TEixoDaTemperatura& eixo)
+{
+    std::string j =
+        ", \"de\": " + std::to_string(eixo.de) + ", \"ate\": " + std::to_string(eixo.ate) + ", \"marcas\": [";
+    for (int e = eixo.de; e <= eixo.ate; e += TEixoDaTemperatura::kPasso)
+        j += (e == eixo.de ? "{\"expoente\": " : ", {\"expoente\": ") + std::to_string(e) +
+             ", \"texto\": " + Texto(PotenciaDeDez(e)) + "}";
+    return j + "]";
+}
+
 std::string Plural(std::size_t n, const char* singular, const char* plural)
 {
     return std::to_string(n) + " " + (n == 1 ? singular : plural);
@@ -112,7 +123,7 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados)
       << ", \"temperatura\": {\"titulo\": "
       << Texto(p.resumido ? "Temperatura no primeiro e no último nível de cada busca"
                           : "Temperatura, a descer nível a nível")
-      << ", \"eixoY\": \"T (unidades de custo)\"}"
+      << ", \"eixoY\": \"T (unidades de custo)\"" << MarcasDaTemperatura(EixoDaTemperatura(p)) << "}"
       << ", \"sorteios\": {\"titulo\": "
       << Texto(p.resumido ? "Por busca: a parte dos sorteios mantidos, e dos abaixo do limiar de uma troca mais cara"
                           : "O sorteio r/10^8 de cada troca contra o seu limiar: mantida se ficar abaixo")

@@ -27,7 +27,8 @@
 //                     temperaturaFinal, alfa}: the search's settings and the cost of one mismatch
 //   paineis           the four panels' texts, top to bottom:
 //                     chance {titulo, eixoY, series: [+50 text, +500 text]},
-//                     temperatura {titulo, eixoY}, sorteios {titulo, eixoY, series: [threshold
+//                     temperatura {titulo, eixoY, de, ate (the axis in decades of log10 T),
+//                     marcas: [{expoente, texto ("10⁶")}]}, sorteios {titulo, eixoY, series: [threshold
 //                     (or share kept), kept draw, undone draw]}, casas {titulo, eixoY}
 //   eixoX             {titulo, passo, rotulos: [{x, texto}]}: x counts trials from 0 across the
 //                     scenario (searches from 0 when resumido); only the labels listed stand

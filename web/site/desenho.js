@@ -108,13 +108,10 @@ function painelDaTemperatura(g, topo, grafico, mx) {
   const segmentos = grafico.resumido
     ? porBusca(grafico, 'maiorTemperatura', 'menorTemperatura')
     : porNivel(grafico, 'temperatura');
-  const expoentes = segmentos.filter((s) => s.y > 0).map((s) => Math.log10(s.y));
-  const baixo = Math.floor(Math.min(...expoentes, 0));
-  const alto = Math.ceil(Math.max(...expoentes, 1));
-  const escala = escalaLinear(topo, baixo, alto);
+  // The axis's decades and labels as the windows lay them out.
+  const escala = escalaLinear(topo, p.de, p.ate);
   const my = (t) => escala(Math.log10(t));
-  const marcas = [];
-  for (let e = baixo; e <= alto; e += alto - baixo > 6 ? 2 : 1) marcas.push([10 ** e, `10^${e}`]);
+  const marcas = p.marcas.map((m) => [10 ** m.expoente, m.texto]);
   painel(g, topo, p.titulo, p.eixoY, marcas, my, grafico, mx);
   g.append(degraus(segmentos, mx, my, { stroke: COR.linha }));
   g.append(legenda(ESQUERDA + EIXO + 20, topo + 10, [{ marca: traco(COR.linha, false), texto: 'T' }]));
