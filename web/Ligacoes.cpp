@@ -10,6 +10,8 @@
 //   s.grafico()       -> JSON text    // the picture of the open scenario's searches
 //   s.falharNaProximaBusca(texto)     // the next buscar() throws Error(texto), for tests
 //   s.delete()
+//   Casas.memoriaEmUso() -> number  // bytes the module's heap holds now (for memory tests: the
+//                                   // WebAssembly memory itself never shrinks)
 //
 // abrirCenario() and buscar() answer with the object that `casas-cli --format json --stats`
 // writes for the same action, byte for byte ("stats" only after a search). A failure (a search
@@ -48,6 +50,8 @@
 //                     searches x0 to x1 (counted from 0) with its last search's figures
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+
+#include <malloc.h>
 
 #include <exception>
 #include <string>
@@ -91,10 +95,17 @@ private:
     TSessaoDaPagina sessao_;
 };
 
+// The bytes handed out by the module's allocator and not yet given back.
+double MemoriaEmUso()
+{
+    return static_cast<double>(mallinfo().uordblks);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(casas)
 {
+    emscripten::function("memoriaEmUso", &MemoriaEmUso);
     emscripten::class_<TSessaoLigada>("Sessao")
         .constructor<std::uint32_t>()
         .function("abrirCenario", &TSessaoLigada::AbrirCenario)
