@@ -188,11 +188,15 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados)
             primeiro = false;
         }
     }
+    // One summary a pixel column of the axis at most, each showing its column's last search, as
+    // the windows draw them: the page's picture costs the same at any length of run.
     j << "], \"resumos\": [";
-    for (std::size_t i = 0; i < p.buscas.size(); ++i) {
-        const TBuscaNoPercurso& b = p.buscas[i];
-        j << (i == 0 ? "" : ", ") << "{\"busca\": " << b.busca << ", \"x0\": " << b.ordem
-          << ", \"x1\": " << b.ordem + b.juntas << ", \"inicio\": " << b.inicio << ", \"fim\": " << b.fim
+    const std::vector<TColuna> colunas = ColunasDeCelulas(p.buscas.size(), static_cast<std::size_t>(kLarguraDoEixo));
+    for (std::size_t i = 0; i < colunas.size(); ++i) {
+        const TBuscaNoPercurso& primeira = p.buscas[colunas[i].inicio];
+        const TBuscaNoPercurso& b = p.buscas[colunas[i].fim - 1];
+        j << (i == 0 ? "" : ", ") << "{\"busca\": " << b.busca << ", \"x0\": " << primeira.ordem
+          << ", \"x1\": " << b.ordem + b.juntas << ", \"inicio\": " << primeira.inicio << ", \"fim\": " << b.fim
           << ", \"sorteadas\": " << b.sorteadas << ", \"mantidas\": " << b.mantidas << ", \"parteMantida\": "
           << (b.sorteadas > 0 ? Numero(static_cast<double>(b.mantidas) / b.sorteadas) : "null")
           << ", \"parteAbaixoMais1\": " << ParteOuNulo(b.abaixoDeUma, b.sorteadas)

@@ -45,9 +45,9 @@
 //                     threshold an exchange costing +50, or +500, would have met at its level;
 //                     null without a draw), maiorTemperatura, menorTemperatura, chanceMais1NoInicio,
 //                     chanceMais10NoInicio, chanceMais1NoFim, chanceMais10NoFim,
-//                     diferentesAoFim}]: one per search, always present; in a very long run
-//                     (thousands of searches) older ones are joined, each then spanning the
-//                     searches x0 to x1 (counted from 0) with its last search's figures
+//                     diferentesAoFim}]: one per search, always present, while the searches
+//                     fit the axis's 910 units; past that one per unit, spanning the searches
+//                     x0 to x1 (counted from 0) with the last one's figures
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 

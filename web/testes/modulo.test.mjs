@@ -144,6 +144,7 @@ test('100,000 searches keep the module\'s memory bounded, and closing the scenar
   const grafico = vista(g);
   assert.deepEqual([grafico.buscas, grafico.totalDeTentativas], [100000, 9000000]);
   assert.equal(grafico.resumos.at(-1).x1, 100000, 'the summaries still reach the last search');
+  assert.ok(grafico.resumos.length <= 910, `${grafico.resumos.length} summaries for an axis 910 units wide`);
   s.fecharCenario();
   assert.ok(Casas.memoriaEmUso() - antes < 64 * 1024, `${Casas.memoriaEmUso() - antes} bytes kept after the scenario closed`);
 }));
