@@ -18,6 +18,7 @@
     <message><source>Search %1, level %2, temperature %3: </source><translation>Busca %1, nível %2, temperatura %3: </translation></message>
     <message><source>the cost fell, kept without a draw.</source><translation>o custo desceu, mantida sem sorteio.</translation></message>
     <message><source>draw %1, threshold %2, %3.</source><translation>sorteio %1, limiar %2, %3.</translation></message>
+    <message><source>An older search: only its summary is kept, not its trials.</source><translation>Uma busca antiga: só o seu resumo é guardado, não as suas tentativas.</translation></message>
     <message><source>kept</source><translation>mantida</translation></message>
     <message><source>undone</source><translation>desfeita</translation></message>
     <message><source>No search yet: each click on "Simulate Annealing" in the results window adds one to this picture.</source><translation>Ainda sem busca: cada clique em "Simulate Annealing" na janela dos resultados acrescenta uma a esta imagem.</translation></message>

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// What the picture of a run is drawn from: every trial of every search, as the trace has it,
-// the search's settings and the objective's weights that the run used, and what names the run in
-// the picture's title. Plain data with no GUI in it, filled by a run's record (TGravacao) while
-// the run goes on, whichever front end runs it. The picture reads the settings from here and
-// keeps no copy of its own, so it stays true when they change.
+// What the picture of a run is drawn from: the trials of its last searches and every search summed
+// up (a store of bounded size, TTentativasGuardadas), the search's settings and the objective's
+// weights that the run used, and what names the run in the picture's title. Plain data with no
+// GUI in it, filled by a run's record (TGravacao) while the run goes on, whichever front end runs
+// it. The picture reads the settings from here and keeps no copy of its own, so it stays true
+// when they change.
 #pragma once
 
 #include <algorithm>
@@ -31,7 +32,7 @@ struct TDadosDoGrafico {
     TPesos pesos;                    // the objective's weights: PesoEstilo is one mismatch's cost
     TTentativasGuardadas tentativas; // in the order they ran
 
-    void Acrescentar(const TLinhaDeRastro& tentativa) { tentativas.push_back(tentativa); }
+    void Acrescentar(const TLinhaDeRastro& tentativa) { tentativas.push_back(tentativa, pesos.PesoEstilo); }
     // An action done: a new scenario, or a search in scenario `cenario`; `total` is the cost
     // shown after it, `noitesPorCasa` the most nights a house of the scenario has.
     void Registrar(int cenario, bool foiBusca, std::int32_t total, std::int32_t noitesPorCasa)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -25,16 +26,22 @@ template <class Bytes> long double Ler(const Bytes& b)
 
 } // namespace
 
-void TTentativasGuardadas::clear()
+long double ChanceDeManter(std::int32_t aumento, long double temperatura)
 {
-    niveis_.clear();
-    tentativas_.clear();
-    diferentes_.clear();
+    return estendido::Exp(estendido::Dividir(-static_cast<long double>(aumento), temperatura));
 }
 
-void TTentativasGuardadas::push_back(const TLinhaDeRastro& linha)
+void TTentativasGuardadas::clear()
+{
+    // Swapped with empty blocks rather than cleared, so that their memory goes back at once.
+    *this = TTentativasGuardadas{};
+}
+
+void TTentativasGuardadas::push_back(const TLinhaDeRastro& linha, std::int32_t umaDiferenca)
 {
     const TTentativa& t = linha.tentativa;
+    const std::size_t i = size();
+    Resumir(linha, umaDiferenca);
     // A new level record wherever anything a level shares differs from the last one (compared
     // bit for bit, the temperature included).
     const bool mesmoNivel =
@@ -42,8 +49,8 @@ void TTentativasGuardadas::push_back(const TLinhaDeRastro& linha)
         niveis_.back().nivel == t.nivel && niveis_.back().casas == linha.diferentes.size() &&
         Guardar<TBytesDeLongDouble>(niveis_.back().temperatura) == Guardar<TBytesDeLongDouble>(t.temperatura);
     if (!mesmoNivel)
-        niveis_.push_back({.inicio = tentativas_.size(),
-                           .diferentes = diferentes_.size(),
+        niveis_.push_back({.inicio = i,
+                           .diferentes = primeiraDiferenca_ + diferentes_.size(),
                            .casas = linha.diferentes.size(),
                            .temperatura = t.temperatura,
                            .cenario = linha.cenario,
@@ -66,8 +73,105 @@ void TTentativasGuardadas::push_back(const TLinhaDeRastro& linha)
     diferentes_.insert(diferentes_.end(), linha.diferentes.begin(), linha.diferentes.end());
 }
 
+void TTentativasGuardadas::Resumir(const TLinhaDeRastro& linha, std::int32_t umaDiferenca)
+{
+    const TTentativa& t = linha.tentativa;
+    const std::size_t i = size();
+    if (buscas_.empty() || buscas_.back().cenario != linha.cenario || buscas_.back().busca != linha.busca) {
+        // A new search: the oldest one kept in full is let go once there are too many.
+        iniciosGuardados_.push_back(i);
+        if (iniciosGuardados_.size() > kBuscasGuardadas) {
+            iniciosGuardados_.pop_front();
+            Esquecer(iniciosGuardados_.front());
+        }
+        TBuscaNoPercurso b;
+        b.cenario = b.cenarioDaPrimeira = linha.cenario;
+        b.busca = b.primeiraBusca = linha.busca;
+        b.inicio = i;
+        b.menorTemperatura = b.maiorTemperatura = t.temperatura;
+        b.ordem = NumeroDeBuscas();
+        // Every summary stands for the same number of searches, so that each spans as much of
+        // the run: the last one takes searches in until it holds that many, and once there are
+        // too many summaries, each two become one that stands for twice as many.
+        if (!buscas_.empty() && buscas_.back().juntas < juntasPorResumo_) {
+            const TBuscaNoPercurso& ultima = buscas_.back();
+            b.inicio = ultima.inicio;
+            b.ordem = ultima.ordem;
+            b.juntas = ultima.juntas + 1;
+            b.cenarioDaPrimeira = ultima.cenarioDaPrimeira;
+            b.primeiraBusca = ultima.primeiraBusca;
+            buscas_.back() = std::move(b);
+        } else {
+            if (buscas_.size() >= kResumosNoMaximo) {
+                Juntar();
+                juntasPorResumo_ *= 2;
+            }
+            buscas_.push_back(std::move(b));
+        }
+    }
+    TBuscaNoPercurso& b = buscas_.back();
+    b.fim = i + 1;
+    b.menorTemperatura = std::min(b.menorTemperatura, t.temperatura);
+    b.maiorTemperatura = std::max(b.maiorTemperatura, t.temperatura);
+    b.niveis = std::max(b.niveis, t.nivel);
+    if (t.sorteouFracao) {
+        ++b.sorteadas;
+        b.mantidas += t.mantida ? 1 : 0;
+        // The what-if thresholds hold over a level: worked out at its first draw only.
+        if (t.temperatura != temperaturaDosLimiares_ || umaDiferenca != diferencaDosLimiares_) {
+            temperaturaDosLimiares_ = t.temperatura;
+            diferencaDosLimiares_ = umaDiferenca;
+            limiarDeUma_ = ChanceDeManter(umaDiferenca, t.temperatura);
+            limiarDeDez_ = ChanceDeManter(10 * umaDiferenca, t.temperatura);
+        }
+        b.abaixoDeUma += t.x < limiarDeUma_ ? 1 : 0;
+        b.abaixoDeDez += t.x < limiarDeDez_ ? 1 : 0;
+    }
+    b.diferentesAoFim.assign(linha.diferentes.begin(), linha.diferentes.end());
+    maisCasas_ = std::max(maisCasas_, linha.diferentes.size());
+    custoMudou_ = custoMudou_ || t.custoNovo != t.custoAnterior;
+}
+
+void TTentativasGuardadas::Esquecer(std::size_t ate)
+{
+    // A search starts a level of its own, so the levels let go end exactly where it starts.
+    while (!niveis_.empty() && niveis_.front().inicio < ate)
+        niveis_.pop_front();
+    const std::size_t primeiraDiferenca =
+        niveis_.empty() ? primeiraDiferenca_ + diferentes_.size() : niveis_.front().diferentes;
+    tentativas_.erase(tentativas_.begin(), tentativas_.begin() + static_cast<std::ptrdiff_t>(ate - primeira_));
+    diferentes_.erase(diferentes_.begin(),
+                      diferentes_.begin() + static_cast<std::ptrdiff_t>(primeiraDiferenca - primeiraDiferenca_));
+    primeira_ = ate;
+    primeiraDiferenca_ = primeiraDiferenca;
+}
+
+void TTentativasGuardadas::Juntar()
+{
+    // Each two neighbours (each standing for as many searches) become one that spans both and
+    // shows the later's figures; an odd last one stays as it is.
+    std::vector<TBuscaNoPercurso> juntas;
+    juntas.reserve(buscas_.size() / 2 + 1);
+    for (std::size_t k = 0; k < buscas_.size(); k += 2) {
+        if (k + 1 == buscas_.size()) {
+            juntas.push_back(std::move(buscas_[k]));
+            break;
+        }
+        TBuscaNoPercurso b = std::move(buscas_[k + 1]);
+        b.inicio = buscas_[k].inicio;
+        b.ordem = buscas_[k].ordem;
+        b.juntas += buscas_[k].juntas;
+        b.cenarioDaPrimeira = buscas_[k].cenarioDaPrimeira;
+        b.primeiraBusca = buscas_[k].primeiraBusca;
+        juntas.push_back(std::move(b));
+    }
+    buscas_ = std::move(juntas);
+}
+
 const TTentativasGuardadas::TNivel& TTentativasGuardadas::NivelDe(std::size_t i) const
 {
+    if (i < primeira_)
+        throw std::out_of_range("trial " + std::to_string(i) + " belongs to a search that is only summed up");
     // The last level that starts at or before trial i.
     const auto depois = std::upper_bound(niveis_.begin(), niveis_.end(), i,
                                          [](std::size_t t, const TNivel& n) { return t < n.inicio; });
@@ -78,6 +182,7 @@ TTentativasGuardadas::const_iterator TTentativasGuardadas::Desde(std::size_t i) 
 {
     if (i >= size())
         return end();
+    i = std::max(i, primeira_);
     const auto depois = std::upper_bound(niveis_.begin(), niveis_.end(), i,
                                          [](std::size_t t, const TNivel& n) { return t < n.inicio; });
     return {this, i, static_cast<std::size_t>(std::prev(depois) - niveis_.begin())};
@@ -99,14 +204,15 @@ TLinhaDeRastro TTentativasGuardadas::LinhaNoNivel(std::size_t i, const TNivel& n
     linha.cenario = n.cenario;
     linha.busca = n.busca;
     linha.tentativa = LerTentativa(i, n);
-    const auto primeira = diferentes_.begin() + static_cast<std::ptrdiff_t>(n.diferentes + (i - n.inicio) * n.casas);
+    const auto primeira =
+        diferentes_.begin() + static_cast<std::ptrdiff_t>(n.diferentes - primeiraDiferenca_ + (i - n.inicio) * n.casas);
     linha.diferentes.assign(primeira, primeira + static_cast<std::ptrdiff_t>(n.casas));
     return linha;
 }
 
 TTentativa TTentativasGuardadas::LerTentativa(std::size_t i, const TNivel& n) const
 {
-    const TTentativaGuardada& g = tentativas_[i];
+    const TTentativaGuardada& g = tentativas_[i - primeira_];
     TTentativa t;
     t.nivel = n.nivel;
     t.temperatura = n.temperatura;

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The trials a picture is drawn from, kept compactly: a run of 10,000 searches holds nearly a
-// million of them. What the trials of one temperature level share (scenario, search, level,
-// temperature, how many houses) is kept once per level; each trial keeps only its own figures,
-// and the houses' mismatches of every trial sit in one flat array. Blocks that grow without
-// moving what they hold (std::deque) keep the peak near the size itself. Reading a trial gives
+// The trials a picture is drawn from, in a bounded room whatever the length of the run. Every
+// trial of the last searches is kept (all of them in a run of up to that many searches, which the
+// picture shows trial by trial); every search is also summed up as its trials come in, and the
+// summaries are all a longer run's picture needs. Older searches' trials are let go, and once
+// the summaries outgrow what any picture's pixels could show, each two neighbours are joined
+// into one: a run of a million searches holds what a run of a few thousand does.
+//
+// Trials keep their place in the run: trial i is the i-th the run made, kept or not. What the
+// trials of one temperature level share (scenario, search, level, temperature, how many houses)
+// is kept once per level; each trial keeps only its own figures, and the houses' mismatches of
+// every trial sit in one flat array. Blocks that grow and shrink at either end without moving
+// what they hold (std::deque) keep the peak near the size itself. Reading a kept trial gives
 // back the very TLinhaDeRastro that was added, bit for bit.
 #pragma once
 
@@ -12,8 +19,10 @@
 #include <cstdint>
 #include <deque>
 #include <iterator>
+#include <limits>
 #include <vector>
 
+#include "BuscaNoPercurso.h"
 #include "Estendido.h"
 #include "LinhaDeRastro.h"
 
@@ -40,15 +49,32 @@ private:
     };
 
 public:
-    std::size_t size() const { return tentativas_.size(); }
-    bool empty() const { return tentativas_.empty(); }
-    void clear();
-    void push_back(const TLinhaDeRastro& linha);
+    // The searches whose every trial is kept: as many as the picture shows trial by trial.
+    static constexpr std::size_t kBuscasGuardadas = 50;
+    // Summaries beyond this are joined two by two: a few times the widest picture's pixels. Even,
+    // so that each whole summary finds a partner.
+    static constexpr std::size_t kResumosNoMaximo = 4096;
 
-    // A trial as it was added: a copy, not a reference into the store.
+    std::size_t size() const { return primeira_ + tentativas_.size(); } // every trial the run made
+    bool empty() const { return size() == 0; }
+    void clear();
+    // A trial, summed up into its search with `umaDiferenca`, the cost of one more mismatch.
+    void push_back(const TLinhaDeRastro& linha, std::int32_t umaDiferenca = 0);
+
+    // The first trial still kept: trials before it belong to searches summed up only.
+    std::size_t Primeira() const { return primeira_; }
+    bool Guardada(std::size_t i) const { return i >= primeira_ && i < size(); }
+    // Every search of the run summed up, in order (older ones joined in a very long run).
+    const std::vector<TBuscaNoPercurso>& Buscas() const { return buscas_; }
+    std::size_t NumeroDeBuscas() const { return buscas_.empty() ? 0 : buscas_.back().ordem + buscas_.back().juntas; }
+    std::size_t MaisCasas() const { return maisCasas_; } // the most houses a trial had
+    bool CustoMudou() const { return custoMudou_; }      // whether any exchange changed the cost
+
+    // A kept trial as it was added: a copy, not a reference into the store. A trial that was let
+    // go throws std::out_of_range, as does `at` past the last.
     TLinhaDeRastro operator[](std::size_t i) const;
     TLinhaDeRastro at(std::size_t i) const;
-    TLinhaDeRastro front() const { return (*this)[0]; }
+    TLinhaDeRastro front() const { return (*this)[primeira_]; }
     TLinhaDeRastro back() const { return (*this)[size() - 1]; }
 
     // One house's mismatches after trial `i`, and how many houses it has, without a copy of the
@@ -102,8 +128,9 @@ public:
         std::size_t i_ = 0;
         std::size_t nivel_ = 0; // the level of trial i_
     };
-    const_iterator begin() const { return {this, 0, 0}; }
-    // The walk from trial i on (the end when i is past the last).
+    const_iterator begin() const { return Desde(primeira_); }
+    // The walk from kept trial i on (the end when i is past the last; the first kept when it is
+    // before it).
     const_iterator Desde(std::size_t i) const;
     const_iterator end() const { return {this, size(), 0}; }
 
@@ -112,10 +139,25 @@ public:
     TTentativa LerTentativa(std::size_t i, const TNivel& n) const;
     std::int32_t DiferentesNoNivel(std::size_t i, const TNivel& n, std::size_t casa) const
     {
-        return diferentes_[n.diferentes + (i - n.inicio) * n.casas + casa];
+        return diferentes_[n.diferentes - primeiraDiferenca_ + (i - n.inicio) * n.casas + casa];
     }
+    void Resumir(const TLinhaDeRastro& linha, std::int32_t umaDiferenca);
+    void Esquecer(std::size_t ate);
+    void Juntar();
 
-    std::vector<TNivel> niveis_;
+    // Places in the run, counted from its start: what was let go is left out of the blocks.
+    std::size_t primeira_ = 0;          // the first trial in `tentativas_`
+    std::size_t primeiraDiferenca_ = 0; // the first figure in `diferentes_`
+    std::deque<TNivel> niveis_;
     std::deque<TTentativaGuardada> tentativas_;
     std::deque<std::int32_t> diferentes_;
+    std::deque<std::size_t> iniciosGuardados_; // where each search with kept trials starts
+    std::vector<TBuscaNoPercurso> buscas_;
+    std::size_t juntasPorResumo_ = 1; // the searches each summary stands for once it is whole
+    std::size_t maisCasas_ = 0;
+    bool custoMudou_ = false;
+    // The level's what-if thresholds, worked out once a level rather than once a trial.
+    long double temperaturaDosLimiares_ = std::numeric_limits<long double>::quiet_NaN(); // none yet
+    std::int32_t diferencaDosLimiares_ = 0;
+    long double limiarDeUma_ = 0, limiarDeDez_ = 0;
 };

@@ -85,7 +85,9 @@ double XDaTentativa(std::size_t tentativa, const TPercurso& p, const TMedidasDoG
 
 QString NomeDaBusca(const TBuscaNoPercurso& b, const TDadosDoGrafico& dados)
 {
-    return dados.cenarios > 1 ? Tr("scenario %1, search %2").arg(b.cenario).arg(b.busca) : Tr("search %1").arg(b.busca);
+    // Named by its first search: a label stands where it starts.
+    return dados.cenarios > 1 ? Tr("scenario %1, search %2").arg(b.cenarioDaPrimeira).arg(b.primeiraBusca)
+                              : Tr("search %1").arg(b.primeiraBusca);
 }
 
 // The searches' names in a strip of their own, as many as fit without overlapping.
@@ -125,7 +127,8 @@ void EixoDeBaixo(QPainter& pintor, const TPercurso& p, std::size_t nivel, double
         pintor.drawLine(QPointF(x, topo), QPointF(x, topo + 4));
         pintor.drawText(QRectF(x - 40, topo + 4, 80, 16), Qt::AlignHCenter, QString::number(t / p.unidadeDoEixo));
     }
-    const std::size_t porBusca = p.buscas.empty() ? 0 : p.buscas.front().fim - p.buscas.front().inicio;
+    const std::size_t porBusca =
+        p.buscas.empty() ? 0 : (p.buscas.front().fim - p.buscas.front().inicio) / p.buscas.front().juntas;
     if (p.resumido) {
         DesenharLinhaCentrada(pintor, Tr("searches, counted across the run (%1 trials a search)").arg(porBusca),
                               QRectF(kEsquerda, topo + 22, m.Plano(), 18), m.largura, Qt::AlignTop);

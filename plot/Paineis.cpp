@@ -50,7 +50,7 @@ template <class Valor> QList<QPointF> PorBusca(const TPercurso& percurso, Valor 
 
 double Chance(int aumento, long double temperatura)
 {
-    return static_cast<double>(std::exp(-aumento / temperatura));
+    return static_cast<double>(ChanceDeManter(aumento, temperatura));
 }
 
 // A share or a chance, in quarters.
@@ -87,17 +87,10 @@ void PainelDasChances(TPainel& painel, const TDadosDoGrafico& dados, const TPerc
 void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso)
 {
     // Plotted as log10 T, with each label a power of ten.
-    long double menor = 1, maior = 10;
-    for (std::size_t b = 0; b < percurso.buscas.size(); ++b) {
-        menor = b == 0 ? percurso.buscas[b].menorTemperatura : std::min(menor, percurso.buscas[b].menorTemperatura);
-        maior = b == 0 ? percurso.buscas[b].maiorTemperatura : std::max(maior, percurso.buscas[b].maiorTemperatura);
-    }
-    // Every second decade, so that each label has room on a short panel.
-    const int de = 2 * static_cast<int>(std::floor(std::log10(static_cast<double>(menor)) / 2));
-    const int ate = std::max(de + 2, 2 * static_cast<int>(std::ceil(std::log10(static_cast<double>(maior)) / 2)));
+    const TEixoDaTemperatura eixo = EixoDaTemperatura(percurso);
     painel.EixoDeTentativas(percurso);
-    painel.EixoVertical(
-        {static_cast<double>(de), static_cast<double>(ate), static_cast<double>(de), 2, "10^%d", Tr("T (cost units)")});
+    painel.EixoVertical({static_cast<double>(eixo.de), static_cast<double>(eixo.ate), static_cast<double>(eixo.de),
+                         TEixoDaTemperatura::kPasso, "10^%d", Tr("T (cost units)")});
     if (percurso.resumido) {
         painel.Linha(Tr("first level's T"), Caneta(kCinzaEscuro), PorBusca(percurso, [](const TBuscaNoPercurso& b) {
                          return static_cast<double>(std::log10(b.maiorTemperatura));

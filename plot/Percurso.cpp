@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -79,99 +79,56 @@ std::vector<TDegrau> Degraus(const TDadosDoGrafico& dados)
     return degraus;
 }
 
+TEixoDaTemperatura EixoDaTemperatura(const TPercurso& percurso)
+{
+    long double menor = 1, maior = 10;
+    for (std::size_t b = 0; b < percurso.buscas.size(); ++b) {
+        const TBuscaNoPercurso& busca = percurso.buscas[b];
+        menor = b == 0 ? busca.menorTemperatura : std::min(menor, busca.menorTemperatura);
+        maior = b == 0 ? busca.maiorTemperatura : std::max(maior, busca.maiorTemperatura);
+    }
+    constexpr int k = TEixoDaTemperatura::kPasso;
+    const int de = k * static_cast<int>(std::floor(std::log10(static_cast<double>(menor)) / k));
+    const int ate = std::max(de + k, k * static_cast<int>(std::ceil(std::log10(static_cast<double>(maior)) / k)));
+    return {de, ate};
+}
+
+std::string PotenciaDeDez(int expoente)
+{
+    static const char* const kAlgarismos[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string expoenteAlto;
+    for (const char c : std::to_string(expoente))
+        expoenteAlto += c == '-' ? "⁻" : kAlgarismos[c - '0'];
+    return "10" + expoenteAlto;
+}
+
 long double LimiarSeCustasse(std::int32_t aumento, long double temperatura)
 {
-    return std::exp(-static_cast<long double>(aumento) / temperatura);
+    return ChanceDeManter(aumento, temperatura);
 }
 
-namespace {
-
-// Walks the trials from `inicio` on, the searches before it already in `p`.
-void Caminhar(TPercurso& p, const TDadosDoGrafico& dados, std::size_t inicio)
+TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
 {
-    p.tentativas = dados.tentativas.size();
-    const std::int32_t umaDiferenca = dados.pesos.PesoEstilo;
-    long double temperaturaDosLimiares = std::numeric_limits<long double>::quiet_NaN(); // none yet
-    long double limiarDeUma = 0, limiarDeDez = 0;
-    // A walk in order: each trial read without a copy of its houses' row.
-    for (auto it = dados.tentativas.Desde(inicio); it != dados.tentativas.end(); ++it) {
-        const std::size_t i = it.Indice();
-        const int cenario = it.Cenario(), busca = it.Busca();
-        const TTentativa t = it.Tentativa();
-        if (p.buscas.empty() || p.buscas.back().cenario != cenario || p.buscas.back().busca != busca) {
-            TBuscaNoPercurso b;
-            b.cenario = cenario;
-            b.busca = busca;
-            b.inicio = i;
-            b.menorTemperatura = b.maiorTemperatura = t.temperatura;
-            p.buscas.push_back(b);
-        }
-        TBuscaNoPercurso& b = p.buscas.back();
-        b.fim = i + 1;
-        b.menorTemperatura = std::min(b.menorTemperatura, t.temperatura);
-        b.maiorTemperatura = std::max(b.maiorTemperatura, t.temperatura);
-        b.niveis = std::max(b.niveis, t.nivel);
-        if (t.sorteouFracao) {
-            ++b.sorteadas;
-            b.mantidas += t.mantida ? 1 : 0;
-            // The level's what-if thresholds, worked out once a level rather than once a trial.
-            if (t.temperatura != temperaturaDosLimiares) {
-                temperaturaDosLimiares = t.temperatura;
-                limiarDeUma = LimiarSeCustasse(umaDiferenca, temperaturaDosLimiares);
-                limiarDeDez = LimiarSeCustasse(10 * umaDiferenca, temperaturaDosLimiares);
-            }
-            b.abaixoDeUma += t.x < limiarDeUma ? 1 : 0;
-            b.abaixoDeDez += t.x < limiarDeDez ? 1 : 0;
-        }
-        // Each house's figures are copied once a search, at its last trial, not at every trial.
-        auto proxima = it;
-        ++proxima;
-        const bool ultima =
-            proxima == dados.tentativas.end() || proxima.Cenario() != cenario || proxima.Busca() != busca;
-        if (ultima) {
-            b.diferentesAoFim.resize(it.Casas());
-            for (std::size_t h = 0; h < it.Casas(); ++h)
-                b.diferentesAoFim[h] = it.Diferentes(h);
-        }
-        p.casas = std::max(p.casas, it.Casas());
-        p.custoMudou = p.custoMudou || t.custoNovo != t.custoAnterior;
-    }
-}
-
-// What follows from the searches: the summing up, the strip's values, the axis's steps.
-TPercurso Concluir(TPercurso p, const TDadosDoGrafico& dados, std::size_t nivel)
-{
-    p.resumido = p.buscas.size() > kBuscasComCadaTentativa;
+    const TTentativasGuardadas& t = dados.tentativas;
+    TPercurso p;
+    p.tentativas = t.size();
+    p.buscas = t.Buscas();
+    p.numeroDeBuscas = t.NumeroDeBuscas();
+    p.casas = t.MaisCasas();
+    p.custoMudou = t.CustoMudou();
+    p.resumido = p.numeroDeBuscas > kBuscasComCadaTentativa;
     FaixaDosValores(p, dados);
-    const std::size_t porBusca = p.buscas.empty() ? nivel : p.buscas.front().fim - p.buscas.front().inicio;
+    // A search's trials: the first's, joined with others or not.
+    const std::size_t porBusca =
+        p.buscas.empty() ? nivel : (p.buscas.front().fim - p.buscas.front().inicio) / p.buscas.front().juntas;
     p.passoDoEixo = PassoDoEixo(p.tentativas, nivel, porBusca);
     p.unidadeDoEixo = p.resumido ? std::max<std::size_t>(porBusca, 1) : 1;
     return p;
 }
 
-} // namespace
-
-TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
+TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel, TPercurso /*anterior*/)
 {
-    TPercurso p;
-    Caminhar(p, dados, 0);
-    return Concluir(std::move(p), dados, nivel);
-}
-
-TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel, TPercurso anterior)
-{
-    // Taken on only where the run has grown from it; anything else is walked from the start.
-    const auto& t = dados.tentativas;
-    if (anterior.buscas.empty() || anterior.tentativas > t.size())
-        return Percorrer(dados, nivel);
-    const TBuscaNoPercurso& ultima = anterior.buscas.back();
-    const auto it = t.Desde(ultima.inicio);
-    if (it == t.end() || it.Cenario() != ultima.cenario || it.Busca() != ultima.busca)
-        return Percorrer(dados, nivel);
-    const std::size_t inicio = ultima.inicio;
-    anterior.buscas.pop_back();
-    Caminhar(anterior, dados, inicio);
-    return Concluir(std::move(anterior), dados, nivel);
+    return Percorrer(dados, nivel);
 }
 
 std::size_t RotularACada(std::size_t buscas, double largura, double rotulo)
@@ -182,17 +139,28 @@ std::size_t RotularACada(std::size_t buscas, double largura, double rotulo)
     return std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(static_cast<double>(buscas) / cabem)));
 }
 
+std::size_t MaisJuntas(const TPercurso& percurso)
+{
+    std::size_t juntas = 1;
+    for (const TBuscaNoPercurso& b : percurso.buscas)
+        juntas = std::max(juntas, b.juntas);
+    return juntas;
+}
+
 std::vector<std::size_t> BuscasRotuladas(const TPercurso& percurso, double largura, double rotulo)
 {
-    std::size_t cada = RotularACada(percurso.buscas.size(), largura, rotulo);
+    std::size_t cada = RotularACada(percurso.numeroDeBuscas, largura, rotulo);
     if (percurso.resumido) {
-        // A whole number of gridlines between two labels.
+        // A whole number of gridlines between two labels, and of the widest joined searches:
+        // joined ones are aligned on their size, so that every label then starts a summary.
         const std::size_t grade = std::max<std::size_t>(1, percurso.passoDoEixo / percurso.unidadeDoEixo);
-        cada = (cada + grade - 1) / grade * grade;
+        const std::size_t multiplo = std::lcm(grade, MaisJuntas(percurso));
+        cada = (cada + multiplo - 1) / multiplo * multiplo;
     }
     std::vector<std::size_t> rotuladas;
-    for (std::size_t i = 0; i < percurso.buscas.size(); i += cada)
-        rotuladas.push_back(i);
+    for (std::size_t i = 0; i < percurso.buscas.size(); ++i)
+        if (percurso.buscas[i].ordem % cada == 0)
+            rotuladas.push_back(i);
     return rotuladas;
 }
 

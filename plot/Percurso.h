@@ -9,33 +9,20 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "DadosDoGrafico.h"
 
 // Up to this many searches the picture shows every trial; beyond, one summary per search.
-inline constexpr std::size_t kBuscasComCadaTentativa = 50;
-
-// One search of the run.
-struct TBuscaNoPercurso {
-    int cenario = 0;
-    int busca = 0;
-    std::size_t inicio = 0; // its first trial, counted from 0 across the run
-    std::size_t fim = 0;    // one past its last trial
-    int sorteadas = 0;      // exchanges that drew an acceptance number
-    int mantidas = 0;       // of those, the ones kept
-    // Of the drawn ones, those whose draw fell below the threshold that an exchange costing one
-    // more mismatch (or ten more) would have met at the trial's level: the ones such an exchange
-    // would have kept.
-    int abaixoDeUma = 0, abaixoDeDez = 0;
-    long double menorTemperatura = 0, maiorTemperatura = 0;
-    int niveis = 0;                            // its temperature levels: its trials' highest level
-    std::vector<std::int32_t> diferentesAoFim; // each house's mismatches after its last trial
-};
+inline constexpr std::size_t kBuscasComCadaTentativa = TTentativasGuardadas::kBuscasGuardadas;
 
 struct TPercurso {
     std::size_t tentativas = 0;
+    // Every search, summed up; in a very long run older ones are joined, each standing for
+    // `juntas` searches, so there may be fewer than `numeroDeBuscas`.
     std::vector<TBuscaNoPercurso> buscas;
+    std::size_t numeroDeBuscas = 0;
     bool resumido = false;       // one summary per search, not every trial
     std::size_t passoDoEixo = 1; // trials between two ticks: whole levels or whole searches
     std::size_t casas = 0;       // houses in the heat strip
@@ -60,6 +47,19 @@ struct TDegrau {
 // The run's levels in order, each a step of the picture's per-level lines.
 std::vector<TDegrau> Degraus(const TDadosDoGrafico& dados);
 
+// The temperature panel's axis, in log10 T: whole decades from `de` to `ate`, even ones, a tick
+// every second decade so that each label has room on a short panel; it spans every temperature
+// of the run's searches (at least 10^0 to 10^2). The windows, the companion and the page all
+// take it from here.
+struct TEixoDaTemperatura {
+    int de = 0, ate = 2;
+    static constexpr int kPasso = 2;
+};
+TEixoDaTemperatura EixoDaTemperatura(const TPercurso& percurso);
+
+// A power of ten as a reader writes it, its exponent raised: "10⁶", "10⁻²" (UTF-8).
+std::string PotenciaDeDez(int expoente);
+
 // The share `parte` of `de` (what a summary draws), or nothing when there is none to share.
 std::optional<double> Parte(int parte, int de);
 
@@ -67,16 +67,19 @@ std::optional<double> Parte(int parte, int de);
 long double LimiarSeCustasse(std::int32_t aumento, long double temperatura);
 
 // The run's shape. `nivel` is the number of trials a temperature level has (the tick step's
-// smallest unit).
+// smallest unit). The store has summed each search up as it came in, so this costs the kept
+// trials and the summaries, never the whole run: it stays the same at any length of run.
 TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel);
-// The same shape, taken on from `anterior`, the shape of this run when it had fewer trials: only
-// the searches since then (and the last one it had, in case it has grown) are walked, so that
-// following a run costs what each new search brings, not the whole run again.
+// The same shape, for a caller that holds the run's shape when it had fewer trials: the store's
+// summaries make taking it on no cheaper than laying it out again, so `anterior` is not read.
 TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel, TPercurso anterior);
 
 // Which searches get a label in a strip `largura` pixels wide, when a label needs `rotulo`
 // pixels: every one that fits, spread evenly (every k-th).
 std::size_t RotularACada(std::size_t buscas, double largura, double rotulo);
+
+// The most searches one summary stands for: 1 but in a very long run.
+std::size_t MaisJuntas(const TPercurso& percurso);
 
 // The searches that get a label, by their place in the run: every k-th that fits; once each
 // search is summed up, only searches that start on a gridline of the axis, so that every label

@@ -168,6 +168,9 @@ QString TQuadroDaBusca::Figuras() const
                    ? QString()
                    : Texto("Point at a trial (or use the arrow keys) to see its figures; Enter zooms into its "
                            "search.");
+    // A long run keeps the trials of its last searches only.
+    if (!Mostrados().tentativas.Guardada(*tentativa_))
+        return Texto("An older search: only its summary is kept, not its trials.");
     const TLinhaDeRastro& l = Mostrados().tentativas[*tentativa_];
     const TTentativa& t = l.tentativa;
     QString texto = Texto("Search %1, level %2, temperature %3: ").arg(l.busca).arg(t.nivel).arg(Numero(t.temperatura));
@@ -180,7 +183,7 @@ QString TQuadroDaBusca::Figuras() const
 
 void TQuadroDaBusca::Ampliar()
 {
-    if (ampliada_ || !tentativa_ || dados_ == nullptr)
+    if (ampliada_ || !tentativa_ || dados_ == nullptr || !dados_->tentativas.Guardada(*tentativa_))
         return;
     const TLinhaDeRastro& escolhida = dados_->tentativas[*tentativa_];
     TDadosDoGrafico busca = *dados_;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <sstream>
 
-#include "Estendido.h"
 #include "Percurso.h"
 
 namespace {
@@ -50,11 +49,15 @@ std::string Lista(const std::vector<std::int32_t>& valores)
     return j + "]";
 }
 
-// The chance that an exchange costing `aumento` more is kept at temperature t: e^(-aumento / T),
-// in the search's own arithmetic.
-long double Chance(std::int32_t aumento, long double t)
+// The temperature axis as the windows lay it out: its decades and their labels.
+std::string MarcasDaTemperatura(const TEixoDaTemperatura& eixo)
 {
-    return estendido::Exp(estendido::Dividir(-static_cast<long double>(aumento), t));
+    std::string j =
+        ", \"de\": " + std::to_string(eixo.de) + ", \"ate\": " + std::to_string(eixo.ate) + ", \"marcas\": [";
+    for (int e = eixo.de; e <= eixo.ate; e += TEixoDaTemperatura::kPasso)
+        j += (e == eixo.de ? "{\"expoente\": " : ", {\"expoente\": ") + std::to_string(e) +
+             ", \"texto\": " + Texto(PotenciaDeDez(e)) + "}";
+    return j + "]";
 }
 
 std::string Plural(std::size_t n, const char* singular, const char* plural)
@@ -66,7 +69,7 @@ std::string Descricao(const TDadosDoGrafico& d, const TPercurso& p, std::int32_t
 {
     if (p.buscas.empty())
         return "Ainda sem busca neste cenário.";
-    std::string texto = "Recozimento simulado: " + Plural(p.buscas.size(), "busca", "buscas") + " do cenário " +
+    std::string texto = "Recozimento simulado: " + Plural(p.numeroDeBuscas, "busca", "buscas") + " do cenário " +
                         std::to_string(d.cenarios) + ", " + Plural(p.tentativas, "tentativa", "tentativas") +
                         "; total " + std::to_string(d.ultimoTotal.value_or(0)) + ".";
     if (!p.custoMudou)
@@ -86,15 +89,20 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados)
     const auto porNivel = static_cast<std::size_t>(parametros.Iteracoes);
     const TPercurso p = Percorrer(dados, porNivel);
     const std::int32_t custo = dados.pesos.PesoEstilo;
-    const std::size_t porBusca = p.buscas.empty() ? 0 : p.buscas.front().fim - p.buscas.front().inicio;
+    const std::size_t porBusca =
+        p.buscas.empty() ? 0 : (p.buscas.front().fim - p.buscas.front().inicio) / p.buscas.front().juntas;
+    // Labels a whole number of joined searches apart in a very long run, so each starts a summary.
+    const std::size_t juntas = MaisJuntas(p);
+    const std::size_t rotularACada =
+        (RotularACada(p.numeroDeBuscas, kLarguraDoEixo, kLarguraDeUmRotulo) + juntas - 1) / juntas * juntas;
     const std::string mais1 = "+" + std::to_string(custo), mais10 = "+" + std::to_string(10 * custo);
 
     std::ostringstream j;
     j << "{\"titulo\": "
-      << Texto("Recozimento simulado: " + Plural(p.buscas.size(), "busca", "buscas") + " do cenário " +
+      << Texto("Recozimento simulado: " + Plural(p.numeroDeBuscas, "busca", "buscas") + " do cenário " +
                std::to_string(dados.cenarios))
       << ", \"descricao\": " << Texto(Descricao(dados, p, custo)) << ", \"cenario\": " << dados.cenarios
-      << ", \"buscas\": " << p.buscas.size() << ", \"totalDeTentativas\": " << p.tentativas
+      << ", \"buscas\": " << p.numeroDeBuscas << ", \"totalDeTentativas\": " << p.tentativas
       << ", \"total\": " << (dados.ultimoTotal ? std::to_string(*dados.ultimoTotal) : "null")
       << ", \"noites\": " << dados.noites << ", \"casas\": " << p.casas
       << ", \"resumido\": " << (p.resumido ? "true" : "false")
@@ -115,7 +123,7 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados)
       << ", \"temperatura\": {\"titulo\": "
       << Texto(p.resumido ? "Temperatura no primeiro e no último nível de cada busca"
                           : "Temperatura, a descer nível a nível")
-      << ", \"eixoY\": \"T (unidades de custo)\"}"
+      << ", \"eixoY\": \"T (unidades de custo)\"" << MarcasDaTemperatura(EixoDaTemperatura(p)) << "}"
       << ", \"sorteios\": {\"titulo\": "
       << Texto(p.resumido ? "Por busca: a parte dos sorteios mantidos, e dos abaixo do limiar de uma troca mais cara"
                           : "O sorteio r/10^8 de cada troca contra o seu limiar: mantida se ficar abaixo")
@@ -131,14 +139,15 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados)
       << Texto(p.resumido ? "busca"
                           : "tentativa, contada ao longo do cenário (" + std::to_string(porBusca) + " por busca, " +
                                 std::to_string(porNivel) + " por nível)")
-      << ", \"passo\": "
-      << (p.resumido ? RotularACada(p.buscas.size(), kLarguraDoEixo, kLarguraDeUmRotulo) : p.passoDoEixo)
-      << ", \"rotulos\": [";
+      << ", \"passo\": " << (p.resumido ? rotularACada : p.passoDoEixo) << ", \"rotulos\": [";
     if (p.resumido) {
-        const std::size_t cada = RotularACada(p.buscas.size(), kLarguraDoEixo, kLarguraDeUmRotulo);
-        for (std::size_t i = 0; i < p.buscas.size(); i += cada)
-            j << (i == 0 ? "" : ", ") << "{\"x\": " << i << ", \"texto\": " << Texto(std::to_string(p.buscas[i].busca))
-              << "}";
+        bool primeiroRotulo = true;
+        for (const TBuscaNoPercurso& b : p.buscas)
+            if (b.ordem % rotularACada == 0) {
+                j << (primeiroRotulo ? "" : ", ") << "{\"x\": " << b.ordem
+                  << ", \"texto\": " << Texto(std::to_string(b.primeiraBusca)) << "}";
+                primeiroRotulo = false;
+            }
     } else if (p.tentativas > 0) {
         for (std::size_t x = 0; x <= p.tentativas; x += p.passoDoEixo)
             j << (x == 0 ? "" : ", ") << "{\"x\": " << x << ", \"texto\": " << Texto(std::to_string(x)) << "}";
@@ -159,8 +168,8 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados)
             const long double t = l.tentativa.temperatura;
             j << (primeiro ? "" : ", ") << "{\"busca\": " << l.busca << ", \"nivel\": " << l.tentativa.nivel
               << ", \"inicio\": " << i << ", \"fim\": " << fim << ", \"temperatura\": " << Numero(t)
-              << ", \"chanceMais1\": " << Numero(Chance(custo, t))
-              << ", \"chanceMais10\": " << Numero(Chance(10 * custo, t)) << "}";
+              << ", \"chanceMais1\": " << Numero(ChanceDeManter(custo, t))
+              << ", \"chanceMais10\": " << Numero(ChanceDeManter(10 * custo, t)) << "}";
             primeiro = false;
             i = fim;
         }
@@ -179,20 +188,25 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados)
             primeiro = false;
         }
     }
+    // One summary a pixel column of the axis at most, each showing its column's last search, as
+    // the windows draw them: the page's picture costs the same at any length of run.
     j << "], \"resumos\": [";
-    for (std::size_t i = 0; i < p.buscas.size(); ++i) {
-        const TBuscaNoPercurso& b = p.buscas[i];
-        j << (i == 0 ? "" : ", ") << "{\"busca\": " << b.busca << ", \"inicio\": " << b.inicio << ", \"fim\": " << b.fim
+    const std::vector<TColuna> colunas = ColunasDeCelulas(p.buscas.size(), static_cast<std::size_t>(kLarguraDoEixo));
+    for (std::size_t i = 0; i < colunas.size(); ++i) {
+        const TBuscaNoPercurso& primeira = p.buscas[colunas[i].inicio];
+        const TBuscaNoPercurso& b = p.buscas[colunas[i].fim - 1];
+        j << (i == 0 ? "" : ", ") << "{\"busca\": " << b.busca << ", \"x0\": " << primeira.ordem
+          << ", \"x1\": " << b.ordem + b.juntas << ", \"inicio\": " << primeira.inicio << ", \"fim\": " << b.fim
           << ", \"sorteadas\": " << b.sorteadas << ", \"mantidas\": " << b.mantidas << ", \"parteMantida\": "
           << (b.sorteadas > 0 ? Numero(static_cast<double>(b.mantidas) / b.sorteadas) : "null")
           << ", \"parteAbaixoMais1\": " << ParteOuNulo(b.abaixoDeUma, b.sorteadas)
           << ", \"parteAbaixoMais10\": " << ParteOuNulo(b.abaixoDeDez, b.sorteadas)
           << ", \"maiorTemperatura\": " << Numero(b.maiorTemperatura)
           << ", \"menorTemperatura\": " << Numero(b.menorTemperatura)
-          << ", \"chanceMais1NoInicio\": " << Numero(Chance(custo, b.maiorTemperatura))
-          << ", \"chanceMais10NoInicio\": " << Numero(Chance(10 * custo, b.maiorTemperatura))
-          << ", \"chanceMais1NoFim\": " << Numero(Chance(custo, b.menorTemperatura))
-          << ", \"chanceMais10NoFim\": " << Numero(Chance(10 * custo, b.menorTemperatura))
+          << ", \"chanceMais1NoInicio\": " << Numero(ChanceDeManter(custo, b.maiorTemperatura))
+          << ", \"chanceMais10NoInicio\": " << Numero(ChanceDeManter(10 * custo, b.maiorTemperatura))
+          << ", \"chanceMais1NoFim\": " << Numero(ChanceDeManter(custo, b.menorTemperatura))
+          << ", \"chanceMais10NoFim\": " << Numero(ChanceDeManter(10 * custo, b.menorTemperatura))
           << ", \"diferentesAoFim\": " << Lista(b.diferentesAoFim) << "}";
     }
     j << "]}";

@@ -10,6 +10,8 @@
 //   s.grafico()       -> JSON text    // the picture of the open scenario's searches
 //   s.falharNaProximaBusca(texto)     // the next buscar() throws Error(texto), for tests
 //   s.delete()
+//   Casas.memoriaEmUso() -> number  // bytes the module's heap holds now (for memory tests: the
+//                                   // WebAssembly memory itself never shrinks)
 //
 // abrirCenario() and buscar() answer with the object that `casas-cli --format json --stats`
 // writes for the same action, byte for byte ("stats" only after a search). A failure (a search
@@ -27,7 +29,8 @@
 //                     temperaturaFinal, alfa}: the search's settings and the cost of one mismatch
 //   paineis           the four panels' texts, top to bottom:
 //                     chance {titulo, eixoY, series: [+50 text, +500 text]},
-//                     temperatura {titulo, eixoY}, sorteios {titulo, eixoY, series: [threshold
+//                     temperatura {titulo, eixoY, de, ate (the axis in decades of log10 T),
+//                     marcas: [{expoente, texto ("10⁶")}]}, sorteios {titulo, eixoY, series: [threshold
 //                     (or share kept), kept draw, undone draw]}, casas {titulo, eixoY}
 //   eixoX             {titulo, passo, rotulos: [{x, texto}]}: x counts trials from 0 across the
 //                     scenario (searches from 0 when resumido); only the labels listed stand
@@ -37,14 +40,18 @@
 //   tentativas        [{busca, nivel, temperatura, sorteio, limiar, mantida, diferentes}]: each
 //                     trial's draw r/10^8 and threshold (null when no draw was made: the cost
 //                     fell), kept or undone, and each house's mismatching nights after it
-//   resumos           [{busca, inicio, fim, sorteadas, mantidas, parteMantida,
+//   resumos           [{busca, x0, x1, inicio, fim, sorteadas, mantidas, parteMantida,
 //                     parteAbaixoMais1, parteAbaixoMais10 (the share of draws below the
 //                     threshold an exchange costing +50, or +500, would have met at its level;
 //                     null without a draw), maiorTemperatura, menorTemperatura, chanceMais1NoInicio,
 //                     chanceMais10NoInicio, chanceMais1NoFim, chanceMais10NoFim,
-//                     diferentesAoFim}]: one per search, always present
+//                     diferentesAoFim}]: one per search, always present, while the searches
+//                     fit the axis's 910 units; past that one per unit, spanning the searches
+//                     x0 to x1 (counted from 0) with the last one's figures
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+
+#include <malloc.h>
 
 #include <exception>
 #include <string>
@@ -88,10 +95,17 @@ private:
     TSessaoDaPagina sessao_;
 };
 
+// The bytes handed out by the module's allocator and not yet given back.
+double MemoriaEmUso()
+{
+    return static_cast<double>(mallinfo().uordblks);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(casas)
 {
+    emscripten::function("memoriaEmUso", &MemoriaEmUso);
     emscripten::class_<TSessaoLigada>("Sessao")
         .constructor<std::uint32_t>()
         .function("abrirCenario", &TSessaoLigada::AbrirCenario)

@@ -310,6 +310,13 @@ assert tags.count("rect") <= 6 * 910 + 100, tags.count("rect")
 assert tags.count("polyline") + tags.count("path") <= 3 * 910, tags.count("polyline")
 PY
 ok "10000 searches: $(stat -c %s "$tmp/dezmil.svg") bytes of SVG, drawn in $dezmil KiB (PNG: $dezmilpng KiB)"
+# Ten times as many searches take no more memory to keep and draw: the run's store holds the
+# last searches' trials and a bounded summary of the rest (a generous 16 MB of slack).
+(echo scenario; yes search | head -n 100000) >"$tmp/cemmil.txt"
+cemmil=$(peak_kib --format none --plot "$tmp/cemmil.png" --actions "$tmp/cemmil.txt") || fail "100000 searches drawn: it failed"
+[ "${cemmil:-999999}" -lt $((dezmilpng + 16384)) ] ||
+  fail "100000 searches drawn in $cemmil KiB, 10000 in $dezmilpng KiB: memory grows with the run"
+ok "100000 searches drawn in $cemmil KiB (10000: $dezmilpng KiB)"
 }
 
 grupo_files() {

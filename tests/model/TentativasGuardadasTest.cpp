@@ -4,6 +4,7 @@
 // the levels it shares figures over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -126,4 +127,150 @@ TEST(TentativasGuardadas, GiveBackEveryTrialAsAdded)
     EXPECT_TRUE(guardadas.empty());
     guardadas.push_back(linhas[3]);
     EsperarIgual(guardadas.at(0), linhas[3], 0);
+}
+
+namespace {
+
+// A trial of search `busca` (scenario 1), the `k`-th of its three levels' worth of trials: its
+// draw and the houses' figures vary with both, so that a trial read back wrong shows.
+TLinhaDeRastro TentativaDaBusca(int busca, std::int32_t k, std::int32_t porBusca)
+{
+    TLinhaDeRastro l{.cenario = 1, .busca = busca, .tentativa = {}, .diferentes = {busca % 7, k, 12 - k}};
+    TTentativa& t = l.tentativa;
+    t.nivel = k / 3 + 1;
+    t.temperatura = 1000.0L / (1 << (k / 3));
+    t.sorteouFracao = (k + busca) % 4 != 0;
+    // Draws spread over [0, 1) by a multiplicative hash of the trial's place.
+    t.r = static_cast<std::int32_t>(static_cast<std::uint64_t>(busca * 1000 + k) * std::uint64_t{2654435761} %
+                                    std::uint64_t{100000000});
+    t.x = static_cast<long double>(t.r) / 100000000.0L;
+    t.y = 1;
+    t.mantida = t.x < 0.5L;
+    t.custoAnterior = t.custoNovo = 3250;
+    t.sorteios = busca * porBusca + k; // tells each trial of the run apart
+    return l;
+}
+
+} // namespace
+
+// However long the run, the store holds every trial of the last 50 searches, reads them back as
+// added, refuses older ones with a clear error, and keeps a bounded number of summaries that
+// still cover the whole run, each standing for as many searches, the last being the last search.
+class TentativasGuardadasLimitadas : public testing::TestWithParam<int> {};
+
+TEST_P(TentativasGuardadasLimitadas, HoldTheLastSearchesAndABoundedSummary)
+{
+    constexpr std::int32_t kPorBusca = 6;
+    constexpr std::int32_t kUmaDiferenca = 50;
+    const int buscas = GetParam();
+    TTentativasGuardadas g;
+    for (int b = 1; b <= buscas; ++b)
+        for (std::int32_t k = 0; k < kPorBusca; ++k)
+            g.push_back(TentativaDaBusca(b, k, kPorBusca), kUmaDiferenca);
+
+    const auto guardadas =
+        std::min<std::size_t>(static_cast<std::size_t>(buscas), TTentativasGuardadas::kBuscasGuardadas);
+    ASSERT_EQ(g.size(), static_cast<std::size_t>(buscas * kPorBusca)) << "trials keep their place in the run";
+    ASSERT_EQ(g.size() - g.Primeira(), guardadas * kPorBusca) << "only the last searches' trials are held";
+    for (std::size_t i = g.Primeira(); i < g.size(); ++i) {
+        const int busca = static_cast<int>(i / kPorBusca) + 1;
+        const auto k = static_cast<std::int32_t>(i % kPorBusca);
+        ASSERT_NO_FATAL_FAILURE(EsperarIgual(g[i], TentativaDaBusca(busca, k, kPorBusca), i));
+    }
+    EXPECT_EQ(g.begin().Indice(), g.Primeira()) << "a walk starts at the first kept trial";
+    if (g.Primeira() > 0) {
+        EXPECT_THROW(g[g.Primeira() - 1], std::out_of_range);
+        EXPECT_THROW(g.Diferentes(0, 0), std::out_of_range);
+    }
+
+    const std::vector<TBuscaNoPercurso>& resumos = g.Buscas();
+    EXPECT_EQ(g.NumeroDeBuscas(), static_cast<std::size_t>(buscas));
+    EXPECT_LE(resumos.size(), TTentativasGuardadas::kResumosNoMaximo);
+    ASSERT_FALSE(resumos.empty());
+    std::size_t tentativa = 0, ordem = 0;
+    for (std::size_t r = 0; r < resumos.size(); ++r) {
+        const TBuscaNoPercurso& b = resumos[r];
+        SCOPED_TRACE(testing::Message() << "summary " << r);
+        EXPECT_EQ(b.inicio, tentativa);
+        EXPECT_EQ(b.ordem, ordem);
+        EXPECT_EQ(b.fim - b.inicio, b.juntas * kPorBusca);
+        EXPECT_EQ(b.primeiraBusca, static_cast<int>(b.ordem) + 1);
+        EXPECT_EQ(b.busca, static_cast<int>(b.ordem + b.juntas)) << "its figures are its last search's";
+        if (r + 1 < resumos.size()) {
+            EXPECT_EQ(b.juntas, resumos.front().juntas) << "every whole summary spans as many searches";
+        }
+        tentativa = b.fim;
+        ordem += b.juntas;
+    }
+    EXPECT_EQ(tentativa, g.size());
+    EXPECT_EQ(ordem, static_cast<std::size_t>(buscas));
+    // The last search summed up from its own trials.
+    const TBuscaNoPercurso& ultima = resumos.back();
+    int sorteadas = 0, mantidas = 0;
+    for (std::int32_t k = 0; k < kPorBusca; ++k) {
+        const TTentativa t = TentativaDaBusca(buscas, k, kPorBusca).tentativa;
+        sorteadas += t.sorteouFracao ? 1 : 0;
+        mantidas += t.sorteouFracao && t.mantida ? 1 : 0;
+    }
+    EXPECT_EQ(ultima.sorteadas, sorteadas);
+    EXPECT_EQ(ultima.mantidas, mantidas);
+    EXPECT_EQ(ultima.diferentesAoFim, TentativaDaBusca(buscas, kPorBusca - 1, kPorBusca).diferentes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, TentativasGuardadasLimitadas, testing::Values(1, 50, 51, 4096, 4097, 100000));
+
+// Each search's summary counts what its trials say: draws, kept ones, the draws below what an
+// exchange costing one more mismatch (or ten more) would have met at their level, its
+// temperatures and levels, and the houses after its last trial. The store's own figures (most
+// houses, whether any cost changed) follow the trials too.
+TEST(TentativasGuardadas, SumEachSearchUpFromItsTrials)
+{
+    constexpr std::int32_t kPorBusca = 9;
+    constexpr std::int32_t kUmaDiferenca = 50;
+    TTentativasGuardadas g;
+    std::vector<TLinhaDeRastro> linhas;
+    for (int b = 1; b <= 3; ++b)
+        for (std::int32_t k = 0; k < kPorBusca; ++k) {
+            linhas.push_back(TentativaDaBusca(b, k, kPorBusca));
+            g.push_back(linhas.back(), kUmaDiferenca);
+        }
+    EXPECT_FALSE(g.CustoMudou());
+    EXPECT_EQ(g.MaisCasas(), 3u);
+    ASSERT_EQ(g.Buscas().size(), 3u);
+    for (const TBuscaNoPercurso& b : g.Buscas()) {
+        SCOPED_TRACE(testing::Message() << "search " << b.busca);
+        int sorteadas = 0, mantidas = 0, abaixoDeUma = 0, abaixoDeDez = 0, niveis = 0;
+        long double menor = 1e30L, maior = 0;
+        for (std::size_t i = b.inicio; i < b.fim; ++i) {
+            const TTentativa& t = linhas[i].tentativa;
+            EXPECT_EQ(linhas[i].busca, b.busca);
+            menor = std::min(menor, t.temperatura);
+            maior = std::max(maior, t.temperatura);
+            niveis = std::max(niveis, t.nivel);
+            if (!t.sorteouFracao)
+                continue;
+            ++sorteadas;
+            mantidas += t.mantida ? 1 : 0;
+            abaixoDeUma += t.x < std::exp(-kUmaDiferenca / t.temperatura) ? 1 : 0;
+            abaixoDeDez += t.x < std::exp(-10 * kUmaDiferenca / t.temperatura) ? 1 : 0;
+        }
+        EXPECT_EQ(b.fim - b.inicio, static_cast<std::size_t>(kPorBusca));
+        EXPECT_EQ((std::vector{b.sorteadas, b.mantidas, b.abaixoDeUma, b.abaixoDeDez, b.niveis}),
+                  (std::vector{sorteadas, mantidas, abaixoDeUma, abaixoDeDez, niveis}));
+        EXPECT_GT(b.abaixoDeUma, b.abaixoDeDez) << "the fixture must tell the two thresholds apart";
+        EXPECT_EQ(b.menorTemperatura, menor);
+        EXPECT_EQ(b.maiorTemperatura, maior);
+        EXPECT_EQ(b.diferentesAoFim, linhas[b.fim - 1].diferentes);
+    }
+    TLinhaDeRastro mudou = TentativaDaBusca(4, 0, kPorBusca);
+    mudou.tentativa.custoNovo = 3300;
+    mudou.diferentes.push_back(1);
+    g.push_back(mudou, kUmaDiferenca);
+    EXPECT_TRUE(g.CustoMudou());
+    EXPECT_EQ(g.MaisCasas(), 4u);
+
+    g.clear();
+    EXPECT_TRUE(g.Buscas().empty());
+    EXPECT_EQ(g.NumeroDeBuscas(), 0u);
+    EXPECT_FALSE(g.CustoMudou());
 }

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "Percurso.h"
 
@@ -329,4 +332,23 @@ TEST(Percurso, StepsOnceALevelOfEachSearch)
     // Searches of one level each: a step a search.
     const auto umNivel = [](std::size_t, TLinhaDeRastro& l) { l.tentativa.nivel = 1; };
     EXPECT_EQ(inicios(Degraus(Corrida(3, umNivel))), (std::vector<std::size_t>{0, kPorBusca, 2 * kPorBusca}));
+}
+
+// Powers of ten as a reader writes them, the exponent raised, its sign too.
+TEST(Percurso, WritesPowersOfTenWithRaisedExponents)
+{
+    const std::vector<std::pair<int, std::string>> casos{{0, "10⁰"},   {1, "10¹"},     {6, "10⁶"},     {-2, "10⁻²"},
+                                                         {23, "10²³"}, {-10, "10⁻¹⁰"}, {789, "10⁷⁸⁹"}, {45, "10⁴⁵"}};
+    for (const auto& [expoente, texto] : casos)
+        EXPECT_EQ(PotenciaDeDez(expoente), texto) << expoente;
+}
+
+// The temperature axis spans every search's temperatures in even decades: the button's search
+// runs from 10^7 down to about 0.08, so 10^-2 to 10^8; a run of no search keeps 10^0 to 10^2.
+TEST(Percurso, LaysTheTemperatureAxisOverEveryTemperatureInEvenDecades)
+{
+    const TEixoDaTemperatura botao = EixoDaTemperatura(Percorrer(Corrida(3), kNivel));
+    EXPECT_EQ(std::make_pair(botao.de, botao.ate), std::make_pair(-2, 8));
+    const TEixoDaTemperatura vazio = EixoDaTemperatura(TPercurso{});
+    EXPECT_EQ(std::make_pair(vazio.de, vazio.ate), std::make_pair(0, 2));
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window "Busca" in the page: opened by keyboard (Ctrl+B, or the table's context menu), it
 // draws what the session's grafico() computed and follows each search; Esc closes it and not
-// the results window; it saves the picture as SVG and as PNG; it closes with the results window.
+// the results window; before any search it says so and saves nothing; it saves the picture as SVG
+// and as PNG, named for what it holds; it closes with the results window.
 
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
@@ -10,6 +11,16 @@ import { comPagina, esperarFoco, frmCasasAberta, LIMITE } from './navegador.mjs'
 
 async function tituloDaImagem(pagina) {
   return pagina.$eval('#Busca-figura svg', (svg) => svg.getAttribute('aria-label'));
+}
+
+// What the window shows with no search yet: its sentence, whether a picture stands, and whether
+// each save button is disabled.
+async function semBusca(pagina) {
+  return pagina.evaluate(() => ({
+    texto: document.getElementById('Busca-vazia')?.textContent,
+    svg: document.querySelector('#Busca-figura svg') !== null,
+    guardar: ['GuardarSVG', 'GuardarPNG'].map((id) => document.getElementById(id).disabled),
+  }));
 }
 
 // Presses the focused button with a key and takes what it downloads.
@@ -26,10 +37,10 @@ test('the picture follows the searches, by keyboard, and closes alone with Esc',
     await pagina.keyboard.press('Shift+F10');
     await esperarFoco(pagina, 'VerABusca');
     await pagina.keyboard.press('Enter');
-    await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
+    await pagina.waitForSelector('#Busca[open] #Busca-vazia', { timeout: LIMITE });
     await esperarFoco(pagina, 'Busca-fechar');
-    assert.equal(await tituloDaImagem(pagina), 'Recozimento simulado: 0 buscas do cenário 1');
-    assert.equal(await pagina.$$eval('#Busca-figura svg path', (p) => p.length), 0);
+    // Before any search: no picture, a sentence that says so, nothing to save.
+    assert.deepEqual(await semBusca(pagina), { texto: 'Ainda sem busca neste cenário.', svg: false, guardar: [true, true] });
 
     // A search while the picture is open: it is drawn anew, the description follows.
     await pagina.click('#BitBtn1');
@@ -58,8 +69,8 @@ test('the picture follows the searches, by keyboard, and closes alone with Esc',
     assert.equal(await pagina.$eval('#Busca', (b) => b.open), false);
     await pagina.click('#Button1');
     await pagina.keyboard.press('Control+b');
-    await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
-    assert.equal(await tituloDaImagem(pagina), 'Recozimento simulado: 0 buscas do cenário 2');
+    await pagina.waitForSelector('#Busca[open] #Busca-vazia', { timeout: LIMITE });
+    assert.deepEqual(await semBusca(pagina), { texto: 'Ainda sem busca neste cenário.', svg: false, guardar: [true, true] });
   });
 });
 
@@ -78,7 +89,7 @@ test('the picture is saved as SVG and as PNG, by keyboard', async () => {
     await pagina.keyboard.press('Shift+Tab');
     await esperarFoco(pagina, 'GuardarSVG');
     const svg = await guardar(pagina, 'Space');
-    assert.equal(svg.nome, 'busca.svg');
+    assert.equal(svg.nome, 'busca-cenario-1-1-busca.svg', 'the name says what the picture holds');
     const texto = svg.conteudo.toString('utf8');
     assert.match(texto, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg xmlns="http:\/\/www.w3.org\/2000\/svg"/);
     assert.match(texto, /<title>Recozimento simulado: 1 busca do cenário 1<\/title>/);
@@ -86,7 +97,7 @@ test('the picture is saved as SVG and as PNG, by keyboard', async () => {
     await pagina.keyboard.press('Tab');
     await esperarFoco(pagina, 'GuardarPNG');
     const png = await guardar(pagina, 'Enter');
-    assert.equal(png.nome, 'busca.png');
+    assert.equal(png.nome, 'busca-cenario-1-1-busca.png');
     assert.deepEqual([...png.conteudo.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
     // Twice the picture's size, read from the PNG's header.
     assert.deepEqual([png.conteudo.readUInt32BE(16), png.conteudo.readUInt32BE(20)], [2 * largura, 2 * altura]);

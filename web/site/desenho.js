@@ -76,12 +76,16 @@ function escalaLinear(topo, minimo, maximo) {
 const QUARTOS = [0, 0.25, 0.5, 0.75, 1].map((v) => [v, v.toFixed(2)]);
 
 // Each panel's series as segments [x0, x1) at a value: per level while every trial is drawn,
-// per half search (start, end) once each search is summed up.
+// per half search (start, end) once each search is summed up; a summary standing for several
+// searches of a very long run spans them all, x0 to x1.
 function porNivel(grafico, campo) {
   return grafico.niveis.map((n) => ({ x0: n.inicio, x1: n.fim, y: n[campo] }));
 }
 function porBusca(grafico, inicio, fim) {
-  return grafico.resumos.flatMap((b, i) => [{ x0: i, x1: i + 0.5, y: b[inicio] }, { x0: i + 0.5, x1: i + 1, y: b[fim] }]);
+  return grafico.resumos.flatMap((b) => {
+    const meio = (b.x0 + b.x1) / 2;
+    return [{ x0: b.x0, x1: meio, y: b[inicio] }, { x0: meio, x1: b.x1, y: b[fim] }];
+  });
 }
 
 function painelDaChance(g, topo, grafico, mx) {
@@ -104,13 +108,10 @@ function painelDaTemperatura(g, topo, grafico, mx) {
   const segmentos = grafico.resumido
     ? porBusca(grafico, 'maiorTemperatura', 'menorTemperatura')
     : porNivel(grafico, 'temperatura');
-  const expoentes = segmentos.filter((s) => s.y > 0).map((s) => Math.log10(s.y));
-  const baixo = Math.floor(Math.min(...expoentes, 0));
-  const alto = Math.ceil(Math.max(...expoentes, 1));
-  const escala = escalaLinear(topo, baixo, alto);
+  // The axis's decades and labels as the windows lay them out.
+  const escala = escalaLinear(topo, p.de, p.ate);
   const my = (t) => escala(Math.log10(t));
-  const marcas = [];
-  for (let e = baixo; e <= alto; e += alto - baixo > 6 ? 2 : 1) marcas.push([10 ** e, `10^${e}`]);
+  const marcas = p.marcas.map((m) => [10 ** m.expoente, m.texto]);
   painel(g, topo, p.titulo, p.eixoY, marcas, my, grafico, mx);
   g.append(degraus(segmentos, mx, my, { stroke: COR.linha }));
   g.append(legenda(ESQUERDA + EIXO + 20, topo + 10, [{ marca: traco(COR.linha, false), texto: 'T' }]));
@@ -124,7 +125,7 @@ function painelDosSorteios(g, topo, grafico, mx) {
     // The share kept, and the shares of draws below what a costlier exchange would have met.
     const linhas = [['parteMantida', COR.linha, false], ['parteAbaixoMais1', COR.mais1, false], ['parteAbaixoMais10', COR.mais10, true]];
     for (const [campo, cor, tracejada] of linhas) {
-      const pontos = grafico.resumos.map((b, i) => ({ x: i + 0.5, y: b[campo] })).filter((q) => q.y !== null);
+      const pontos = grafico.resumos.map((b) => ({ x: (b.x0 + b.x1) / 2, y: b[campo] })).filter((q) => q.y !== null);
       g.append(no('polyline', { points: pontos.map((q) => `${mx(q.x).toFixed(2)},${my(q.y).toFixed(2)}`).join(' '), fill: 'none', stroke: cor, 'stroke-width': 1.5, ...(tracejada ? { 'stroke-dasharray': '6 3' } : {}) }));
     }
     g.append(legenda(ESQUERDA + EIXO + 20, topo + 10, linhas.map(([, cor, tracejada], i) => ({ marca: traco(cor, tracejada), texto: p.series[i] }))));
@@ -155,7 +156,7 @@ function painelDasCasas(g, topo, grafico, mx) {
   const casas = grafico.casas;
   const alturaDaCasa = ALTURA_DO_PAINEL / Math.max(casas, 1);
   const colunas = grafico.resumido
-    ? grafico.resumos.map((b, i) => ({ x0: i, x1: i + 1, d: b.diferentesAoFim }))
+    ? grafico.resumos.map((b) => ({ x0: b.x0, x1: b.x1, d: b.diferentesAoFim }))
     : grafico.tentativas.map((t, i) => ({ x0: i, x1: i + 1, d: t.diferentes }));
   const marcasY = [];
   const faixas = no('g');

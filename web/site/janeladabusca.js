@@ -14,10 +14,32 @@ let voltarPara = null;
 
 const descricao = document.getElementById('Busca-descricao');
 
+const guardarSVGBotao = document.getElementById('GuardarSVG');
+const guardarPNGBotao = document.getElementById('GuardarPNG');
+let nomeDoArquivo = 'busca';
+
+// What a saved picture holds, in its name: "busca-cenario-2-3-buscas".
+function nomeDe(grafico) {
+  return `busca-cenario-${grafico.cenario}-${grafico.buscas}-${grafico.buscas === 1 ? 'busca' : 'buscas'}`;
+}
+
 // The picture, and beneath it in words what it shows, which a screen reader hears as the
-// picture's description too.
+// picture's description too. Before any search there is nothing to draw or save: the window
+// says so, and its save buttons are disabled.
 function desenhar(sessao) {
   const grafico = JSON.parse(sessao.grafico());
+  const vazio = grafico.buscas === 0;
+  guardarSVGBotao.disabled = vazio;
+  guardarPNGBotao.disabled = vazio;
+  nomeDoArquivo = nomeDe(grafico);
+  if (vazio) {
+    const aviso = document.createElement('p');
+    aviso.id = 'Busca-vazia';
+    aviso.textContent = grafico.descricao;
+    figura.replaceChildren(aviso);
+    descricao.textContent = '';
+    return;
+  }
   const svg = desenharBusca(grafico);
   svg.setAttribute('aria-describedby', 'Busca-descricao');
   figura.replaceChildren(svg);
@@ -61,5 +83,5 @@ janela.addEventListener('keydown', (evento) => {
     fecharBusca();
   }
 });
-document.getElementById('GuardarSVG').addEventListener('click', tratar(() => guardarSVG(imagem(), 'busca.svg')));
-document.getElementById('GuardarPNG').addEventListener('click', tratar(() => guardarPNG(imagem(), 'busca.png')));
+guardarSVGBotao.addEventListener('click', tratar(() => guardarSVG(imagem(), `${nomeDoArquivo}.svg`)));
+guardarPNGBotao.addEventListener('click', tratar(() => guardarPNG(imagem(), `${nomeDoArquivo}.png`)));

@@ -132,3 +132,25 @@ test('a summary counts the draws below each level\'s what-if thresholds', () => 
     assert.ok(Math.abs(r.parteAbaixoMais10 - mais10) < 1e-12, `search ${r.busca}: ${r.parteAbaixoMais10} against ${mais10}`);
   }
 }));
+
+// A long run in the page keeps the module's memory bounded: the store holds the last searches'
+// trials and a bounded summary of the rest, so 100,000 searches fit in a few megabytes (the
+// WebAssembly memory, which never shrinks, stays far under 100 MB), the picture's JSON stays
+// small, and closing the scenario gives back all it took.
+test('100,000 searches keep the module\'s memory bounded, and closing the scenario gives it back', () => sessao((s) => {
+  const MB = 1024 * 1024;
+  const antes = Casas.memoriaEmUso();
+  s.abrirCenario();
+  for (let i = 0; i < 100000; ++i) s.buscar();
+  const g = s.grafico();
+  const emUso = Casas.memoriaEmUso();
+  assert.ok(emUso - antes < 16 * MB, `${emUso - antes} bytes held after 100,000 searches`);
+  assert.ok(Casas.HEAP8.length < 100 * MB, `the module's memory grew to ${Casas.HEAP8.length} bytes`);
+  assert.ok(g.length < 4 * MB, `the picture's JSON is ${g.length} bytes`);
+  const grafico = vista(g);
+  assert.deepEqual([grafico.buscas, grafico.totalDeTentativas], [100000, 9000000]);
+  assert.equal(grafico.resumos.at(-1).x1, 100000, 'the summaries still reach the last search');
+  assert.ok(grafico.resumos.length <= 910, `${grafico.resumos.length} summaries for an axis 910 units wide`);
+  s.fecharCenario();
+  assert.ok(Casas.memoriaEmUso() - antes < 64 * 1024, `${Casas.memoriaEmUso() - antes} bytes kept after the scenario closed`);
+}));
