@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "JanelaDaBusca.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "Acessibilidade.h"
 #include "Grafico.h"
 #include "LugarDaBusca.h"
 #include "MedidasDoGrafico.h"
@@ -102,9 +104,25 @@ TQuadroDaBusca::TQuadroDaBusca(QWidget* parent) : QWidget(parent)
 
 void TQuadroDaBusca::Definir(const TDadosDoGrafico* dados)
 {
-    // Zoomed in or not: the search zoomed into is done and cannot change, only the whole run grew.
+    // A zoom into an older search would leave the title, the axes and the readout telling of
+    // that search while the run has moved on: the whole run comes back, and a trial picked
+    // inside the zoom means nothing in it.
     dados_ = dados;
+    const bool estavaAmpliado = Ampliado();
+    if (estavaAmpliado) {
+        ampliada_.reset();
+        tentativa_.reset();
+    }
     Mudou();
+    if (estavaAmpliado)
+        emit AmpliacaoMudou();
+}
+
+std::optional<int> TQuadroDaBusca::BuscaAmpliada() const
+{
+    if (!ampliada_ || ampliada_->tentativas.empty())
+        return std::nullopt;
+    return ampliada_->tentativas[0].busca;
 }
 
 const TDadosDoGrafico& TQuadroDaBusca::Mostrados() const
@@ -159,6 +177,7 @@ void TQuadroDaBusca::Selecionar(std::size_t tentativa)
     tentativa_ = std::min(tentativa, Percurso().tentativas - 1);
     update();
     emit FigurasMudaram(Figuras());
+    emit TentativaEscolhida(Figuras());
 }
 
 QString TQuadroDaBusca::Figuras() const
@@ -167,10 +186,28 @@ QString TQuadroDaBusca::Figuras() const
         return Mostrados().tentativas.empty()
                    ? QString()
                    : Texto("Point at a trial (or use the arrow keys) to see its figures; Enter zooms into its "
-                           "search.");
+                           "search, F5 runs the next one.");
     const TLinhaDeRastro& l = Mostrados().tentativas[*tentativa_];
     const TTentativa& t = l.tentativa;
-    QString texto = Texto("Search %1, level %2, temperature %3: ").arg(l.busca).arg(t.nivel).arg(Numero(t.temperatura));
+    QString texto = Texto("Search %1, level %2, temperature %3, trial %4 of %5: ")
+                        .arg(l.busca)
+                        .arg(t.nivel)
+                        .arg(Numero(t.temperatura))
+                        .arg(*tentativa_ + 1)
+                        .arg(Percurso().tentativas);
+    // Houses and nights as the table counts them, from 1.
+    texto += Texto("night %1 of house %2 exchanged with night %3 of house %4, ")
+                 .arg(t.nA + 1)
+                 .arg(t.a + 1)
+                 .arg(t.nB + 1)
+                 .arg(t.b + 1);
+    const std::int64_t mudanca = std::int64_t{t.custoNovo} - t.custoAnterior;
+    texto += Texto("cost %1 to %2 (%3); ")
+                 .arg(t.custoAnterior)
+                 .arg(t.custoNovo)
+                 .arg(mudanca == 0 ? Texto("no change")
+                                   : (mudanca > 0 ? QStringLiteral("+") : QStringLiteral("−")) +
+                                         QString::number(mudanca > 0 ? mudanca : -mudanca));
     if (!t.sorteouFracao)
         return texto + Texto("the cost fell, kept without a draw.");
     texto += Texto("draw %1, threshold %2, %3.")
@@ -192,6 +229,7 @@ void TQuadroDaBusca::Ampliar()
     ampliada_ = std::move(busca);
     tentativa_.reset();
     Mudou();
+    emit AmpliacaoMudou();
 }
 
 void TQuadroDaBusca::Reduzir()
@@ -201,6 +239,7 @@ void TQuadroDaBusca::Reduzir()
     ampliada_.reset();
     tentativa_.reset();
     Mudou();
+    emit AmpliacaoMudou();
 }
 
 void TQuadroDaBusca::Desenhar(QPainter& pintor) const
@@ -285,23 +324,32 @@ TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : 
     setObjectName(QStringLiteral("JanelaDaBusca"));
     setWindowTitle(QStringLiteral("Busca"));
     setAccessibleName(QStringLiteral("Busca"));
-    // A window of its own, transient for the results window (a child of it, so the window
-    // manager keeps it above that window): not modal, with its own close command.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+    // A window of its own, not modal, with its own close command, and of a dialog's type: on X
+    // only a dialog (or a tool window) is declared transient for its parent's window, which is
+    // what keeps it above the results window, whatever is clicked there.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
 
     Quadro = new TQuadroDaBusca(this);
-    SemBusca = new QLabel(Texto("No search yet: each click on \"Simulate Annealing\" in the results window adds one "
-                                "to this picture."),
+    SemBusca = new QLabel(Texto("No search yet: each click on \"Simulate Annealing\" in the results window, or F5 "
+                                "here, adds one to this picture."),
                           this);
     SemBusca->setAlignment(Qt::AlignCenter);
     SemBusca->setWordWrap(true);
+    AvisoDeAmpliacao = new QLabel(this);
+    AvisoDeAmpliacao->setWordWrap(true);
+    AvisoDeAmpliacao->hide();
+    // The readout's accessible name is its text, so that a screen reader finds the figures in it.
     Figuras = new QLabel(this);
     Figuras->setWordWrap(true);
-    Figuras->setAccessibleName(Texto("Figures of the trial"));
+    Figuras->setAccessibleDescription(Texto("Figures of the trial"));
     BotaoGuardar = new QPushButton(Texto("Save picture…"), this);
     BotaoGuardar->setAutoDefault(false);
+    ProximaBusca = new QAction(Texto("Next search"), this);
+    ProximaBusca->setShortcut(QKeySequence(Qt::Key_F5));
+    ProximaBusca->setShortcutContext(Qt::WindowShortcut);
+    addAction(ProximaBusca);
     auto* pilha = new QWidget(this);
     vistas_ = new QStackedLayout(pilha);
     vistas_->addWidget(SemBusca);
@@ -310,10 +358,23 @@ TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : 
     fundo->addWidget(Figuras, 1);
     fundo->addWidget(BotaoGuardar, 0, Qt::AlignRight | Qt::AlignBottom);
     auto* coluna = new QVBoxLayout(this);
+    coluna->addWidget(AvisoDeAmpliacao);
     coluna->addWidget(pilha, 1);
     coluna->addLayout(fundo);
     connect(Quadro, &TQuadroDaBusca::FigurasMudaram, Figuras, &QLabel::setText);
+    // Said as it changes, wherever the focus is: moving along the trials by the keys shows no
+    // new window or focus, and a screen reader would otherwise stay silent.
+    connect(Quadro, &TQuadroDaBusca::TentativaEscolhida, this, [this](const QString& figuras) {
+        if (isVisible())
+            Anunciar(this, figuras);
+    });
+    connect(Quadro, &TQuadroDaBusca::AmpliacaoMudou, this, [this] {
+        MostrarAmpliacao();
+        if (isVisible())
+            Anunciar(this, Quadro->Ampliado() ? Ampliacao() : Texto("The whole run."));
+    });
     connect(BotaoGuardar, &QPushButton::clicked, this, [this] { Tratar([this] { Guardar(); }); });
+    connect(ProximaBusca, &QAction::triggered, this, &TJanelaDaBusca::BuscaPedida);
     resize(960, 760);
     Atualizar();
 }
@@ -324,9 +385,29 @@ void TJanelaDaBusca::Atualizar()
     Quadro->Definir(&dados_);
     vistas_->setCurrentWidget(haBusca ? static_cast<QWidget*>(Quadro) : SemBusca);
     BotaoGuardar->setEnabled(haBusca);
+    MostrarAmpliacao();
+}
+
+QString TJanelaDaBusca::Ampliacao() const
+{
+    const std::optional<int> busca = Quadro->BuscaAmpliada();
+    if (!busca)
+        return {};
+    return Texto("Zoomed into search %1 of %2. Backspace, or another double click, shows the whole run again; so "
+                 "does a new search.")
+        .arg(*busca)
+        .arg(dados_.buscas);
+}
+
+void TJanelaDaBusca::MostrarAmpliacao()
+{
+    // The description is the window's alone: the picture, which takes the focus as the window
+    // opens, is only named, so that a screen reader says the description once.
+    const QString ampliacao = Ampliacao();
+    AvisoDeAmpliacao->setText(ampliacao);
+    AvisoDeAmpliacao->setVisible(!ampliacao.isEmpty());
     const QString descricao = Descricao(dados_, Quadro->PercursoDaCorrida());
-    Quadro->setAccessibleDescription(descricao);
-    setAccessibleDescription(descricao);
+    setAccessibleDescription(ampliacao.isEmpty() ? descricao : ampliacao + QLatin1Char(' ') + descricao);
 }
 
 void TJanelaDaBusca::Posicionar(const QWidget* vizinha)

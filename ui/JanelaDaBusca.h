@@ -13,6 +13,7 @@
 #include "DadosDoGrafico.h"
 #include "Percurso.h"
 
+class QAction;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -21,6 +22,7 @@ class QStackedLayout;
 // The picture, drawn by Qt at the widget's own size and the screen's resolution. The mouse (or
 // Left, Right, Home and End) picks one trial, whose figures it reports; Return or a double click
 // zooms into that trial's search, Backspace or another double click back out to the whole run.
+// A run that grows is shown whole again: the picture follows the run, not an old zoom.
 class TQuadroDaBusca : public QWidget {
     Q_OBJECT
 
@@ -29,7 +31,8 @@ public:
     QSize sizeHint() const override { return {960, 680}; }
     QSize minimumSizeHint() const override { return {640, 400}; }
 
-    // The run drawn; the data stay the caller's. Called again when the run has grown.
+    // The run drawn, whole; the data stay the caller's. Called again when the run has grown and
+    // when the window opens again.
     void Definir(const TDadosDoGrafico* dados);
     // What the picture shows now: the whole run, or the one search zoomed into.
     const TDadosDoGrafico& Mostrados() const;
@@ -45,6 +48,8 @@ public:
     void Ampliar();
     void Reduzir();
     bool Ampliado() const { return ampliada_.has_value(); }
+    // The search zoomed into, numbered within its scenario.
+    std::optional<int> BuscaAmpliada() const;
     // The trial under an x of the widget, if any.
     std::optional<std::size_t> TentativaEm(double x) const;
     // The x of a trial's middle.
@@ -54,6 +59,10 @@ public:
 
 signals:
     void FigurasMudaram(const QString& figuras);
+    // A trial was picked by the mouse, a key or the caller: its figures are worth saying.
+    void TentativaEscolhida(const QString& figuras);
+    // The picture went from the whole run to one search, or back.
+    void AmpliacaoMudou();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,6 +96,8 @@ public:
 
     // Takes in the searches so far: when the window opens and after each search.
     void Atualizar();
+    // What the window says while zoomed into one search, and how to get back; empty otherwise.
+    QString Ampliacao() const;
     // Puts the window beside `vizinha` (the results window), fitted to the screen.
     void Posicionar(const QWidget* vizinha);
     // Saves the picture to the file in the given format; throws std::runtime_error, with the
@@ -96,11 +107,20 @@ public:
     TQuadroDaBusca* Quadro;    // the picture
     QLabel* SemBusca;          // said instead, while there is no search yet
     QLabel* Figuras;           // the picked trial's figures
+    QLabel* AvisoDeAmpliacao;  // shown while zoomed: which search, and how to get back
     QPushButton* BotaoGuardar; // "Guardar imagem…"
+    // F5: the next search, asked of the results window, so that a keyboard user need not leave
+    // this window to run one.
+    QAction* ProximaBusca;
+
+signals:
+    void BuscaPedida();
 
 private:
     // Asks where and as what with Qt's file dialog, then saves.
     void Guardar();
+    // The zoom's notice and the description follow what the picture shows.
+    void MostrarAmpliacao();
 
     const TDadosDoGrafico& dados_;
     QStackedLayout* vistas_;

@@ -80,6 +80,7 @@ void TFrmCasas::VerABuscaClick()
 #ifdef CASAS_COM_GRAFICO
     if (janelaDaBusca_ == nullptr) {
         janelaDaBusca_ = new TJanelaDaBusca(buscas_, this);
+        connect(janelaDaBusca_, &TJanelaDaBusca::BuscaPedida, this, [this] { Tratar([this] { BitBtn1Click(); }); });
         janelaDaBusca_->Posicionar(this);
     } else {
         janelaDaBusca_->Atualizar();

@@ -2,6 +2,7 @@
 // The window "Busca": opened from the table's context menu (by the keyboard) and by its
 // shortcut, it shows the open scenario's searches so far and follows each new one; it changes
 // nothing of the scenario, closes with Esc and with the results window, and saves its picture.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -23,6 +24,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <functional>
 
 #include "Espera.h"
@@ -108,6 +112,71 @@ void NoCenario(const std::function<void(TFrmCasas*)>& passo)
     });
     ClicarEm(Form1->Button1);
     QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
+}
+
+// The words the window draws, read back from an SVG of its picture.
+QByteArray TextoDesenhado(TQuadroDaBusca* quadro)
+{
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&destino);
+    QPainter pintor(&svg);
+    quadro->Desenhar(pintor);
+    pintor.end();
+    return bytes;
+}
+
+// What the program has screen readers say, as they would hear it: the text of each notification
+// the moment it is shown to assistive technology.
+QStringList& Anuncios()
+{
+    static QStringList anuncios;
+    return anuncios;
+}
+
+void OuvirAnuncio(QAccessibleEvent* evento)
+{
+    if (evento->type() != QAccessible::ObjectShow)
+        return;
+    if (QAccessibleInterface* aviso = evento->accessibleInterface();
+        aviso != nullptr && aviso->role() == QAccessible::Notification)
+        Anuncios() << aviso->text(QAccessible::Name);
+}
+
+// Assistive technology listening for the life of the object, as a screen reader does.
+class LeitorDeTela {
+public:
+    LeitorDeTela()
+    {
+        Anuncios().clear();
+        QAccessible::installUpdateHandler(OuvirAnuncio);
+        // Qt tells assistive technology nothing until the platform's accessibility is on; a
+        // screen reader turns it on through the window system, the test directly.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~LeitorDeTela()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        Anuncios().clear();
+    }
+    LeitorDeTela(const LeitorDeTela&) = delete;
+    LeitorDeTela& operator=(const LeitorDeTela&) = delete;
+};
+
+// The window "Busca" of `janela`, opened by its shortcut.
+TJanelaDaBusca* AbrirABusca(TFrmCasas* janela)
+{
+    // Typed in the results window, as a person does once "Busca" has closed.
+    janela->activateWindow();
+    if (!QTest::qWaitForWindowActive(janela, kEsperaMs))
+        return nullptr;
+    Teclar(janela, Qt::Key_B, Qt::ControlModifier);
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(janela->JanelaDaBusca() != nullptr && janela->JanelaDaBusca()->isVisible(), kEsperaMs);
+    }();
+    return janela->JanelaDaBusca();
 }
 
 } // namespace
@@ -217,28 +286,134 @@ private slots:
             QCOMPARE(quadro->Percurso().tentativas, std::size_t{90});
             QCOMPARE(quadro->Mostrados().tentativas.front().busca, 2);
             QVERIFY(!quadro->Tentativa().has_value());
-            // A search made while zoomed in leaves the zoomed search in view, and what a screen
-            // reader hears is the whole run's.
-            ClicarEm(janela->BitBtn1);
-            QVERIFY(quadro->Ampliado());
-            QCOMPARE(quadro->Percurso().tentativas, std::size_t{90});
-            QVERIFY2(busca->accessibleDescription().startsWith("3 buscas de 9 níveis de temperatura, 270 tentativas"),
-                     qPrintable(busca->accessibleDescription()));
             Teclar(quadro, Qt::Key_Backspace);
             QVERIFY(!quadro->Ampliado());
-            QCOMPARE(quadro->Percurso().tentativas, std::size_t{270});
+            QCOMPARE(quadro->Percurso().tentativas, std::size_t{180});
+            ClicarEm(janela->BitBtn1);
 
             // What the window draws is in its language: its words as text, drawn into an SVG.
-            QByteArray bytes;
-            QBuffer destino(&bytes);
-            QSvgGenerator svg;
-            svg.setOutputDevice(&destino);
-            QPainter pintor(&svg);
-            quadro->Desenhar(pintor);
-            pintor.end();
+            const QByteArray bytes = TextoDesenhado(quadro);
             QVERIFY2(bytes.contains("Recozimento simulado: 3 buscas do cenário 1"), bytes.left(2000).constData());
             QVERIFY(bytes.contains("Temperatura, a descer nível a nível"));
             QVERIFY(!bytes.contains("Simulated annealing"));
+        });
+    }
+
+    // After each sequence of actions, the picture's title counts the searches it shows and the
+    // window's description says what a screen reader needs: the whole run's searches, and, while
+    // zoomed, which search and how to get back. A new search, or the window opened again,
+    // shows the whole run.
+    void itFollowsTheRun_data()
+    {
+        QTest::addColumn<QStringList>("acoes");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("descricao");
+        const QString uma = "Recozimento simulado: 1 busca do cenário 1";
+        const QString duas = "Recozimento simulado: 2 buscas do cenário 1";
+        const QString tres = "Recozimento simulado: 3 buscas do cenário 1";
+        const QString ampliadaNa1De2 = "Ampliada na busca 1 de 2. Backspace, ou outro duplo clique, mostra de novo a "
+                                       "corrida inteira; uma nova busca também. 2 buscas de 9";
+        QTest::newRow("search") << QStringList{"busca"} << uma << "1 busca de 9";
+        QTest::newRow("zoom") << QStringList{"busca", "busca", "ampliar"} << uma << ampliadaNa1De2;
+        QTest::newRow("zoom, Backspace") << QStringList{"busca", "busca", "ampliar", "voltar"} << duas
+                                         << "2 buscas de 9";
+        QTest::newRow("zoom, search") << QStringList{"busca", "busca", "ampliar", "busca"} << tres << "3 buscas de 9";
+        QTest::newRow("zoom, Esc, Ctrl+B")
+            << QStringList{"busca", "busca", "ampliar", "esc", "ctrlb"} << duas << "2 buscas de 9";
+        QTest::newRow("zoom, Esc, Ctrl+B, search")
+            << QStringList{"busca", "busca", "ampliar", "esc", "ctrlb", "busca"} << tres << "3 buscas de 9";
+        QTest::newRow("zoom, Esc, search, Ctrl+B")
+            << QStringList{"busca", "ampliar", "esc", "busca", "ctrlb"} << duas << "2 buscas de 9";
+        QTest::newRow("F5 from Busca") << QStringList{"f5", "f5"} << duas << "2 buscas de 9";
+        QTest::newRow("zoom, F5") << QStringList{"busca", "ampliar", "f5"} << duas << "2 buscas de 9";
+    }
+    void itFollowsTheRun()
+    {
+        QFETCH(QStringList, acoes);
+        QFETCH(QString, titulo);
+        QFETCH(QString, descricao);
+        NoCenario([&](TFrmCasas* janela) {
+            TJanelaDaBusca* busca = AbrirABusca(janela);
+            QVERIFY(busca != nullptr);
+            TQuadroDaBusca* quadro = busca->Quadro;
+            for (const QString& acao : acoes) {
+                if (acao == "busca") {
+                    ClicarEm(janela->BitBtn1);
+                } else if (acao == "ampliar") { // the first search's first trial, then Return
+                    quadro->setFocus();
+                    Teclar(busca, Qt::Key_Home);
+                    Teclar(busca, Qt::Key_Return);
+                    QVERIFY(quadro->Ampliado());
+                } else if (acao == "voltar") {
+                    Teclar(busca, Qt::Key_Backspace);
+                } else if (acao == "esc") {
+                    Teclar(busca, Qt::Key_Escape);
+                    QTRY_VERIFY_WITH_TIMEOUT(!busca->isVisible(), kEsperaMs);
+                } else if (acao == "ctrlb") {
+                    QCOMPARE(AbrirABusca(janela), busca);
+                } else if (acao == "f5") {
+                    Teclar(busca, Qt::Key_F5);
+                } else {
+                    QFAIL(qPrintable("unknown action " + acao));
+                }
+            }
+            const QByteArray desenho = TextoDesenhado(quadro);
+            QVERIFY2(desenho.contains(titulo.toUtf8()), qPrintable(titulo));
+            QVERIFY2(busca->accessibleDescription().startsWith(descricao), qPrintable(busca->accessibleDescription()));
+            const bool ampliada = descricao.startsWith("Ampliada");
+            QCOMPARE(quadro->Ampliado(), ampliada);
+            QCOMPARE(busca->AvisoDeAmpliacao->isVisible(), ampliada);
+            QCOMPARE(busca->AvisoDeAmpliacao->text(), busca->Ampliacao());
+            // The searches are the results window's, whichever window asked for them.
+            QCOMPARE(janela->Buscas().buscas, static_cast<int>(acoes.count("busca") + acoes.count("f5")));
+        });
+    }
+
+    // Moving along the trials, and zooming in and out, is said by a screen reader as it happens:
+    // the trial's number, the houses and nights exchanged and the cost's change.
+    void theReadoutIsAnnounced()
+    {
+        const LeitorDeTela leitor;
+        NoCenario([](TFrmCasas* janela) {
+            ClicarEm(janela->BitBtn1);
+            TJanelaDaBusca* busca = AbrirABusca(janela);
+            QVERIFY(busca != nullptr);
+            TQuadroDaBusca* quadro = busca->Quadro;
+            quadro->setFocus();
+            Anuncios().clear();
+            Teclar(busca, Qt::Key_End);
+            QTRY_COMPARE_WITH_TIMEOUT(Anuncios().size(), qsizetype{1}, kEsperaMs);
+            const TTentativa& t = janela->Buscas().tentativas[89].tentativa;
+            char temperatura[32];
+            std::snprintf(temperatura, sizeof temperatura, "%.4Lg", t.temperatura);
+            const QString esperado =
+                QStringLiteral(
+                    "Busca 1, nível 9, temperatura %1, tentativa 90 de 90: noite %2 da casa %3 trocada com a "
+                    "noite %4 da casa %5, custo de %6 para %6 (sem mudança); ")
+                    .arg(temperatura)
+                    .arg(t.nA + 1)
+                    .arg(t.a + 1)
+                    .arg(t.nB + 1)
+                    .arg(t.b + 1)
+                    .arg(t.custoAnterior);
+            QVERIFY2(Anuncios().front().startsWith(esperado), qPrintable(Anuncios().front() + "\n" + esperado));
+            QCOMPARE(Anuncios().front(), busca->Figuras->text());
+            // The readout's text is its accessible name: what a screen reader finds on it.
+            QAccessibleInterface* leitura = QAccessible::queryAccessibleInterface(busca->Figuras);
+            QVERIFY(leitura != nullptr);
+            QCOMPARE(leitura->text(QAccessible::Name), busca->Figuras->text());
+            Teclar(busca, Qt::Key_Left);
+            QTRY_COMPARE_WITH_TIMEOUT(Anuncios().size(), qsizetype{2}, kEsperaMs);
+            QVERIFY2(Anuncios().back().contains("tentativa 89 de 90"), qPrintable(Anuncios().back()));
+            Teclar(busca, Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(Anuncios().size(), qsizetype{3}, kEsperaMs);
+            QCOMPARE(Anuncios().back(), busca->Ampliacao());
+            Teclar(busca, Qt::Key_Backspace);
+            QTRY_COMPARE_WITH_TIMEOUT(Anuncios().size(), qsizetype{4}, kEsperaMs);
+            QCOMPARE(Anuncios().back(), QString("A corrida inteira."));
+            // The description belongs to the window alone, so that it is read once as it opens.
+            QVERIFY(!busca->accessibleDescription().isEmpty());
+            QCOMPARE(quadro->accessibleDescription(), QString());
         });
     }
 
