@@ -410,7 +410,7 @@ void TJanelaDaBusca::MostrarAmpliacao()
     setAccessibleDescription(ampliacao.isEmpty() ? descricao : ampliacao + QLatin1Char(' ') + descricao);
 }
 
-void TJanelaDaBusca::Posicionar(const QWidget* vizinha)
+void TJanelaDaBusca::Posicionar(const QWidget* vizinha, const QList<const QWidget*>& deixarVer)
 {
     const QScreen* tela = vizinha->screen();
     if (tela == nullptr)
@@ -421,7 +421,10 @@ void TJanelaDaBusca::Posicionar(const QWidget* vizinha)
     const QRect cliente = vizinha->geometry();
     const QMargins margens(cliente.left() - moldura.left(), cliente.top() - moldura.top(),
                            moldura.right() - cliente.right(), moldura.bottom() - cliente.bottom());
-    setGeometry(LugarDaBusca(tela->availableGeometry(), moldura, QSize(960, 760), minimumSizeHint(), margens));
+    QList<QRect> aEvitar;
+    for (const QWidget* w : deixarVer)
+        aEvitar.append(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    setGeometry(LugarDaBusca(tela->availableGeometry(), moldura, QSize(960, 760), minimumSizeHint(), margens, aEvitar));
 }
 
 void TJanelaDaBusca::GuardarImagem(const QString& caminho, TFormatoDoGrafico formato) const

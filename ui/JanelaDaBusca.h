@@ -29,7 +29,9 @@ class TQuadroDaBusca : public QWidget {
 public:
     explicit TQuadroDaBusca(QWidget* parent = nullptr);
     QSize sizeHint() const override { return {960, 680}; }
-    QSize minimumSizeHint() const override { return {640, 400}; }
+    // Small enough that the window fits a 640 x 512 screen (1280 x 1024 at twice the scale) and
+    // the room between the results window's button and its total on an 800 x 600 one.
+    QSize minimumSizeHint() const override { return {480, 260}; }
 
     // The run drawn, whole; the data stay the caller's. Called again when the run has grown and
     // when the window opens again.
@@ -98,8 +100,9 @@ public:
     void Atualizar();
     // What the window says while zoomed into one search, and how to get back; empty otherwise.
     QString Ampliacao() const;
-    // Puts the window beside `vizinha` (the results window), fitted to the screen.
-    void Posicionar(const QWidget* vizinha);
+    // Puts the window beside `vizinha` (the results window), fitted to the screen, covering none
+    // of `deixarVer` (widgets of that window that must stay in view) wherever the screen allows.
+    void Posicionar(const QWidget* vizinha, const QList<const QWidget*>& deixarVer = {});
     // Saves the picture to the file in the given format; throws std::runtime_error, with the
     // reason, when it cannot be written.
     void GuardarImagem(const QString& caminho, TFormatoDoGrafico formato) const;

@@ -81,7 +81,7 @@ void TFrmCasas::VerABuscaClick()
     if (janelaDaBusca_ == nullptr) {
         janelaDaBusca_ = new TJanelaDaBusca(buscas_, this);
         connect(janelaDaBusca_, &TJanelaDaBusca::BuscaPedida, this, [this] { Tratar([this] { BitBtn1Click(); }); });
-        janelaDaBusca_->Posicionar(this);
+        janelaDaBusca_->Posicionar(this, {BitBtn1, Label1}); // the search's button and total stay in view
     } else {
         janelaDaBusca_->Atualizar();
     }

@@ -495,6 +495,52 @@ private slots:
         QVERIFY(tela.contains(lugar.marginsAdded(moldura)));
     }
 
+    // On the screens the windows are made for, at scales 1 and 2 (a 1280 x 1024 screen at scale 2
+    // is 640 x 512 to the windows), with the results window where it is stored (moved onto the
+    // screen where it would not fit): "Busca" lies inside the screen, no smaller than its least
+    // size, and covers neither "Simulate Annealing" nor the total wherever the screen has room.
+    void itLeavesTheButtonAndTheTotalInView_data()
+    {
+        QTest::addColumn<QSize>("tela");
+        QTest::addColumn<bool>("haLugar");
+        QTest::newRow("800x600") << QSize(800, 600) << true;
+        QTest::newRow("1024x768") << QSize(1024, 768) << true;
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << true;
+        QTest::newRow("1280x1024 at scale 2") << QSize(640, 512) << true;
+        // Smaller than the results window itself: its button and total may be off the screen,
+        // and no room clear of them holds the picture's least size.
+        QTest::newRow("1024x768 at scale 2") << QSize(512, 384) << false;
+        QTest::newRow("800x600 at scale 2") << QSize(400, 300) << false;
+    }
+    void itLeavesTheButtonAndTheTotalInView()
+    {
+        QFETCH(QSize, tela);
+        QFETCH(bool, haLugar);
+        const TDadosDoGrafico semBusca;
+        const TJanelaDaBusca busca(semBusca, nullptr);
+        const QSize minimo = busca.minimumSizeHint();
+        const QMargins moldura(4, 20, 4, 4);
+        const QRect area(QPoint(0, 0), tela);
+        // The results window's frame at its stored place, moved up and left just enough to fit.
+        QRect resultados(33, 32, 696 + 8, 480 + 24);
+        resultados.moveTo(std::max(0, std::min(resultados.left(), tela.width() - resultados.width())),
+                          std::max(0, std::min(resultados.top(), tela.height() - resultados.height())));
+        const QPoint cliente = resultados.topLeft() + QPoint(moldura.left(), moldura.top());
+        const QRect botao(cliente + QPoint(312, 16), QSize(147, 25));
+        const QRect total(cliente + QPoint(184, 408), QSize(32, 15));
+        const QRect lugar = LugarDaBusca(area, resultados, QSize(960, 760), minimo, moldura, {botao, total});
+        const QRect janela = lugar.marginsAdded(moldura);
+        const QString onde = QDebug::toString(janela);
+        QVERIFY2(area.contains(janela), qPrintable(onde));
+        QVERIFY2(lugar.width() >= std::min(minimo.width(), tela.width() - 8) &&
+                     lugar.height() >= std::min(minimo.height(), tela.height() - 24),
+                 qPrintable(onde));
+        if (haLugar) {
+            QVERIFY2(!janela.intersects(botao), qPrintable(onde));
+            QVERIFY2(!janela.intersects(total), qPrintable(onde));
+        }
+    }
+
     // The chosen type decides the format of a name without a picture's extension; a name whose
     // extension is the other type's disagrees.
     void theChosenTypeDecidesTheFormat_data()
