@@ -2,10 +2,12 @@
 // The window "Busca": opened from the table's context menu (by the keyboard) and by its
 // shortcut, it shows the open scenario's searches so far and follows each new one; it changes
 // nothing of the scenario, closes with Esc and with the results window, and saves its picture.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -164,6 +166,39 @@ public:
     LeitorDeTela(const LeitorDeTela&) = delete;
     LeitorDeTela& operator=(const LeitorDeTela&) = delete;
 };
+
+// Every text a person or a screen reader meets in a window: captions, tooltips, accessible
+// names and descriptions, the entries of lists and combo boxes, and the headers and items that
+// views show.
+QStringList TextosDaJanela(QWidget* janela)
+{
+    QStringList textos{janela->windowTitle()};
+    QList<QWidget*> widgets = janela->findChildren<QWidget*>();
+    widgets.prepend(janela);
+    for (QWidget* w : widgets) {
+        textos << w->toolTip() << w->accessibleName() << w->accessibleDescription() << w->whatsThis();
+        if (auto* rotulo = qobject_cast<QLabel*>(w))
+            textos << rotulo->text();
+        else if (auto* botao = qobject_cast<QAbstractButton*>(w))
+            textos << botao->text();
+        else if (auto* lista = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < lista->count(); ++i)
+                textos << lista->itemText(i);
+        if (auto* vista = qobject_cast<QAbstractItemView*>(w); vista != nullptr && vista->model() != nullptr) {
+            const QAbstractItemModel* modelo = vista->model();
+            for (int c = 0; c < modelo->columnCount(vista->rootIndex()); ++c) {
+                textos << modelo->headerData(c, Qt::Horizontal).toString();
+                for (int r = 0; r < modelo->rowCount(vista->rootIndex()); ++r)
+                    textos << modelo->index(r, c, vista->rootIndex()).data().toString()
+                           << modelo->index(r, c, vista->rootIndex()).data(Qt::ToolTipRole).toString();
+            }
+        }
+    }
+    for (QAction* acao : janela->findChildren<QAction*>())
+        textos << acao->text() << acao->toolTip();
+    textos.removeAll(QString());
+    return textos;
+}
 
 // The window "Busca" of `janela`, opened by its shortcut.
 TJanelaDaBusca* AbrirABusca(TFrmCasas* janela)
@@ -539,6 +574,75 @@ private slots:
             QVERIFY2(!janela.intersects(botao), qPrintable(onde));
             QVERIFY2(!janela.intersects(total), qPrintable(onde));
         }
+    }
+
+    // The save dialog speaks Portuguese in all it shows and tells a screen reader: none of Qt's
+    // English words (whole texts, with the shortcut marks and colons taken off) is left, and no
+    // misspelling of Debian's catalogue.
+    void theSaveDialogIsAllPortuguese()
+    {
+        QTemporaryDir pasta; // a folder with a folder in it: the file list shows a folder's type
+        QVERIFY(pasta.isValid() && QDir(pasta.path()).mkdir("imagens"));
+        NoCenario([&](TFrmCasas* janela) {
+            ClicarEm(janela->BitBtn1);
+            TJanelaDaBusca* busca = AbrirABusca(janela);
+            QVERIFY(busca != nullptr);
+            QStringList textos;
+            QuandoAbrir<QFileDialog>([&](QFileDialog* dialogo) {
+                dialogo->setDirectory(pasta.path());
+                // The folder is read in the background: its one entry shows once it is read.
+                QTRY_VERIFY_WITH_TIMEOUT(TextosDaJanela(dialogo).contains("imagens"), kEsperaMs);
+                textos = TextosDaJanela(dialogo);
+                dialogo->reject();
+            });
+            busca->BotaoGuardar->click(); // returns once the dialog has closed
+            QVERIFY(!textos.isEmpty());
+            const QStringList ingles{"Look in",
+                                     "Computer",
+                                     "Folder",
+                                     "Back",
+                                     "Forward",
+                                     "Files",
+                                     "Sidebar",
+                                     "Parent Directory",
+                                     "Create New Folder",
+                                     "List View",
+                                     "Detail View",
+                                     "File name",
+                                     "Files of type",
+                                     "Name",
+                                     "Size",
+                                     "Type",
+                                     "Date Modified",
+                                     "Save",
+                                     "Cancel",
+                                     "Save As",
+                                     "File Folder",
+                                     "Save picture",
+                                     "New Folder",
+                                     "Show hidden files",
+                                     "Rename",
+                                     "Delete",
+                                     "Recent Places",
+                                     "My Computer",
+                                     "Go back",
+                                     "Go forward",
+                                     "Go to the parent directory",
+                                     "Create a New Folder",
+                                     "Change to list view mode",
+                                     "Change to detail view mode",
+                                     "List of places and bookmarks"};
+            QStringList achados;
+            for (QString texto : textos) {
+                texto.remove('&');
+                if (texto.endsWith(':'))
+                    texto.chop(1);
+                if (ingles.contains(texto) || texto.startsWith("Show ") || texto.contains("FIcheiros"))
+                    achados << texto;
+            }
+            achados.removeDuplicates();
+            QVERIFY2(achados.isEmpty(), qPrintable(achados.join(" | ") + "\n in: " + textos.join(" | ")));
+        });
     }
 
     // The chosen type decides the format of a name without a picture's extension; a name whose
