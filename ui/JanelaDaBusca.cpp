@@ -174,7 +174,10 @@ void TQuadroDaBusca::Selecionar(std::size_t tentativa)
 {
     if (Percurso().tentativas == 0)
         return;
-    tentativa_ = std::min(tentativa, Percurso().tentativas - 1);
+    const std::size_t escolhida = std::min(tentativa, Percurso().tentativas - 1);
+    if (tentativa_ == escolhida)
+        return; // the mouse moved within one trial: nothing new to show or say
+    tentativa_ = escolhida;
     update();
     emit FigurasMudaram(Figuras());
     emit TentativaEscolhida(Figuras());

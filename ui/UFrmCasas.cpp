@@ -99,6 +99,16 @@ void TFrmCasas::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
+void TFrmCasas::changeEvent(QEvent* event)
+{
+    // "Busca" is transient for this window, yet a window manager may still raise this one over
+    // it when a cell or the title bar is clicked: it is raised again, without the focus.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && janelaDaBusca_ != nullptr &&
+        janelaDaBusca_->isVisible())
+        janelaDaBusca_->raise();
+    QDialog::changeEvent(event);
+}
+
 void TFrmCasas::showEvent(QShowEvent* event)
 {
     // Qt's own show event comes before the window appears on the screen; the window system's
