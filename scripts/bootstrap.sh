@@ -22,6 +22,7 @@ PACKAGES=(
   devscripts                          # hardening-check, on the installed programs
   ninja-build strace                  # the presets' generator; system calls seen by the tests
   qt6-l10n-tools qt6-translations-l10n  # the windows' catalogues, and Qt's own in Portuguese
+  qt6-base-private-dev                # a window test switches on Qt's accessibility to hear what is announced
   orca speech-dispatcher              # a real screen reader, its speech caught in a file
   emscripten chromium nodejs          # the page: the model in WebAssembly, tested headless
   bash-completion zsh fish            # casas-cli's completions, loaded by each shell in the tests

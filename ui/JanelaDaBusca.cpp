@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "JanelaDaBusca.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "Acessibilidade.h"
 #include "Grafico.h"
 #include "LugarDaBusca.h"
 #include "MedidasDoGrafico.h"
@@ -102,9 +104,25 @@ TQuadroDaBusca::TQuadroDaBusca(QWidget* parent) : QWidget(parent)
 
 void TQuadroDaBusca::Definir(const TDadosDoGrafico* dados)
 {
-    // Zoomed in or not: the search zoomed into is done and cannot change, only the whole run grew.
+    // A zoom into an older search would leave the title, the axes and the readout telling of
+    // that search while the run has moved on: the whole run comes back, and a trial picked
+    // inside the zoom means nothing in it.
     dados_ = dados;
+    const bool estavaAmpliado = Ampliado();
+    if (estavaAmpliado) {
+        ampliada_.reset();
+        tentativa_.reset();
+    }
     Mudou();
+    if (estavaAmpliado)
+        emit AmpliacaoMudou();
+}
+
+std::optional<int> TQuadroDaBusca::BuscaAmpliada() const
+{
+    if (!ampliada_ || ampliada_->tentativas.empty())
+        return std::nullopt;
+    return ampliada_->tentativas[0].busca;
 }
 
 const TDadosDoGrafico& TQuadroDaBusca::Mostrados() const
@@ -156,9 +174,13 @@ void TQuadroDaBusca::Selecionar(std::size_t tentativa)
 {
     if (Percurso().tentativas == 0)
         return;
-    tentativa_ = std::min(tentativa, Percurso().tentativas - 1);
+    const std::size_t escolhida = std::min(tentativa, Percurso().tentativas - 1);
+    if (tentativa_ == escolhida)
+        return; // the mouse moved within one trial: nothing new to show or say
+    tentativa_ = escolhida;
     update();
     emit FigurasMudaram(Figuras());
+    emit TentativaEscolhida(Figuras());
 }
 
 QString TQuadroDaBusca::Figuras() const
@@ -167,13 +189,31 @@ QString TQuadroDaBusca::Figuras() const
         return Mostrados().tentativas.empty()
                    ? QString()
                    : Texto("Point at a trial (or use the arrow keys) to see its figures; Enter zooms into its "
-                           "search.");
+                           "search, F5 runs the next one.");
     // A long run keeps the trials of its last searches only.
     if (!Mostrados().tentativas.Guardada(*tentativa_))
         return Texto("An older search: only its summary is kept, not its trials.");
     const TLinhaDeRastro& l = Mostrados().tentativas[*tentativa_];
     const TTentativa& t = l.tentativa;
-    QString texto = Texto("Search %1, level %2, temperature %3: ").arg(l.busca).arg(t.nivel).arg(Numero(t.temperatura));
+    QString texto = Texto("Search %1, level %2, temperature %3, trial %4 of %5: ")
+                        .arg(l.busca)
+                        .arg(t.nivel)
+                        .arg(Numero(t.temperatura))
+                        .arg(*tentativa_ + 1)
+                        .arg(Percurso().tentativas);
+    // Houses as the table names them ("Casa 0" first); nights counted from 1 within their house.
+    texto += Texto("night %1 of house %2 exchanged with night %3 of house %4, ")
+                 .arg(t.nA + 1)
+                 .arg(t.a)
+                 .arg(t.nB + 1)
+                 .arg(t.b);
+    const std::int64_t mudanca = std::int64_t{t.custoNovo} - t.custoAnterior;
+    texto += Texto("cost %1 to %2 (%3); ")
+                 .arg(t.custoAnterior)
+                 .arg(t.custoNovo)
+                 .arg(mudanca == 0 ? Texto("no change")
+                                   : (mudanca > 0 ? QStringLiteral("+") : QStringLiteral("−")) +
+                                         QString::number(mudanca > 0 ? mudanca : -mudanca));
     if (!t.sorteouFracao)
         return texto + Texto("the cost fell, kept without a draw.");
     texto += Texto("draw %1, threshold %2, %3.")
@@ -195,6 +235,7 @@ void TQuadroDaBusca::Ampliar()
     ampliada_ = std::move(busca);
     tentativa_.reset();
     Mudou();
+    emit AmpliacaoMudou();
 }
 
 void TQuadroDaBusca::Reduzir()
@@ -204,6 +245,7 @@ void TQuadroDaBusca::Reduzir()
     ampliada_.reset();
     tentativa_.reset();
     Mudou();
+    emit AmpliacaoMudou();
 }
 
 void TQuadroDaBusca::Desenhar(QPainter& pintor) const
@@ -288,23 +330,32 @@ TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : 
     setObjectName(QStringLiteral("JanelaDaBusca"));
     setWindowTitle(QStringLiteral("Busca"));
     setAccessibleName(QStringLiteral("Busca"));
-    // A window of its own, transient for the results window (a child of it, so the window
-    // manager keeps it above that window): not modal, with its own close command.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+    // A window of its own, not modal, with its own close command, and of a dialog's type: on X
+    // only a dialog (or a tool window) is declared transient for its parent's window, which is
+    // what keeps it above the results window, whatever is clicked there.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
 
     Quadro = new TQuadroDaBusca(this);
-    SemBusca = new QLabel(Texto("No search yet: each click on \"Simulate Annealing\" in the results window adds one "
-                                "to this picture."),
+    SemBusca = new QLabel(Texto("No search yet: each click on \"Simulate Annealing\" in the results window, or F5 "
+                                "here, adds one to this picture."),
                           this);
     SemBusca->setAlignment(Qt::AlignCenter);
     SemBusca->setWordWrap(true);
+    AvisoDeAmpliacao = new QLabel(this);
+    AvisoDeAmpliacao->setWordWrap(true);
+    AvisoDeAmpliacao->hide();
+    // The readout's accessible name is its text, so that a screen reader finds the figures in it.
     Figuras = new QLabel(this);
     Figuras->setWordWrap(true);
-    Figuras->setAccessibleName(Texto("Figures of the trial"));
+    Figuras->setAccessibleDescription(Texto("Figures of the trial"));
     BotaoGuardar = new QPushButton(Texto("Save picture…"), this);
     BotaoGuardar->setAutoDefault(false);
+    ProximaBusca = new QAction(Texto("Next search"), this);
+    ProximaBusca->setShortcut(QKeySequence(Qt::Key_F5));
+    ProximaBusca->setShortcutContext(Qt::WindowShortcut);
+    addAction(ProximaBusca);
     auto* pilha = new QWidget(this);
     vistas_ = new QStackedLayout(pilha);
     vistas_->addWidget(SemBusca);
@@ -313,10 +364,23 @@ TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : 
     fundo->addWidget(Figuras, 1);
     fundo->addWidget(BotaoGuardar, 0, Qt::AlignRight | Qt::AlignBottom);
     auto* coluna = new QVBoxLayout(this);
+    coluna->addWidget(AvisoDeAmpliacao);
     coluna->addWidget(pilha, 1);
     coluna->addLayout(fundo);
     connect(Quadro, &TQuadroDaBusca::FigurasMudaram, Figuras, &QLabel::setText);
+    // Said as it changes, wherever the focus is: moving along the trials by the keys shows no
+    // new window or focus, and a screen reader would otherwise stay silent.
+    connect(Quadro, &TQuadroDaBusca::TentativaEscolhida, this, [this](const QString& figuras) {
+        if (isVisible())
+            Anunciar(this, figuras);
+    });
+    connect(Quadro, &TQuadroDaBusca::AmpliacaoMudou, this, [this] {
+        MostrarAmpliacao();
+        if (isVisible())
+            Anunciar(this, Quadro->Ampliado() ? Ampliacao() : Texto("The whole run."));
+    });
     connect(BotaoGuardar, &QPushButton::clicked, this, [this] { Tratar([this] { Guardar(); }); });
+    connect(ProximaBusca, &QAction::triggered, this, &TJanelaDaBusca::BuscaPedida);
     resize(960, 760);
     Atualizar();
 }
@@ -327,12 +391,32 @@ void TJanelaDaBusca::Atualizar()
     Quadro->Definir(&dados_);
     vistas_->setCurrentWidget(haBusca ? static_cast<QWidget*>(Quadro) : SemBusca);
     BotaoGuardar->setEnabled(haBusca);
-    const QString descricao = Descricao(dados_, Quadro->PercursoDaCorrida());
-    Quadro->setAccessibleDescription(descricao);
-    setAccessibleDescription(descricao);
+    MostrarAmpliacao();
 }
 
-void TJanelaDaBusca::Posicionar(const QWidget* vizinha)
+QString TJanelaDaBusca::Ampliacao() const
+{
+    const std::optional<int> busca = Quadro->BuscaAmpliada();
+    if (!busca)
+        return {};
+    return Texto("Zoomed into search %1 of %2. Backspace, or another double click, shows the whole run again; so "
+                 "does a new search.")
+        .arg(*busca)
+        .arg(dados_.buscas);
+}
+
+void TJanelaDaBusca::MostrarAmpliacao()
+{
+    // The description is the window's alone: the picture, which takes the focus as the window
+    // opens, is only named, so that a screen reader says the description once.
+    const QString ampliacao = Ampliacao();
+    AvisoDeAmpliacao->setText(ampliacao);
+    AvisoDeAmpliacao->setVisible(!ampliacao.isEmpty());
+    const QString descricao = Descricao(dados_, Quadro->PercursoDaCorrida());
+    setAccessibleDescription(ampliacao.isEmpty() ? descricao : ampliacao + QLatin1Char(' ') + descricao);
+}
+
+void TJanelaDaBusca::Posicionar(const QWidget* vizinha, const QList<const QWidget*>& deixarVer)
 {
     const QScreen* tela = vizinha->screen();
     if (tela == nullptr)
@@ -343,7 +427,10 @@ void TJanelaDaBusca::Posicionar(const QWidget* vizinha)
     const QRect cliente = vizinha->geometry();
     const QMargins margens(cliente.left() - moldura.left(), cliente.top() - moldura.top(),
                            moldura.right() - cliente.right(), moldura.bottom() - cliente.bottom());
-    setGeometry(LugarDaBusca(tela->availableGeometry(), moldura, QSize(960, 760), minimumSizeHint(), margens));
+    QList<QRect> aEvitar;
+    for (const QWidget* w : deixarVer)
+        aEvitar.append(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    setGeometry(LugarDaBusca(tela->availableGeometry(), moldura, QSize(960, 760), minimumSizeHint(), margens, aEvitar));
 }
 
 void TJanelaDaBusca::GuardarImagem(const QString& caminho, TFormatoDoGrafico formato) const

@@ -13,6 +13,7 @@
 #include "DadosDoGrafico.h"
 #include "Percurso.h"
 
+class QAction;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -21,15 +22,19 @@ class QStackedLayout;
 // The picture, drawn by Qt at the widget's own size and the screen's resolution. The mouse (or
 // Left, Right, Home and End) picks one trial, whose figures it reports; Return or a double click
 // zooms into that trial's search, Backspace or another double click back out to the whole run.
+// A run that grows is shown whole again: the picture follows the run, not an old zoom.
 class TQuadroDaBusca : public QWidget {
     Q_OBJECT
 
 public:
     explicit TQuadroDaBusca(QWidget* parent = nullptr);
     QSize sizeHint() const override { return {960, 680}; }
-    QSize minimumSizeHint() const override { return {640, 400}; }
+    // Small enough that the window fits a 640 x 512 screen (1280 x 1024 at twice the scale) and
+    // the room between the results window's button and its total on an 800 x 600 one.
+    QSize minimumSizeHint() const override { return {480, 260}; }
 
-    // The run drawn; the data stay the caller's. Called again when the run has grown.
+    // The run drawn, whole; the data stay the caller's. Called again when the run has grown and
+    // when the window opens again.
     void Definir(const TDadosDoGrafico* dados);
     // What the picture shows now: the whole run, or the one search zoomed into.
     const TDadosDoGrafico& Mostrados() const;
@@ -45,6 +50,8 @@ public:
     void Ampliar();
     void Reduzir();
     bool Ampliado() const { return ampliada_.has_value(); }
+    // The search zoomed into, numbered within its scenario.
+    std::optional<int> BuscaAmpliada() const;
     // The trial under an x of the widget, if any.
     std::optional<std::size_t> TentativaEm(double x) const;
     // The x of a trial's middle.
@@ -54,6 +61,10 @@ public:
 
 signals:
     void FigurasMudaram(const QString& figuras);
+    // A trial was picked by the mouse, a key or the caller: its figures are worth saying.
+    void TentativaEscolhida(const QString& figuras);
+    // The picture went from the whole run to one search, or back.
+    void AmpliacaoMudou();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,8 +98,11 @@ public:
 
     // Takes in the searches so far: when the window opens and after each search.
     void Atualizar();
-    // Puts the window beside `vizinha` (the results window), fitted to the screen.
-    void Posicionar(const QWidget* vizinha);
+    // What the window says while zoomed into one search, and how to get back; empty otherwise.
+    QString Ampliacao() const;
+    // Puts the window beside `vizinha` (the results window), fitted to the screen, covering none
+    // of `deixarVer` (widgets of that window that must stay in view) wherever the screen allows.
+    void Posicionar(const QWidget* vizinha, const QList<const QWidget*>& deixarVer = {});
     // Saves the picture to the file in the given format; throws std::runtime_error, with the
     // reason, when it cannot be written.
     void GuardarImagem(const QString& caminho, TFormatoDoGrafico formato) const;
@@ -96,11 +110,20 @@ public:
     TQuadroDaBusca* Quadro;    // the picture
     QLabel* SemBusca;          // said instead, while there is no search yet
     QLabel* Figuras;           // the picked trial's figures
+    QLabel* AvisoDeAmpliacao;  // shown while zoomed: which search, and how to get back
     QPushButton* BotaoGuardar; // "Guardar imagem…"
+    // F5: the next search, asked of the results window, so that a keyboard user need not leave
+    // this window to run one.
+    QAction* ProximaBusca;
+
+signals:
+    void BuscaPedida();
 
 private:
     // Asks where and as what with Qt's file dialog, then saves.
     void Guardar();
+    // The zoom's notice and the description follow what the picture shows.
+    void MostrarAmpliacao();
 
     const TDadosDoGrafico& dados_;
     QStackedLayout* vistas_;

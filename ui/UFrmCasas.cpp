@@ -80,7 +80,8 @@ void TFrmCasas::VerABuscaClick()
 #ifdef CASAS_COM_GRAFICO
     if (janelaDaBusca_ == nullptr) {
         janelaDaBusca_ = new TJanelaDaBusca(buscas_, this);
-        janelaDaBusca_->Posicionar(this);
+        connect(janelaDaBusca_, &TJanelaDaBusca::BuscaPedida, this, [this] { Tratar([this] { BitBtn1Click(); }); });
+        janelaDaBusca_->Posicionar(this, {BitBtn1, Label1}); // the search's button and total stay in view
     } else {
         janelaDaBusca_->Atualizar();
     }
@@ -96,6 +97,16 @@ void TFrmCasas::hideEvent(QHideEvent* event)
     if (!event->spontaneous() && janelaDaBusca_ != nullptr)
         janelaDaBusca_->close();
     QDialog::hideEvent(event);
+}
+
+void TFrmCasas::changeEvent(QEvent* event)
+{
+    // "Busca" is transient for this window, yet a window manager may still raise this one over
+    // it when a cell or the title bar is clicked: it is raised again, without the focus.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && janelaDaBusca_ != nullptr &&
+        janelaDaBusca_->isVisible())
+        janelaDaBusca_->raise();
+    QDialog::changeEvent(event);
 }
 
 void TFrmCasas::showEvent(QShowEvent* event)

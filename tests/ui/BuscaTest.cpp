@@ -2,9 +2,12 @@
 // The window "Busca": opened from the table's context menu (by the keyboard) and by its
 // shortcut, it shows the open scenario's searches so far and follows each new one; it changes
 // nothing of the scenario, closes with Esc and with the results window, and saves its picture.
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +26,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <functional>
 
 #include "Espera.h"
@@ -99,6 +105,104 @@ void Escolher(QFileDialog* dialogo, const QString& caminho)
 void NoCenario(const std::function<void(TFrmCasas*)>& passo)
 {
     NaJanelaDeResultados(passo);
+}
+
+// The words the window draws, read back from an SVG of its picture.
+QByteArray TextoDesenhado(TQuadroDaBusca* quadro)
+{
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&destino);
+    QPainter pintor(&svg);
+    quadro->Desenhar(pintor);
+    pintor.end();
+    return bytes;
+}
+
+// What the program has screen readers say, as they would hear it: the text of each notification
+// the moment it is shown to assistive technology.
+QStringList& Anuncios()
+{
+    static QStringList anuncios;
+    return anuncios;
+}
+
+void OuvirAnuncio(QAccessibleEvent* evento)
+{
+    if (evento->type() != QAccessible::ObjectShow)
+        return;
+    if (QAccessibleInterface* aviso = evento->accessibleInterface();
+        aviso != nullptr && aviso->role() == QAccessible::Notification)
+        Anuncios() << aviso->text(QAccessible::Name);
+}
+
+// Assistive technology listening for the life of the object, as a screen reader does.
+class LeitorDeTela {
+public:
+    LeitorDeTela()
+    {
+        Anuncios().clear();
+        QAccessible::installUpdateHandler(OuvirAnuncio);
+        // Qt tells assistive technology nothing until the platform's accessibility is on; a
+        // screen reader turns it on through the window system, the test directly.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~LeitorDeTela()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        Anuncios().clear();
+    }
+    LeitorDeTela(const LeitorDeTela&) = delete;
+    LeitorDeTela& operator=(const LeitorDeTela&) = delete;
+};
+
+// Every text a person or a screen reader meets in a window: captions, tooltips, accessible
+// names and descriptions, the entries of lists and combo boxes, and the headers and items that
+// views show.
+QStringList TextosDaJanela(QWidget* janela)
+{
+    QStringList textos{janela->windowTitle()};
+    QList<QWidget*> widgets = janela->findChildren<QWidget*>();
+    widgets.prepend(janela);
+    for (QWidget* w : widgets) {
+        textos << w->toolTip() << w->accessibleName() << w->accessibleDescription() << w->whatsThis();
+        if (auto* rotulo = qobject_cast<QLabel*>(w))
+            textos << rotulo->text();
+        else if (auto* botao = qobject_cast<QAbstractButton*>(w))
+            textos << botao->text();
+        else if (auto* lista = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < lista->count(); ++i)
+                textos << lista->itemText(i);
+        if (auto* vista = qobject_cast<QAbstractItemView*>(w); vista != nullptr && vista->model() != nullptr) {
+            const QAbstractItemModel* modelo = vista->model();
+            for (int c = 0; c < modelo->columnCount(vista->rootIndex()); ++c) {
+                textos << modelo->headerData(c, Qt::Horizontal).toString();
+                for (int r = 0; r < modelo->rowCount(vista->rootIndex()); ++r)
+                    textos << modelo->index(r, c, vista->rootIndex()).data().toString()
+                           << modelo->index(r, c, vista->rootIndex()).data(Qt::ToolTipRole).toString();
+            }
+        }
+    }
+    for (QAction* acao : janela->findChildren<QAction*>())
+        textos << acao->text() << acao->toolTip();
+    textos.removeAll(QString());
+    return textos;
+}
+
+// The window "Busca" of `janela`, opened by its shortcut.
+TJanelaDaBusca* AbrirABusca(TFrmCasas* janela)
+{
+    // Typed in the results window, as a person does once "Busca" has closed.
+    janela->activateWindow();
+    if (!QTest::qWaitForWindowActive(janela, kEsperaMs))
+        return nullptr;
+    Teclar(janela, Qt::Key_B, Qt::ControlModifier);
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(janela->JanelaDaBusca() != nullptr && janela->JanelaDaBusca()->isVisible(), kEsperaMs);
+    }();
+    return janela->JanelaDaBusca();
 }
 
 } // namespace
@@ -208,28 +312,134 @@ private slots:
             QCOMPARE(quadro->Percurso().tentativas, std::size_t{90});
             QCOMPARE(quadro->Mostrados().tentativas.front().busca, 2);
             QVERIFY(!quadro->Tentativa().has_value());
-            // A search made while zoomed in leaves the zoomed search in view, and what a screen
-            // reader hears is the whole run's.
-            ClicarEm(janela->BitBtn1);
-            QVERIFY(quadro->Ampliado());
-            QCOMPARE(quadro->Percurso().tentativas, std::size_t{90});
-            QVERIFY2(busca->accessibleDescription().startsWith("3 buscas de 9 níveis de temperatura, 270 tentativas"),
-                     qPrintable(busca->accessibleDescription()));
             Teclar(quadro, Qt::Key_Backspace);
             QVERIFY(!quadro->Ampliado());
-            QCOMPARE(quadro->Percurso().tentativas, std::size_t{270});
+            QCOMPARE(quadro->Percurso().tentativas, std::size_t{180});
+            ClicarEm(janela->BitBtn1);
 
             // What the window draws is in its language: its words as text, drawn into an SVG.
-            QByteArray bytes;
-            QBuffer destino(&bytes);
-            QSvgGenerator svg;
-            svg.setOutputDevice(&destino);
-            QPainter pintor(&svg);
-            quadro->Desenhar(pintor);
-            pintor.end();
+            const QByteArray bytes = TextoDesenhado(quadro);
             QVERIFY2(bytes.contains("Recozimento simulado: 3 buscas do cenário 1"), bytes.left(2000).constData());
             QVERIFY(bytes.contains("Temperatura, a descer nível a nível"));
             QVERIFY(!bytes.contains("Simulated annealing"));
+        });
+    }
+
+    // After each sequence of actions, the picture's title counts the searches it shows and the
+    // window's description says what a screen reader needs: the whole run's searches, and, while
+    // zoomed, which search and how to get back. A new search, or the window opened again,
+    // shows the whole run.
+    void itFollowsTheRun_data()
+    {
+        QTest::addColumn<QStringList>("acoes");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("descricao");
+        const QString uma = "Recozimento simulado: 1 busca do cenário 1";
+        const QString duas = "Recozimento simulado: 2 buscas do cenário 1";
+        const QString tres = "Recozimento simulado: 3 buscas do cenário 1";
+        const QString ampliadaNa1De2 = "Ampliada na busca 1 de 2. Backspace, ou outro duplo clique, mostra de novo a "
+                                       "corrida inteira; uma nova busca também. 2 buscas de 9";
+        QTest::newRow("search") << QStringList{"busca"} << uma << "1 busca de 9";
+        QTest::newRow("zoom") << QStringList{"busca", "busca", "ampliar"} << uma << ampliadaNa1De2;
+        QTest::newRow("zoom, Backspace") << QStringList{"busca", "busca", "ampliar", "voltar"} << duas
+                                         << "2 buscas de 9";
+        QTest::newRow("zoom, search") << QStringList{"busca", "busca", "ampliar", "busca"} << tres << "3 buscas de 9";
+        QTest::newRow("zoom, Esc, Ctrl+B")
+            << QStringList{"busca", "busca", "ampliar", "esc", "ctrlb"} << duas << "2 buscas de 9";
+        QTest::newRow("zoom, Esc, Ctrl+B, search")
+            << QStringList{"busca", "busca", "ampliar", "esc", "ctrlb", "busca"} << tres << "3 buscas de 9";
+        QTest::newRow("zoom, Esc, search, Ctrl+B")
+            << QStringList{"busca", "ampliar", "esc", "busca", "ctrlb"} << duas << "2 buscas de 9";
+        QTest::newRow("F5 from Busca") << QStringList{"f5", "f5"} << duas << "2 buscas de 9";
+        QTest::newRow("zoom, F5") << QStringList{"busca", "ampliar", "f5"} << duas << "2 buscas de 9";
+    }
+    void itFollowsTheRun()
+    {
+        QFETCH(QStringList, acoes);
+        QFETCH(QString, titulo);
+        QFETCH(QString, descricao);
+        NoCenario([&](TFrmCasas* janela) {
+            TJanelaDaBusca* busca = AbrirABusca(janela);
+            QVERIFY(busca != nullptr);
+            TQuadroDaBusca* quadro = busca->Quadro;
+            for (const QString& acao : acoes) {
+                if (acao == "busca") {
+                    ClicarEm(janela->BitBtn1);
+                } else if (acao == "ampliar") { // the first search's first trial, then Return
+                    quadro->setFocus();
+                    Teclar(busca, Qt::Key_Home);
+                    Teclar(busca, Qt::Key_Return);
+                    QVERIFY(quadro->Ampliado());
+                } else if (acao == "voltar") {
+                    Teclar(busca, Qt::Key_Backspace);
+                } else if (acao == "esc") {
+                    Teclar(busca, Qt::Key_Escape);
+                    QTRY_VERIFY_WITH_TIMEOUT(!busca->isVisible(), kEsperaMs);
+                } else if (acao == "ctrlb") {
+                    QCOMPARE(AbrirABusca(janela), busca);
+                } else if (acao == "f5") {
+                    Teclar(busca, Qt::Key_F5);
+                } else {
+                    QFAIL(qPrintable("unknown action " + acao));
+                }
+            }
+            const QByteArray desenho = TextoDesenhado(quadro);
+            QVERIFY2(desenho.contains(titulo.toUtf8()), qPrintable(titulo));
+            QVERIFY2(busca->accessibleDescription().startsWith(descricao), qPrintable(busca->accessibleDescription()));
+            const bool ampliada = descricao.startsWith("Ampliada");
+            QCOMPARE(quadro->Ampliado(), ampliada);
+            QCOMPARE(busca->AvisoDeAmpliacao->isVisible(), ampliada);
+            QCOMPARE(busca->AvisoDeAmpliacao->text(), busca->Ampliacao());
+            // The searches are the results window's, whichever window asked for them.
+            QCOMPARE(janela->Buscas().buscas, static_cast<int>(acoes.count("busca") + acoes.count("f5")));
+        });
+    }
+
+    // Moving along the trials, and zooming in and out, is said by a screen reader as it happens:
+    // the trial's number, the houses and nights exchanged and the cost's change.
+    void theReadoutIsAnnounced()
+    {
+        const LeitorDeTela leitor;
+        NoCenario([](TFrmCasas* janela) {
+            ClicarEm(janela->BitBtn1);
+            TJanelaDaBusca* busca = AbrirABusca(janela);
+            QVERIFY(busca != nullptr);
+            TQuadroDaBusca* quadro = busca->Quadro;
+            quadro->setFocus();
+            Anuncios().clear();
+            Teclar(busca, Qt::Key_End);
+            QTRY_COMPARE_WITH_TIMEOUT(Anuncios().size(), qsizetype{1}, kEsperaMs);
+            const TTentativa& t = janela->Buscas().tentativas[89].tentativa;
+            char temperatura[32];
+            std::snprintf(temperatura, sizeof temperatura, "%.4Lg", t.temperatura);
+            const QString esperado =
+                QStringLiteral(
+                    "Busca 1, nível 9, temperatura %1, tentativa 90 de 90: noite %2 da casa %3 trocada com a "
+                    "noite %4 da casa %5, custo de %6 para %6 (sem mudança); ")
+                    .arg(temperatura)
+                    .arg(t.nA + 1)
+                    .arg(t.a)
+                    .arg(t.nB + 1)
+                    .arg(t.b)
+                    .arg(t.custoAnterior);
+            QVERIFY2(Anuncios().front().startsWith(esperado), qPrintable(Anuncios().front() + "\n" + esperado));
+            QCOMPARE(Anuncios().front(), busca->Figuras->text());
+            // The readout's text is its accessible name: what a screen reader finds on it.
+            QAccessibleInterface* leitura = QAccessible::queryAccessibleInterface(busca->Figuras);
+            QVERIFY(leitura != nullptr);
+            QCOMPARE(leitura->text(QAccessible::Name), busca->Figuras->text());
+            Teclar(busca, Qt::Key_Left);
+            QTRY_COMPARE_WITH_TIMEOUT(Anuncios().size(), qsizetype{2}, kEsperaMs);
+            QVERIFY2(Anuncios().back().contains("tentativa 89 de 90"), qPrintable(Anuncios().back()));
+            Teclar(busca, Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(Anuncios().size(), qsizetype{3}, kEsperaMs);
+            QCOMPARE(Anuncios().back(), busca->Ampliacao());
+            Teclar(busca, Qt::Key_Backspace);
+            QTRY_COMPARE_WITH_TIMEOUT(Anuncios().size(), qsizetype{4}, kEsperaMs);
+            QCOMPARE(Anuncios().back(), QString("A corrida inteira."));
+            // The description belongs to the window alone, so that it is read once as it opens.
+            QVERIFY(!busca->accessibleDescription().isEmpty());
+            QCOMPARE(quadro->accessibleDescription(), QString());
         });
     }
 
@@ -309,6 +519,121 @@ private slots:
         const QRect lugar = LugarDaBusca(tela, vizinha, QSize(960, 760), QSize(640, 400), moldura);
         QCOMPARE(lugar, esperado);
         QVERIFY(tela.contains(lugar.marginsAdded(moldura)));
+    }
+
+    // On the screens the windows are made for, at scales 1 and 2 (a 1280 x 1024 screen at scale 2
+    // is 640 x 512 to the windows), with the results window where it is stored (moved onto the
+    // screen where it would not fit): "Busca" lies inside the screen, no smaller than its least
+    // size, and covers neither "Simulate Annealing" nor the total wherever the screen has room.
+    void itLeavesTheButtonAndTheTotalInView_data()
+    {
+        QTest::addColumn<QSize>("tela");
+        QTest::addColumn<bool>("haLugar");
+        QTest::newRow("800x600") << QSize(800, 600) << true;
+        QTest::newRow("1024x768") << QSize(1024, 768) << true;
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << true;
+        QTest::newRow("1280x1024 at scale 2") << QSize(640, 512) << true;
+        // Smaller than the results window itself: its button and total may be off the screen,
+        // and no room clear of them holds the picture's least size.
+        QTest::newRow("1024x768 at scale 2") << QSize(512, 384) << false;
+        QTest::newRow("800x600 at scale 2") << QSize(400, 300) << false;
+    }
+    void itLeavesTheButtonAndTheTotalInView()
+    {
+        QFETCH(QSize, tela);
+        QFETCH(bool, haLugar);
+        const TDadosDoGrafico semBusca;
+        const TJanelaDaBusca busca(semBusca, nullptr);
+        const QSize minimo = busca.minimumSizeHint();
+        const QMargins moldura(4, 20, 4, 4);
+        const QRect area(QPoint(0, 0), tela);
+        // The results window's frame at its stored place, moved up and left just enough to fit.
+        QRect resultados(33, 32, 696 + 8, 480 + 24);
+        resultados.moveTo(std::max(0, std::min(resultados.left(), tela.width() - resultados.width())),
+                          std::max(0, std::min(resultados.top(), tela.height() - resultados.height())));
+        const QPoint cliente = resultados.topLeft() + QPoint(moldura.left(), moldura.top());
+        const QRect botao(cliente + QPoint(312, 16), QSize(147, 25));
+        const QRect total(cliente + QPoint(184, 408), QSize(32, 15));
+        const QRect lugar = LugarDaBusca(area, resultados, QSize(960, 760), minimo, moldura, {botao, total});
+        const QRect janela = lugar.marginsAdded(moldura);
+        const QString onde = QDebug::toString(janela);
+        QVERIFY2(area.contains(janela), qPrintable(onde));
+        QVERIFY2(lugar.width() >= std::min(minimo.width(), tela.width() - 8) &&
+                     lugar.height() >= std::min(minimo.height(), tela.height() - 24),
+                 qPrintable(onde));
+        if (haLugar) {
+            QVERIFY2(!janela.intersects(botao), qPrintable(onde));
+            QVERIFY2(!janela.intersects(total), qPrintable(onde));
+        }
+    }
+
+    // The save dialog speaks Portuguese in all it shows and tells a screen reader: none of Qt's
+    // English words (whole texts, with the shortcut marks and colons taken off) is left, and no
+    // misspelling of Debian's catalogue.
+    void theSaveDialogIsAllPortuguese()
+    {
+        QTemporaryDir pasta; // a folder with a folder in it: the file list shows a folder's type
+        QVERIFY(pasta.isValid() && QDir(pasta.path()).mkdir("imagens"));
+        NoCenario([&](TFrmCasas* janela) {
+            ClicarEm(janela->BitBtn1);
+            TJanelaDaBusca* busca = AbrirABusca(janela);
+            QVERIFY(busca != nullptr);
+            QStringList textos;
+            QuandoAbrir<QFileDialog>([&](QFileDialog* dialogo) {
+                dialogo->setDirectory(pasta.path());
+                // The folder is read in the background: its one entry shows once it is read.
+                QTRY_VERIFY_WITH_TIMEOUT(TextosDaJanela(dialogo).contains("imagens"), kEsperaMs);
+                textos = TextosDaJanela(dialogo);
+                dialogo->reject();
+            });
+            busca->BotaoGuardar->click(); // returns once the dialog has closed
+            QVERIFY(!textos.isEmpty());
+            const QStringList ingles{"Look in",
+                                     "Computer",
+                                     "Folder",
+                                     "Back",
+                                     "Forward",
+                                     "Files",
+                                     "Sidebar",
+                                     "Parent Directory",
+                                     "Create New Folder",
+                                     "List View",
+                                     "Detail View",
+                                     "File name",
+                                     "Files of type",
+                                     "Name",
+                                     "Size",
+                                     "Type",
+                                     "Date Modified",
+                                     "Save",
+                                     "Cancel",
+                                     "Save As",
+                                     "File Folder",
+                                     "Save picture",
+                                     "New Folder",
+                                     "Show hidden files",
+                                     "Rename",
+                                     "Delete",
+                                     "Recent Places",
+                                     "My Computer",
+                                     "Go back",
+                                     "Go forward",
+                                     "Go to the parent directory",
+                                     "Create a New Folder",
+                                     "Change to list view mode",
+                                     "Change to detail view mode",
+                                     "List of places and bookmarks"};
+            QStringList achados;
+            for (QString texto : textos) {
+                texto.remove('&');
+                if (texto.endsWith(':'))
+                    texto.chop(1);
+                if (ingles.contains(texto) || texto.startsWith("Show ") || texto.contains("FIcheiros"))
+                    achados << texto;
+            }
+            achados.removeDuplicates();
+            QVERIFY2(achados.isEmpty(), qPrintable(achados.join(" | ") + "\n in: " + textos.join(" | ")));
+        });
     }
 
     // The chosen type decides the format of a name without a picture's extension; a name whose

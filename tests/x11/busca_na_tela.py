@@ -5,6 +5,11 @@
   text BUSCA TABLE        the height of the text lines at the top of BUSCA's picture against
                           those of TABLE's cells (window names), measured on the screen's pixels:
                           exits 0 when the picture's smallest line is at least the table's tallest
+  above BUSCA OTHER       exits 0 when BUSCA is declared transient for OTHER (WM_TRANSIENT_FOR)
+                          and stands above it in _NET_CLIENT_LIST_STACKING, met or not
+  placed BUSCA RESULTS SCALE WINDOW...  exits 0 when every WINDOW's frame lies inside the screen
+                          and BUSCA covers neither the results window's button nor its total
+                          (where the stored layout puts them, at the screen's SCALE)
 Prints what it measured; exits 1 with the reason when something is wrong."""
 import re
 import subprocess
@@ -62,6 +67,41 @@ def covered(busca, others):
         print(f"ok: {name} {fo} {'meets but lies under' if meet else 'does not meet'} {busca} {fb}")
 
 
+def above(busca, other):
+    b, o = window(busca), window(other)
+    out = run("xprop", "-id", str(b), "WM_TRANSIENT_FOR")
+    m = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
+    if m is None or int(m.group(1), 16) != o:
+        sys.exit(f"{busca} is not transient for {other}: {out.strip()}")
+    order = stacking()
+    if order.index(b) < order.index(o):
+        sys.exit(f"{busca} lies under {other} in the stacking order {order}")
+    print(f"ok: {busca} is transient for {other} and above it")
+
+
+# Where the stored layout puts the results window's button ("Simulate Annealing") and its total
+# (the label, sized to a four-figure total), in its client area, in the windows' own pixels.
+BUTTON = (312, 16, 147, 25)
+TOTAL = (184, 408, 32, 15)
+
+
+def placed(busca, results, scale, names):
+    out = run("xdpyinfo")
+    sw, sh = (int(v) for v in re.search(r"dimensions:\s+(\d+)x(\d+)", out).groups())
+    for name in names:
+        f = frame(window(name))
+        if f[0] < 0 or f[1] < 0 or f[2] > sw or f[3] > sh:
+            sys.exit(f"{name} {f} does not lie inside the {sw}x{sh} screen")
+        print(f"ok: {name} {f} lies inside the {sw}x{sh} screen")
+    fb = frame(window(busca))
+    rx, ry, _, _ = client(window(results))
+    for what, (x, y, w, h) in (("the button", BUTTON), ("the total", TOTAL)):
+        r = (rx + x * scale, ry + y * scale, rx + (x + w) * scale, ry + (y + h) * scale)
+        if fb[0] < r[2] and r[0] < fb[2] and fb[1] < r[3] and r[1] < fb[3]:
+            sys.exit(f"{busca} {fb} covers {what} {r}")
+        print(f"ok: {busca} {fb} leaves {what} {r} in view")
+
+
 def lines(x, y, w, h, dark=0.25):
     """The heights of the bands of rows holding dark pixels (text) in a rectangle of the screen;
     a row dark across most of its width is a rule, not text, and ends a band."""
@@ -104,5 +144,9 @@ if __name__ == "__main__":
         covered(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "text":
         text(sys.argv[2], sys.argv[3])
+    elif sys.argv[1] == "above":
+        above(sys.argv[2], sys.argv[3])
+    elif sys.argv[1] == "placed":
+        placed(sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5:])
     else:
         sys.exit(__doc__)
