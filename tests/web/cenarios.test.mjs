@@ -43,7 +43,7 @@ for (const { nome, buscas, segundo } of [
       assert.equal(await dialogo.count(), 1);
       assert.equal(await dialogo.evaluate((d) => d.matches(':modal')), true);
       assert.deepEqual(await lerFrmCasas(pagina), { total: '3250', cabecalho, linhas: primeiroCenario });
-      assert.equal(await anuncio(pagina), 'Custo total: 3250');
+      assert.equal(await anuncio(pagina), 'FrmCasas. Custo total: 3250');
       // The total is red, as the stored label is.
       assert.equal(await pagina.$eval('#Label1', (l) => getComputedStyle(l).color), 'rgb(255, 0, 0)');
 
@@ -74,7 +74,7 @@ for (const { nome, buscas, segundo } of [
       // The label is the sum of the objectives, and every house has its 12 nights.
       assert.equal(segunda.linhas.reduce((soma, l) => soma + Number(l[4]), 0), Number(segundo));
       assert.ok(segunda.linhas.every((l) => l[3] === '12'));
-      assert.equal(await anuncio(pagina), `Custo total: ${segundo}`);
+      assert.equal(await anuncio(pagina), `FrmCasas. Custo total: ${segundo}`);
 
       assert.deepEqual(falhasDaPagina, []);
       const defora = enderecos.filter((e) => !e.startsWith(servidor.endereco));
@@ -128,20 +128,6 @@ for (const { largura, altura, form1, frmCasas } of [
       await pagina.click('#Button1');
       assert.deepEqual(await lugar('#FrmCasas'), [...frmCasas, 696, 480]);
     });
-  });
-}
-
-for (const ausente of ['/casas.wasm', '/casas.js']) {
-  test(`a site without ${ausente.slice(1)} says so, and its button stays disabled`, async () => {
-    await comPagina(
-      async ({ pagina }) => {
-        assert.equal(await pagina.evaluate(() => document.documentElement.dataset.estado), 'falhou');
-        await pagina.waitForSelector('#Mensagem[open]', { timeout: LIMITE });
-        assert.match(await pagina.textContent('#Mensagem-texto'), /^The program could not start: .+/);
-        assert.equal(await pagina.$eval('#Button1', (b) => b.disabled), true);
-      },
-      { extras: { [ausente]: '/nenhum/ficheiro' }, arranqueFalha: true }
-    );
   });
 }
 

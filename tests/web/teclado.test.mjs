@@ -29,7 +29,7 @@ test('every button is reached with Tab and pressed with Return or Space; only th
 
     await pagina.keyboard.press('Enter');
     await pagina.waitForSelector('#FrmCasas[open]', { timeout: LIMITE });
-    await esperarAnuncio(pagina, 'Custo total: 3250');
+    await esperarAnuncio(pagina, 'FrmCasas. Custo total: 3250');
     // The stored tab order: the table first, then the button, then the title bar's close button.
     await esperarFoco(pagina, 'StrgGCasas');
     await pagina.keyboard.press('Tab');
@@ -58,7 +58,7 @@ test('every button is reached with Tab and pressed with Return or Space; only th
     await esperarFoco(pagina, 'Button1');
     await pagina.keyboard.press('Space');
     await pagina.waitForSelector('#FrmCasas[open]', { timeout: LIMITE });
-    await esperarAnuncio(pagina, 'Custo total: 3350');
+    await esperarAnuncio(pagina, 'FrmCasas. Custo total: 3350');
     assert.equal(await pagina.textContent('#Label1'), '3350');
     await pagina.keyboard.press('Tab');
     await esperarFoco(pagina, 'BitBtn1');

@@ -2,6 +2,8 @@
 // The results window: the table of the open scenario's houses, its total in red, the button that
 // runs a search, and the title bar's close button, which alone closes it (and ends the scenario).
 
+import { anunciar } from './anuncio.js';
+import { focar } from './foco.js';
 import { tratar } from './mensagem.js';
 import { abrirMenuDaTabela, ligarMenuDaTabela } from './menu.js';
 import { atualizarBusca, fecharBusca, verABusca } from './janeladabusca.js';
@@ -11,7 +13,6 @@ const grade = document.getElementById('StrgGCasas');
 const corpo = grade.querySelector('tbody');
 const BitBtn1 = document.getElementById('BitBtn1');
 const Label1 = document.getElementById('Label1');
-const anuncio = document.getElementById('anuncio');
 const fechar = document.getElementById('FrmCasas-fechar');
 
 let sessao = null;
@@ -36,12 +37,12 @@ function FormShow(vista) {
   Label1.textContent = String(vista.total);
 }
 
-// A screen reader hears the total when the window opens and after each search; the count of
-// searches makes each announcement a new text, so a search that keeps the total is heard too.
+// A screen reader hears the window's name and its total when it opens, and the total after each
+// search; the count of searches makes each announcement a new text, so a search that keeps the
+// total is heard too.
 function anunciarTotal(total) {
-  let texto = `Custo total: ${total}`;
-  if (buscasFeitas > 0) texto += `, após ${buscasFeitas} ${buscasFeitas === 1 ? 'busca' : 'buscas'}`;
-  anuncio.textContent = texto;
+  if (buscasFeitas === 0) anunciar(`FrmCasas. Custo total: ${total}`);
+  else anunciar(`Custo total: ${total}, após ${buscasFeitas} ${buscasFeitas === 1 ? 'busca' : 'buscas'}`);
 }
 
 export function mostrarFrmCasas(sessaoAberta, vista) {
@@ -49,9 +50,9 @@ export function mostrarFrmCasas(sessaoAberta, vista) {
   buscasFeitas = 0;
   Label1.textContent = 'Label1';
   corpo.replaceChildren();
-  anuncio.textContent = '';
+  anunciar('');
   janela.showModal();
-  grade.focus();
+  focar(grade);
   FormShow(vista);
   anunciarTotal(vista.total);
 }
@@ -89,12 +90,12 @@ janela.addEventListener('keydown', (evento) => {
   if (evento.key === 'Escape') evento.preventDefault();
   else if (evento.key.toLowerCase() === 'b' && evento.ctrlKey && !evento.altKey && !evento.shiftKey && !evento.metaKey) {
     evento.preventDefault();
-    tratar(() => verABusca(sessao))();
+    tratar(() => verABusca(sessao, grade))();
   }
 });
 janela.addEventListener('cancel', (evento) => evento.preventDefault());
 
-ligarMenuDaTabela(grade, () => tratar(() => verABusca(sessao))());
+ligarMenuDaTabela(grade, () => tratar(() => verABusca(sessao, grade))());
 grade.addEventListener('contextmenu', (evento) => {
   evento.preventDefault();
   const teclado = evento.button !== 2;
