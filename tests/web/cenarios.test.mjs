@@ -108,12 +108,13 @@ test('a failure in a handler is shown in a message box, and the page goes on', a
   });
 });
 
-// Where each window stands: its stored place where the page has room for it, moved just enough
-// where it has not, and never past the top left corner.
+// Where each window stands: its stored place and size where the page has room for it, moved just
+// enough where it has not; on a page smaller than the windows, each is laid out over the whole page.
 for (const { largura, altura, form1, frmCasas } of [
-  { largura: 1280, altura: 1024, form1: [192, 133], frmCasas: [33, 32] },
-  { largura: 800, altura: 600, form1: [104, 120], frmCasas: [33, 32] },
-  { largura: 640, altura: 400, form1: [0, 0], frmCasas: [0, 0] },
+  { largura: 1280, altura: 1024, form1: [192, 133, 696, 480], frmCasas: [33, 32, 696, 480] },
+  { largura: 800, altura: 600, form1: [104, 120, 696, 480], frmCasas: [33, 32, 696, 480] },
+  { largura: 702, altura: 486, form1: [6, 6, 696, 480], frmCasas: [6, 6, 696, 480] },
+  { largura: 640, altura: 400, form1: [0, 0, 640, 400], frmCasas: [0, 0, 640, 400] },
 ]) {
   test(`the windows' places in a ${largura} x ${altura} page`, async () => {
     await comPagina(async ({ pagina }) => {
@@ -124,9 +125,9 @@ for (const { largura, altura, form1, frmCasas } of [
         const rola = getComputedStyle(e).position === 'fixed';
         return [r.left + (rola ? 0 : scrollX), r.top + (rola ? 0 : scrollY), r.width, r.height];
       });
-      assert.deepEqual(await lugar('#Form1'), [...form1, 696, 480]);
+      assert.deepEqual(await lugar('#Form1'), form1);
       await pagina.click('#Button1');
-      assert.deepEqual(await lugar('#FrmCasas'), [...frmCasas, 696, 480]);
+      assert.deepEqual(await lugar('#FrmCasas'), frmCasas);
     });
   });
 }
