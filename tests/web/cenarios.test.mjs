@@ -154,3 +154,22 @@ test('a close the browser makes itself ends the scenario as the close button doe
     assert.equal((await lerFrmCasas(pagina)).total, '3300');
   });
 });
+
+test("the table's pitches are the desktop's, each counting its grid line", async () => {
+  await comPagina(async ({ pagina }) => {
+    await pagina.click('#Button1');
+    const pitches = await pagina.evaluate(() => {
+      const grade = document.getElementById('StrgGCasas');
+      const linhas = [...grade.querySelectorAll('tr')];
+      const inicios = (linha) => [...linha.children].map((c) => c.getBoundingClientRect().left);
+      const passos = (xs) => xs.slice(1).map((x, i) => x - xs[i]);
+      const ultima = linhas[1].lastElementChild.getBoundingClientRect();
+      return {
+        colunas: [...passos(inicios(linhas[1])), ultima.width],
+        linhas: passos(linhas.map((l) => l.getBoundingClientRect().top)),
+      };
+    });
+    assert.deepEqual(pitches.colunas, [100, 78, 266, 99, 100]);
+    assert.deepEqual(pitches.linhas, [24, 24, 24, 24, 24, 24]);
+  });
+});
