@@ -160,7 +160,7 @@ test("the table's pitches are the desktop's, each counting its grid line", async
     await pagina.click('#Button1');
     const pitches = await pagina.evaluate(() => {
       const grade = document.getElementById('StrgGCasas');
-      const linhas = [...grade.querySelectorAll('tr')];
+      const linhas = [...grade.querySelectorAll('tr')].slice(0, 8);
       const inicios = (linha) => [...linha.children].map((c) => c.getBoundingClientRect().left);
       const passos = (xs) => xs.slice(1).map((x, i) => x - xs[i]);
       const ultima = linhas[1].lastElementChild.getBoundingClientRect();
@@ -170,6 +170,6 @@ test("the table's pitches are the desktop's, each counting its grid line", async
       };
     });
     assert.deepEqual(pitches.colunas, [100, 78, 266, 99, 100]);
-    assert.deepEqual(pitches.linhas, [24, 24, 24, 24, 24, 24]);
+    assert.deepEqual(pitches.linhas, [24, 24, 24, 24, 24, 24, 24]);
   });
 });

@@ -29,8 +29,8 @@ async function abrirFrmCasas(pagina) {
 const entradasNaBusca = [
   { nome: 'Ctrl+B from the table', de: 'StrgGCasas', abrir: (p) => p.keyboard.press('Control+b') },
   { nome: 'Ctrl+B from "Simulate Annealing"', de: 'BitBtn1', abrir: (p) => p.keyboard.press('Control+b') },
-  { nome: 'Shift+F10 and Return', de: 'StrgGCasas', abrir: async (p) => { await p.keyboard.press('Shift+F10'); await esperarFoco(p, 'VerABusca'); await p.keyboard.press('Enter'); } },
-  { nome: 'the Menu key and Return', de: 'StrgGCasas', abrir: async (p) => { await p.keyboard.press('ContextMenu'); await esperarFoco(p, 'VerABusca'); await p.keyboard.press('Enter'); } },
+  { nome: 'Shift+F10, Up and Return', de: 'StrgGCasas', abrir: async (p) => { await p.keyboard.press('Shift+F10'); await esperarFoco(p, 'Copiar'); await p.keyboard.press('ArrowUp'); await esperarFoco(p, 'VerABusca'); await p.keyboard.press('Enter'); } },
+  { nome: 'the Menu key, Down and Return', de: 'StrgGCasas', abrir: async (p) => { await p.keyboard.press('ContextMenu'); await esperarFoco(p, 'Copiar'); await p.keyboard.press('ArrowDown'); await esperarFoco(p, 'VerABusca'); await p.keyboard.press('Enter'); } },
   { nome: 'a right click and a click on "Ver a busca"', de: 'StrgGCasas', abrir: async (p) => { await p.click('#StrgGCasas', { button: 'right', position: { x: 300, y: 60 } }); await p.click('#VerABusca'); } },
 ];
 const saidasDaBusca = [
@@ -62,7 +62,7 @@ test('the menu closed by Esc or Tab gives the focus back to the table', async ()
     await abrirFrmCasas(pagina);
     for (const tecla of ['Escape', 'Tab', 'Shift+Tab']) {
       await pagina.keyboard.press('Shift+F10');
-      await esperarFoco(pagina, 'VerABusca');
+      await esperarFoco(pagina, 'Copiar');
       await pagina.keyboard.press(tecla);
       await pagina.waitForSelector('#Busca-menu[hidden]', { state: 'attached', timeout: LIMITE });
       await esperarFocoComAnel(pagina, 'StrgGCasas');

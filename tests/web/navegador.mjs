@@ -66,13 +66,14 @@ export async function comPagina(usar, { extras = {}, arranqueFalha = false, prep
   }
 }
 
-// What the results window shows: the total in Label1 and the table's rows, cell by cell.
+// What the results window shows: the total in Label1 and the table's filled rows, cell by cell.
 export async function lerFrmCasas(pagina) {
   return pagina.evaluate(() => ({
     total: document.getElementById('Label1').textContent,
     cabecalho: [...document.querySelectorAll('#StrgGCasas thead th')].map((c) => c.textContent),
+    // The filled rows: the table's empty rows after them are not read.
     linhas: [...document.querySelectorAll('#StrgGCasas tbody tr')].map((l) =>
-      [...l.children].map((c) => c.textContent)),
+      [...l.children].map((c) => c.textContent)).filter((l) => l.some((c) => c !== '')),
   }));
 }
 

@@ -4,13 +4,13 @@
 
 import { anunciar } from './anuncio.js';
 import { focar } from './foco.js';
+import { copiar, escreverLinhas, voltarAoInicio } from './grade.js';
 import { tratar } from './mensagem.js';
 import { abrirMenuDaTabela, ligarMenuDaTabela } from './menu.js';
 import { atualizarBusca, fecharBusca, verABusca } from './janeladabusca.js';
 
 const janela = document.getElementById('FrmCasas');
 const grade = document.getElementById('StrgGCasas');
-const corpo = grade.querySelector('tbody');
 const BitBtn1 = document.getElementById('BitBtn1');
 const Label1 = document.getElementById('Label1');
 const fechar = document.getElementById('FrmCasas-fechar');
@@ -20,20 +20,9 @@ let buscasFeitas = 0;
 
 const colunas = ['casa', 'nome', 'diferentes', 'noites', 'objetivo'];
 
-// Fills the table and the label from a view of the scenario: one row per house, the first
-// column a header cell of its row.
+// Fills the table and the label from a view of the scenario: one row per house.
 function FormShow(vista) {
-  const linhas = vista.houses.map((casa) => {
-    const linha = document.createElement('tr');
-    colunas.forEach((campo, coluna) => {
-      const celula = document.createElement(coluna === 0 ? 'th' : 'td');
-      if (coluna === 0) celula.scope = 'row';
-      celula.textContent = String(casa[campo]);
-      linha.append(celula);
-    });
-    return linha;
-  });
-  corpo.replaceChildren(...linhas);
+  escreverLinhas(vista.houses.map((casa) => colunas.map((campo) => String(casa[campo]))));
   Label1.textContent = String(vista.total);
 }
 
@@ -49,7 +38,8 @@ export function mostrarFrmCasas(sessaoAberta, vista) {
   sessao = sessaoAberta;
   buscasFeitas = 0;
   Label1.textContent = 'Label1';
-  corpo.replaceChildren();
+  escreverLinhas([]);
+  voltarAoInicio();
   anunciar('');
   janela.showModal();
   focar(grade);
@@ -95,7 +85,10 @@ janela.addEventListener('keydown', (evento) => {
 });
 janela.addEventListener('cancel', (evento) => evento.preventDefault());
 
-ligarMenuDaTabela(grade, () => tratar(() => verABusca(sessao, grade))());
+ligarMenuDaTabela(grade, {
+  Copiar: tratar(copiar),
+  VerABusca: tratar(() => verABusca(sessao, grade)),
+});
 grade.addEventListener('contextmenu', (evento) => {
   evento.preventDefault();
   const teclado = evento.button !== 2;
