@@ -95,3 +95,28 @@ test('the table has its 500 rows and scrolls to the current cell, the header sta
     assert.deepEqual(lido, { linhas: 500, rolou: true, atual: 'StrgGCasas-4-499', visivel: true, cabecalhoNoTopo: true });
   });
 });
+
+test("a column is resized by dragging its header's right edge, the others keeping their widths", async () => {
+  await comPagina(async ({ pagina }) => {
+    await pagina.click('#Button1');
+    const larguras = () => pagina.$$eval('#StrgGCasas thead th', (cs) => cs.map((c) => c.getBoundingClientRect().width));
+    const antes = await larguras();
+    const borda = await pagina.$eval('#StrgGCasas thead th:nth-child(2)', (c) => {
+      const r = c.getBoundingClientRect();
+      return { x: r.right - 2, y: r.top + r.height / 2 };
+    });
+    await pagina.mouse.move(borda.x, borda.y);
+    await pagina.mouse.down();
+    await pagina.mouse.move(borda.x + 20, borda.y, { steps: 4 });
+    await pagina.mouse.move(borda.x + 40, borda.y, { steps: 4 });
+    await pagina.mouse.up();
+    const depois = await larguras();
+    assert.deepEqual(depois, antes.map((l, i) => (i === 1 ? l + 40 : l)));
+    // A drag in the middle of a header resizes nothing.
+    await pagina.mouse.move(borda.x - 30, borda.y);
+    await pagina.mouse.down();
+    await pagina.mouse.move(borda.x + 30, borda.y, { steps: 4 });
+    await pagina.mouse.up();
+    assert.deepEqual(await larguras(), depois);
+  });
+});

@@ -88,3 +88,30 @@ test('a dark colour scheme is honoured', async () => {
   const escuras = await cores('dark');
   for (let i = 0; i < claras.length; ++i) assert.ok(escuras[i] < 80 && claras[i] > escuras[i], `${claras} against ${escuras}`);
 });
+
+// A drag on a title bar moves its window by as much, never past the page's top left corner; a
+// drag that starts on the bar's close button moves nothing.
+test('a window moves by its title bar', async () => {
+  await comPagina(async ({ pagina }) => {
+    await pagina.click('#Button1');
+    const lugar = () => pagina.$eval('#FrmCasas', (j) => [j.getBoundingClientRect().left, j.getBoundingClientRect().top]);
+    const arrastar = async (x, y, dx, dy) => {
+      await pagina.mouse.move(x, y);
+      await pagina.mouse.down();
+      await pagina.mouse.move(x + dx / 2, y + dy / 2, { steps: 3 });
+      await pagina.mouse.move(x + dx, y + dy, { steps: 3 });
+      await pagina.mouse.up();
+    };
+    const [x0, y0] = await lugar();
+    await arrastar(x0 + 200, y0 + 10, 150, 90);
+    assert.deepEqual(await lugar(), [x0 + 150, y0 + 90]);
+    await arrastar(x0 + 350, y0 + 100, -1000, -1000);
+    assert.deepEqual(await lugar(), [0, 0]);
+    const fechar = await pagina.$eval('#FrmCasas-fechar', (b) => b.getBoundingClientRect());
+    await pagina.mouse.move(fechar.x + 12, fechar.y + 12);
+    await pagina.mouse.down();
+    await pagina.mouse.move(fechar.x + 100, fechar.y + 100, { steps: 3 });
+    await pagina.mouse.up();
+    assert.deepEqual(await lugar(), [0, 0]);
+  });
+});

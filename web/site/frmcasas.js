@@ -3,6 +3,7 @@
 // runs a search, and the title bar's close button, which alone closes it (and ends the scenario).
 
 import { anunciar } from './anuncio.js';
+import { colunasPorArrastar, moverPelaBarra } from './arrastar.js';
 import { focar } from './foco.js';
 import { copiar, escreverLinhas, voltarAoInicio } from './grade.js';
 import { tratar } from './mensagem.js';
@@ -23,7 +24,8 @@ const colunas = ['casa', 'nome', 'diferentes', 'noites', 'objetivo'];
 // Fills the table and the label from a view of the scenario: one row per house.
 function FormShow(vista) {
   escreverLinhas(vista.houses.map((casa) => colunas.map((campo) => String(casa[campo]))));
-  Label1.textContent = String(vista.total);
+  const total = String(vista.total);
+  if (Label1.textContent !== total) Label1.textContent = total;
 }
 
 // A screen reader hears the window's name and its total when it opens, and the total after each
@@ -95,3 +97,6 @@ grade.addEventListener('contextmenu', (evento) => {
   const caixa = grade.getBoundingClientRect();
   abrirMenuDaTabela(teclado ? caixa.left + 24 : evento.clientX, teclado ? caixa.top + 24 : evento.clientY);
 });
+
+for (const id of ['Form1', 'FrmCasas', 'Busca', 'Mensagem']) moverPelaBarra(document.getElementById(id));
+colunasPorArrastar(grade);

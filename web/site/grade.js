@@ -95,15 +95,20 @@ export function copiar() {
   if (!document.execCommand('copy')) navigator.clipboard?.writeText(textoSelecionado());
 }
 
-// Writes the rows of a view, each an array of its cells' texts, and empties the rest; the
-// current cell goes back to the first.
+// Writes the rows of a view, each an array of its cells' texts, and empties the rest. Only a
+// cell whose text changes is written: a search that keeps the table lays none of its 500 rows
+// out again.
 export function escreverLinhas(linhas) {
   for (let linha = 1; linha < LINHAS; ++linha) {
     const valores = linhas[linha - 1];
     const desta = celulas[linha - 1];
     if (!valores && desta[0].textContent === '') break;
-    for (let coluna = 0; coluna < COLUNAS; ++coluna) desta[coluna].textContent = valores ? valores[coluna] : '';
-    desta[0].setAttribute('role', valores ? 'rowheader' : 'gridcell');
+    for (let coluna = 0; coluna < COLUNAS; ++coluna) {
+      const novo = valores ? valores[coluna] : '';
+      if (desta[coluna].textContent !== novo) desta[coluna].textContent = novo;
+    }
+    const papel = valores ? 'rowheader' : 'gridcell';
+    if (desta[0].getAttribute('role') !== papel) desta[0].setAttribute('role', papel);
   }
 }
 

@@ -6,6 +6,7 @@
 import { focar } from './foco.js';
 import { mostrarFrmCasas } from './frmcasas.js';
 import { textoDaFalha, tratar } from './mensagem.js';
+import { VERSAO } from './versao.js';
 
 const Button1 = document.getElementById('Button1');
 
@@ -45,6 +46,13 @@ async function carregarModelo() {
   }
 }
 
+// After the first visit over HTTP, the page starts with no network too. A browser that keeps no
+// service workers (or a page opened from the disk) simply goes without.
+function guardarParaSemRede() {
+  if (!('serviceWorker' in navigator) || !isSecureContext || location.protocol === 'file:') return;
+  navigator.serviceWorker.register('servico.js').catch(() => {});
+}
+
 async function iniciar() {
   verificarNavegador();
   const Casas = await carregarModelo();
@@ -56,6 +64,8 @@ async function iniciar() {
     'click',
     tratar(() => mostrarFrmCasas(sessao, JSON.parse(sessao.abrirCenario())))
   );
+  document.getElementById('Versao').textContent = `Casas ${VERSAO}`;
+  guardarParaSemRede();
   Button1.disabled = false;
   document.getElementById('Estado').hidden = true;
   focar(Button1);
