@@ -33,8 +33,10 @@ test('the picture follows the searches, by keyboard, and closes alone with Esc',
   await comPagina(async ({ pagina }) => {
     await pagina.click('#Button1');
     await esperarFoco(pagina, 'StrgGCasas');
-    // The table's context menu from the keyboard, its one item ready for Return.
+    // The table's context menu from the keyboard, its first item ready, the next one down.
     await pagina.keyboard.press('Shift+F10');
+    await esperarFoco(pagina, 'Copiar');
+    await pagina.keyboard.press('ArrowDown');
     await esperarFoco(pagina, 'VerABusca');
     await pagina.keyboard.press('Enter');
     await pagina.waitForSelector('#Busca[open] #Busca-vazia', { timeout: LIMITE });

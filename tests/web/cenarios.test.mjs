@@ -41,7 +41,7 @@ for (const { nome, buscas, segundo } of [
       assert.equal(await dialogo.count(), 1);
       assert.equal(await dialogo.evaluate((d) => d.matches(':modal')), true);
       assert.deepEqual(await lerFrmCasas(pagina), { total: primeiro, cabecalho, linhas: primeiroCenario });
-      assert.equal(await anuncio(pagina), `Custo total: ${primeiro}`);
+      assert.equal(await anuncio(pagina), `FrmCasas. Custo total: ${primeiro}`);
       // The total is red, as the stored label is.
       assert.equal(await pagina.$eval('#Label1', (l) => getComputedStyle(l).color), 'rgb(255, 0, 0)');
 
@@ -72,7 +72,7 @@ for (const { nome, buscas, segundo } of [
       // The label is the sum of the objectives, and every house has its 12 nights.
       assert.equal(segunda.linhas.reduce((soma, l) => soma + Number(l[4]), 0), Number(segundo));
       assert.ok(segunda.linhas.every((l) => l[3] === '12'));
-      assert.equal(await anuncio(pagina), `Custo total: ${segundo}`);
+      assert.equal(await anuncio(pagina), `FrmCasas. Custo total: ${segundo}`);
 
       assert.deepEqual(falhasDaPagina, []);
       const defora = enderecos.filter((e) => !e.startsWith(servidor.endereco));
@@ -106,12 +106,13 @@ test('a failure in a handler is shown in a message box, and the page goes on', a
   });
 });
 
-// Where each window stands: its stored place where the page has room for it, moved just enough
-// where it has not, and never past the top left corner.
+// Where each window stands: its stored place and size where the page has room for it, moved just
+// enough where it has not; on a page smaller than the windows, each is laid out over the whole page.
 for (const { largura, altura, form1, frmCasas } of [
-  { largura: 1280, altura: 1024, form1: [192, 133], frmCasas: [33, 32] },
-  { largura: 800, altura: 600, form1: [104, 120], frmCasas: [33, 32] },
-  { largura: 640, altura: 400, form1: [0, 0], frmCasas: [0, 0] },
+  { largura: 1280, altura: 1024, form1: [192, 133, 696, 480], frmCasas: [33, 32, 696, 480] },
+  { largura: 800, altura: 600, form1: [104, 120, 696, 480], frmCasas: [33, 32, 696, 480] },
+  { largura: 702, altura: 486, form1: [6, 6, 696, 480], frmCasas: [6, 6, 696, 480] },
+  { largura: 640, altura: 400, form1: [0, 0, 640, 400], frmCasas: [0, 0, 640, 400] },
 ]) {
   test(`the windows' places in a ${largura} x ${altura} page`, async () => {
     await comPagina(async ({ pagina }) => {
@@ -122,24 +123,10 @@ for (const { largura, altura, form1, frmCasas } of [
         const rola = getComputedStyle(e).position === 'fixed';
         return [r.left + (rola ? 0 : scrollX), r.top + (rola ? 0 : scrollY), r.width, r.height];
       });
-      assert.deepEqual(await lugar('#Form1'), [...form1, 696, 480]);
+      assert.deepEqual(await lugar('#Form1'), form1);
       await pagina.click('#Button1');
-      assert.deepEqual(await lugar('#FrmCasas'), [...frmCasas, 696, 480]);
+      assert.deepEqual(await lugar('#FrmCasas'), frmCasas);
     });
-  });
-}
-
-for (const ausente of ['/casas.wasm', '/casas.js']) {
-  test(`a site without ${ausente.slice(1)} says so, and its button stays disabled`, async () => {
-    await comPagina(
-      async ({ pagina }) => {
-        assert.equal(await pagina.evaluate(() => document.documentElement.dataset.estado), 'falhou');
-        await pagina.waitForSelector('#Mensagem[open]', { timeout: LIMITE });
-        assert.match(await pagina.textContent('#Mensagem-texto'), /^The program could not start: .+/);
-        assert.equal(await pagina.$eval('#Button1', (b) => b.disabled), true);
-      },
-      { extras: { [ausente]: '/nenhum/ficheiro' }, arranqueFalha: true }
-    );
   });
 }
 
@@ -163,5 +150,24 @@ test('a close the browser makes itself ends the scenario as the close button doe
     assert.deepEqual(depois, { busca: 'Error', aBuscaAberta: false });
     await pagina.click('#Button1');
     assert.equal((await lerFrmCasas(pagina)).total, segundoSemBusca);
+  });
+});
+
+test("the table's pitches are the desktop's, each counting its grid line", async () => {
+  await comPagina(async ({ pagina }) => {
+    await pagina.click('#Button1');
+    const pitches = await pagina.evaluate(() => {
+      const grade = document.getElementById('StrgGCasas');
+      const linhas = [...grade.querySelectorAll('tr')].slice(0, 8);
+      const inicios = (linha) => [...linha.children].map((c) => c.getBoundingClientRect().left);
+      const passos = (xs) => xs.slice(1).map((x, i) => x - xs[i]);
+      const ultima = linhas[1].lastElementChild.getBoundingClientRect();
+      return {
+        colunas: [...passos(inicios(linhas[1])), ultima.width],
+        linhas: passos(linhas.map((l) => l.getBoundingClientRect().top)),
+      };
+    });
+    assert.deepEqual(pitches.colunas, [100, 78, 266, 99, 100]);
+    assert.deepEqual(pitches.linhas, [24, 24, 24, 24, 24, 24, 24]);
   });
 });

@@ -19,8 +19,10 @@ export function pastaDoSite() {
 
 // Opens the page; `usar` gets { pagina, servidor } and everything is closed after it, whatever
 // it throws.
-// `arranqueFalha` lets a test see a page that fails on its way up.
-export async function comPagina(usar, { extras = {}, arranqueFalha = false } = {}) {
+// `arranqueFalha` lets a test see a page that fails on its way up; `preparar(pagina, servidor)`
+// runs before the page is opened; `endereco(servidor)` opens another address than the
+// server's; `javaScript: false` opens it with scripts off, and then nothing is awaited.
+export async function comPagina(usar, { extras = {}, arranqueFalha = false, preparar, endereco, javaScript = true, ecra = {} } = {}) {
   const servidor = await servirPasta(pastaDoSite(), extras);
   const perfil = await mkdtemp(path.join(tmpdir(), 'casas-chromium-'));
   let contexto = null;
@@ -35,20 +37,27 @@ export async function comPagina(usar, { extras = {}, arranqueFalha = false } = {
       ],
       viewport: { width: 1280, height: 1024 },
       acceptDownloads: true,
+      javaScriptEnabled: javaScript,
+      ...ecra,
     });
     contexto.setDefaultTimeout(LIMITE);
     const pagina = contexto.pages()[0] ?? (await contexto.newPage());
     const falhasDaPagina = [];
     pagina.on('pageerror', (falha) => falhasDaPagina.push(String(falha)));
     pagina.on('console', (m) => m.type() === 'error' && falhasDaPagina.push(m.text()));
-    await pagina.goto(servidor.endereco, { waitUntil: 'load', timeout: LIMITE });
+    if (preparar) await preparar(pagina, servidor);
+    await pagina.goto(endereco ? endereco(servidor) : servidor.endereco, { waitUntil: 'load', timeout: LIMITE });
+    if (!javaScript) {
+      await usar({ pagina, servidor, falhasDaPagina });
+      return;
+    }
     // Ready, or failed on its way up: a page that cannot start says why at once.
     await pagina.waitForFunction(() => document.documentElement.dataset.estado, null, { timeout: LIMITE }).catch((falha) => {
       throw new Error(`the page never became ready: ${falhasDaPagina.join('; ') || falha.message}`);
     });
     const estado = await pagina.evaluate(() => document.documentElement.dataset.estado);
     if (estado !== 'pronto' && !arranqueFalha)
-      throw new Error(`the page failed to start: ${await pagina.textContent('#Mensagem-texto')}; ${falhasDaPagina.join('; ')}`);
+      throw new Error(`the page failed to start: ${await pagina.textContent('#Falha')}; ${falhasDaPagina.join('; ')}`);
     await usar({ pagina, servidor, falhasDaPagina });
   } finally {
     if (contexto) await contexto.close();
@@ -57,13 +66,14 @@ export async function comPagina(usar, { extras = {}, arranqueFalha = false } = {
   }
 }
 
-// What the results window shows: the total in Label1 and the table's rows, cell by cell.
+// What the results window shows: the total in Label1 and the table's filled rows, cell by cell.
 export async function lerFrmCasas(pagina) {
   return pagina.evaluate(() => ({
     total: document.getElementById('Label1').textContent,
     cabecalho: [...document.querySelectorAll('#StrgGCasas thead th')].map((c) => c.textContent),
+    // The filled rows: the table's empty rows after them are not read.
     linhas: [...document.querySelectorAll('#StrgGCasas tbody tr')].map((l) =>
-      [...l.children].map((c) => c.textContent)),
+      [...l.children].map((c) => c.textContent)).filter((l) => l.some((c) => c !== '')),
   }));
 }
 

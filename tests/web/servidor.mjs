@@ -15,6 +15,7 @@ const tipos = {
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Resolves once the server listens; `endereco` is its http://127.0.0.1:PORT/, `pedidos` every

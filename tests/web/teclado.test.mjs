@@ -33,7 +33,7 @@ test('every button is reached with Tab and pressed with Return or Space; only th
 
     await pagina.keyboard.press('Enter');
     await pagina.waitForSelector('#FrmCasas[open]', { timeout: LIMITE });
-    await esperarAnuncio(pagina, `Custo total: ${primeiro}`);
+    await esperarAnuncio(pagina, `FrmCasas. Custo total: ${primeiro}`);
     // The stored tab order: the table first, then the button, then the title bar's close button.
     await esperarFoco(pagina, 'StrgGCasas');
     await pagina.keyboard.press('Tab');
@@ -62,7 +62,7 @@ test('every button is reached with Tab and pressed with Return or Space; only th
     await esperarFoco(pagina, 'Button1');
     await pagina.keyboard.press('Space');
     await pagina.waitForSelector('#FrmCasas[open]', { timeout: LIMITE });
-    await esperarAnuncio(pagina, `Custo total: ${segundoAposBusca}`);
+    await esperarAnuncio(pagina, `FrmCasas. Custo total: ${segundoAposBusca}`);
     assert.equal(await pagina.textContent('#Label1'), String(segundoAposBusca));
     await pagina.keyboard.press('Tab');
     await esperarFoco(pagina, 'BitBtn1');

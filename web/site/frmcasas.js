@@ -2,16 +2,18 @@
 // The results window: the table of the open scenario's houses, its total in red, the button that
 // runs a search, and the title bar's close button, which alone closes it (and ends the scenario).
 
+import { anunciar } from './anuncio.js';
+import { colunasPorArrastar, moverPelaBarra } from './arrastar.js';
+import { focar } from './foco.js';
+import { copiar, escreverLinhas, voltarAoInicio } from './grade.js';
 import { tratar } from './mensagem.js';
 import { abrirMenuDaTabela, ligarMenuDaTabela } from './menu.js';
 import { atualizarBusca, fecharBusca, verABusca } from './janeladabusca.js';
 
 const janela = document.getElementById('FrmCasas');
 const grade = document.getElementById('StrgGCasas');
-const corpo = grade.querySelector('tbody');
 const BitBtn1 = document.getElementById('BitBtn1');
 const Label1 = document.getElementById('Label1');
-const anuncio = document.getElementById('anuncio');
 const fechar = document.getElementById('FrmCasas-fechar');
 
 let sessao = null;
@@ -19,39 +21,30 @@ let buscasFeitas = 0;
 
 const colunas = ['casa', 'nome', 'diferentes', 'noites', 'objetivo'];
 
-// Fills the table and the label from a view of the scenario: one row per house, the first
-// column a header cell of its row.
+// Fills the table and the label from a view of the scenario: one row per house.
 function FormShow(vista) {
-  const linhas = vista.houses.map((casa) => {
-    const linha = document.createElement('tr');
-    colunas.forEach((campo, coluna) => {
-      const celula = document.createElement(coluna === 0 ? 'th' : 'td');
-      if (coluna === 0) celula.scope = 'row';
-      celula.textContent = String(casa[campo]);
-      linha.append(celula);
-    });
-    return linha;
-  });
-  corpo.replaceChildren(...linhas);
-  Label1.textContent = String(vista.total);
+  escreverLinhas(vista.houses.map((casa) => colunas.map((campo) => String(casa[campo]))));
+  const total = String(vista.total);
+  if (Label1.textContent !== total) Label1.textContent = total;
 }
 
-// A screen reader hears the total when the window opens and after each search; the count of
-// searches makes each announcement a new text, so a search that keeps the total is heard too.
+// A screen reader hears the window's name and its total when it opens, and the total after each
+// search; the count of searches makes each announcement a new text, so a search that keeps the
+// total is heard too.
 function anunciarTotal(total) {
-  let texto = `Custo total: ${total}`;
-  if (buscasFeitas > 0) texto += `, após ${buscasFeitas} ${buscasFeitas === 1 ? 'busca' : 'buscas'}`;
-  anuncio.textContent = texto;
+  if (buscasFeitas === 0) anunciar(`FrmCasas. Custo total: ${total}`);
+  else anunciar(`Custo total: ${total}, após ${buscasFeitas} ${buscasFeitas === 1 ? 'busca' : 'buscas'}`);
 }
 
 export function mostrarFrmCasas(sessaoAberta, vista) {
   sessao = sessaoAberta;
   buscasFeitas = 0;
   Label1.textContent = 'Label1';
-  corpo.replaceChildren();
-  anuncio.textContent = '';
+  escreverLinhas([]);
+  voltarAoInicio();
+  anunciar('');
   janela.showModal();
-  grade.focus();
+  focar(grade);
   FormShow(vista);
   anunciarTotal(vista.total);
 }
@@ -89,15 +82,21 @@ janela.addEventListener('keydown', (evento) => {
   if (evento.key === 'Escape') evento.preventDefault();
   else if (evento.key.toLowerCase() === 'b' && evento.ctrlKey && !evento.altKey && !evento.shiftKey && !evento.metaKey) {
     evento.preventDefault();
-    tratar(() => verABusca(sessao))();
+    tratar(() => verABusca(sessao, grade))();
   }
 });
 janela.addEventListener('cancel', (evento) => evento.preventDefault());
 
-ligarMenuDaTabela(grade, () => tratar(() => verABusca(sessao))());
+ligarMenuDaTabela(grade, {
+  Copiar: tratar(copiar),
+  VerABusca: tratar(() => verABusca(sessao, grade)),
+});
 grade.addEventListener('contextmenu', (evento) => {
   evento.preventDefault();
   const teclado = evento.button !== 2;
   const caixa = grade.getBoundingClientRect();
   abrirMenuDaTabela(teclado ? caixa.left + 24 : evento.clientX, teclado ? caixa.top + 24 : evento.clientY);
 });
+
+for (const id of ['Form1', 'FrmCasas', 'Busca', 'Mensagem']) moverPelaBarra(document.getElementById(id));
+colunasPorArrastar(grade);

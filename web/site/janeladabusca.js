@@ -5,6 +5,8 @@
 
 import { desenharBusca } from './desenho.js';
 import { guardarPNG, guardarSVG } from './guardar.js';
+import { anunciar } from './anuncio.js';
+import { devolverFoco, focar, focoAtual } from './foco.js';
 import { tratar } from './mensagem.js';
 
 const janela = document.getElementById('Busca');
@@ -46,14 +48,17 @@ function desenhar(sessao) {
   descricao.textContent = grafico.descricao;
 }
 
-export function verABusca(sessao) {
+// Opened, it says its name and what it shows once; the focus goes back, when it closes, to
+// where it was when it opened (`senaoPara` if the focus was nowhere).
+export function verABusca(sessao, senaoPara = null) {
   if (!sessao) return;
   desenhar(sessao);
   if (!janela.open) {
-    voltarPara = document.activeElement;
+    voltarPara = focoAtual(senaoPara);
     janela.show();
+    anunciar(`Busca. ${figura.querySelector('svg')?.getAttribute('aria-label') ?? ''}`);
   }
-  fechar.focus();
+  focar(fechar);
 }
 
 export function atualizarBusca(sessao) {
@@ -65,8 +70,9 @@ export function fecharBusca() {
   janela.close();
   figura.replaceChildren();
   descricao.textContent = '';
-  if (voltarPara && voltarPara.isConnected) voltarPara.focus();
+  const antes = voltarPara;
   voltarPara = null;
+  devolverFoco(antes);
 }
 
 function imagem() {
