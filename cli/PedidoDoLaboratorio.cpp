@@ -55,6 +55,7 @@ constexpr TNomes<TFormatoDoLaboratorio, 3> kFormatos{{
 
 constexpr std::int32_t kMaximoDeSementes = 100000;
 constexpr std::uint32_t kMaximoDeLinhas = 256;
+constexpr std::int64_t kMaximoDaComparacao = 1'000'000'000; // some minutes on one core
 
 } // namespace
 
@@ -118,6 +119,14 @@ TPedidoDoLaboratorio LerPedidoDoLaboratorio(const std::vector<std::string>& argu
         pedido.esquemas.push_back(TEsquema{});
     if (pedido.tipos.empty())
         pedido.tipos.push_back(TTipoDeCorrida::Recozimento);
+    // A comparison that would keep a machine busy for hours is refused before it starts.
+    std::int64_t tentativas = 0;
+    for (const TEsquema& esquema : pedido.esquemas)
+        tentativas += ContarTentativas(esquema);
+    tentativas *= static_cast<std::int64_t>(pedido.tipos.size()) * pedido.sementes;
+    if (tentativas > kMaximoDaComparacao)
+        throw EPedidoInvalido{"the comparison would make " + std::to_string(tentativas) + " trials, more than " +
+                              std::to_string(kMaximoDaComparacao)};
     return pedido;
 }
 

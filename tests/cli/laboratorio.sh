@@ -67,6 +67,7 @@ bad instance: artists must lie between 1 and 256, got 1000|--artists 1000
 bad instance: the built-in instance has 6 houses|--instance embutida --nights 5
 bad instance: unknown instance 'grande'|--instance grande
 --seeds needs a whole number from 1 to 100000, got '0'|--seeds 0
+the comparison would make |--seeds 100 --schedule alfa=0.999,iteracoes=1000
 --threads needs a whole number from 1 to 256, got 'x'|--threads x
 option '--rule' needs a value|--rule
 unknown option '--cooling'|--cooling 3
