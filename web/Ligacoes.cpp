@@ -43,25 +43,17 @@
 //                     null without a draw), maiorTemperatura, menorTemperatura, chanceMais1NoInicio,
 //                     chanceMais10NoInicio, chanceMais1NoFim, chanceMais10NoFim,
 //                     diferentesAoFim}]: one per search, always present
+//
+// The laboratory's comparison, Casas.compararLaboratorio(...), is bound in LigacoesDoLaboratorio.cpp.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <exception>
 #include <string>
 
+#include "ErroNoJavaScript.h"
 #include "SessaoDaPagina.h"
 
 namespace {
-
-// A failure crosses into JavaScript as an Error with the program's message, which the page shows.
-template <class F> auto Tratando(F&& f) -> decltype(f())
-{
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        emscripten::val::global("Error").new_(std::string(e.what())).throw_();
-    }
-}
 
 class TSessaoLigada {
 public:
