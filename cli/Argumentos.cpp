@@ -177,6 +177,7 @@ std::string Uso()
     // columns.
     std::string uso = "Usage: casas-cli [OPTION]... ACTION...\n"
                       "  or:  casas-cli [OPTION]... --actions FILE\n"
+                      "  or:  casas-cli lab [LAB OPTION]... (the search's laboratory: see its --help)\n"
                       "Replay clicks on the windows of casas over the same model, and print after each\n"
                       "action what the results window shows then. Each view is written as its action\n"
                       "completes.\n"

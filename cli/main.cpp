@@ -27,6 +27,7 @@
 #include "Escritor.h"
 #include "Falhas.h"
 #include "Interrupcao.h"
+#include "Laboratorio.h"
 #include "LeitorDeAcoes.h"
 #include "Padroes.h"
 #include "Palavras.h"
@@ -285,6 +286,9 @@ int main(int argc, char** argv)
     const TPadroesFechados fechados = ReservarPadroes();
     // Installed before anything is opened, so that every way out of a run goes past them.
     InstalarInterrupcao();
+    // The laboratory has options of its own, and leaves the program's figures alone.
+    if (argc > 1 && std::strcmp(argv[1], "lab") == 0)
+        return ExecutarLaboratorio(std::vector<std::string>(argv + 2, argv + argc));
     TPedido pedido;
     try {
         pedido = LerArgumentos(std::vector<std::string>(argv + 1, argv + argc));

@@ -128,25 +128,25 @@ inline void ValidarParametros(const TParametrosDaBusca& p, std::int32_t casas)
 }
 
 // a, then b until it differs from a, then a night position in each house.
-template <class S> void SortearTroca(const S& trabalho, TTentativa& t)
+template <class S, class Fonte> void SortearTroca(const S& trabalho, TTentativa& t, Fonte& sortear)
 {
     const std::int32_t casas = trabalho.Casas.Count();
-    t.a = Random(casas);
+    t.a = sortear(casas);
     t.sorteios = 1;
     do {
-        t.b = Random(casas);
+        t.b = sortear(casas);
         ++t.sorteios;
     } while (t.b == t.a);
-    t.nA = Random(trabalho.Casas[t.a].Noites.Count());
-    t.nB = Random(trabalho.Casas[t.b].Noites.Count());
+    t.nA = sortear(trabalho.Casas[t.a].Noites.Count());
+    t.nB = sortear(trabalho.Casas[t.b].Noites.Count());
     t.sorteios += 2;
 }
 
 // An exchange that does not lower the cost stays when r / 100000000 < e^((prev - new) / T).
-inline void SortearAceitacao(TTentativa& t)
+template <class Fonte> void SortearAceitacao(TTentativa& t, Fonte& sortear)
 {
     t.sorteouFracao = true;
-    t.r = Random(100000000);
+    t.r = sortear(100000000);
     ++t.sorteios;
     t.x = estendido::Dividir(static_cast<long double>(t.r), 100000000.0L);
     t.y = estendido::Exp(
@@ -154,16 +154,25 @@ inline void SortearAceitacao(TTentativa& t)
     t.mantida = t.x < t.y;
 }
 
+// Each night goes back to the house it came from, appended at its end again.
+template <class S, class E, class P>
+void DesfazerTroca(S& trabalho, const TTentativa& t, const E& Entrada, const P& Pesos)
+{
+    trabalho.TrocarNoites(t.b, t.a, trabalho.Casas[t.b].Noites.Count() - 1, trabalho.Casas[t.a].Noites.Count() - 1);
+    trabalho.Avaliar(Entrada, Pesos);
+}
+
 } // namespace recozimento_detalhe
 
 // The run: see TSimAnn::Executar. The caller's variable is replaced by a copy of the work
 // solution whenever a trial brings the work cost strictly below the best cost of the run; the
 // solution it held is released at that moment. The observer is told of every trial, before and
-// after it.
-template <class S, class E, class P, class Observador = SemObservador>
+// after it. Every draw comes from sortear: the program's own source unless the caller hands in
+// another (the laboratory's, so that its runs never move the program's draws).
+template <class S, class E, class P, class Observador = SemObservador, class Fonte = TFonteDoPrograma>
 requires SolucaoRecozivel<S, E, P> && ObservadorDaBusca<const std::remove_cvref_t<Observador>, S>
 void ExecutarRecozimento(std::unique_ptr<S>& Solucao, const TParametrosDaBusca& parametros, const E& Entrada,
-                         const P& Pesos, const Observador& observar = {})
+                         const P& Pesos, const Observador& observar = {}, Fonte&& sortear = Fonte{})
 {
     using namespace recozimento_detalhe;
     if (!Solucao)
@@ -183,7 +192,7 @@ void ExecutarRecozimento(std::unique_ptr<S>& Solucao, const TParametrosDaBusca& 
             TTentativa t;
             t.nivel = nivel;
             t.temperatura = esfriamento.Temperatura();
-            SortearTroca(*trabalho, t);
+            SortearTroca(*trabalho, t, sortear);
             t.custoAnterior = trabalho->Custo;
             trabalho->TrocarNoites(t.a, t.b, t.nA, t.nB);
             trabalho->Avaliar(Entrada, Pesos);
@@ -200,13 +209,9 @@ void ExecutarRecozimento(std::unique_ptr<S>& Solucao, const TParametrosDaBusca& 
                     Solucao = std::move(copia);
                 }
             } else {
-                SortearAceitacao(t);
-                if (!t.mantida) {
-                    // Each night goes back to the house it came from, appended at its end again.
-                    trabalho->TrocarNoites(t.b, t.a, trabalho->Casas[t.b].Noites.Count() - 1,
-                                           trabalho->Casas[t.a].Noites.Count() - 1);
-                    trabalho->Avaliar(Entrada, Pesos);
-                }
+                SortearAceitacao(t, sortear);
+                if (!t.mantida)
+                    DesfazerTroca(*trabalho, t, Entrada, Pesos);
             }
             t.melhorCusto = melhorCusto;
             observar.Depois(static_cast<const TTentativa&>(t), static_cast<const S&>(*trabalho));

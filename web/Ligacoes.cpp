@@ -48,6 +48,8 @@
 //                     diferentesAoFim}]: one per search, always present, while the searches
 //                     fit the axis's 910 units; past that one per unit, spanning the searches
 //                     x0 to x1 (counted from 0) with the last one's figures
+//
+// The laboratory's comparison, Casas.compararLaboratorio(...), is bound in LigacoesDoLaboratorio.cpp.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -56,19 +58,10 @@
 #include <exception>
 #include <string>
 
+#include "ErroNoJavaScript.h"
 #include "SessaoDaPagina.h"
 
 namespace {
-
-// A failure crosses into JavaScript as an Error with the program's message, which the page shows.
-template <class F> auto Tratando(F&& f) -> decltype(f())
-{
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        emscripten::val::global("Error").new_(std::string(e.what())).throw_();
-    }
-}
 
 class TSessaoLigada {
 public:

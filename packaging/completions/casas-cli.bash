@@ -1,11 +1,48 @@
 # SPDX-License-Identifier: MIT
 # bash completion for casas-cli: its options, the values --format takes, files for the options
 # that name one (pictures for --plot), and the actions unless --actions names their file; after
-# --, actions alone.
+# --, actions alone. After "lab"
+# (only ever the first word), the laboratory's options and the names its values take.
+_casas_cli_lab()
+{
+    local valores=
+    case $prev in
+        --instance) valores='embutida gerada' ;;
+        --rule) valores='nenhuma repeticao vizinhas ambas' ;;
+        --run) valores='recozimento descida reinicios' ;;
+        --format) valores='table csv json' ;;
+    esac
+    if [[ $valores ]]; then
+        COMPREPLY=($(compgen -W "$valores" -- "$cur"))
+        return
+    fi
+    case $prev in
+        --schedule)
+            # padrao, or key=value pairs over it: the first key is offered, the rest is the user's.
+            [[ $cur == *[=,]* ]] && return
+            COMPREPLY=($(compgen -W 'padrao inicial= final= alfa= iteracoes= estilo= penalidade=' -- "$cur"))
+            [[ ${COMPREPLY[0]-} == *= ]] && compopt -o nospace
+            return
+            ;;
+        --houses | --nights | --artists | --styles | --instance-seed | --seeds | --threads)
+            return
+            ;;
+    esac
+    # The laboratory reads "--option value" only.
+    $split && return
+    COMPREPLY=($(compgen -W '--instance --houses --nights --artists --styles --instance-seed --rule
+                              --schedule --run --seeds --threads --format --help' -- "$cur"))
+}
+
 _casas_cli()
 {
     local cur prev words cword split
     _init_completion -s || return
+
+    if ((cword > 1)) && [[ ${words[1]} == lab ]]; then
+        _casas_cli_lab
+        return
+    fi
 
     case $prev in
         --format)
@@ -38,6 +75,10 @@ _casas_cli()
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '--format --stats --trace --plot --actions --state --quiet -q
                                   --help -h --version --' -- "$cur"))
+        return
+    fi
+    if ((cword == 1)); then
+        COMPREPLY=($(compgen -W 'scenario search lab' -- "$cur"))
         return
     fi
     COMPREPLY=($(compgen -W "$acoes" -- "$cur"))

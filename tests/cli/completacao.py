@@ -3,7 +3,8 @@
 # casas-cli's completions for bash, zsh and fish, each laid out where the package installs it
 # and found there by the shell's own search (bash-completion's loader, zsh's fpath, fish's vendor
 # folder): each completes an option, the values of --format and the actions, and bash and fish
-# offer every option that --help lists.
+# offer every option that --help lists; after "lab", the laboratory's options and values, which
+# bash and fish offer as "lab --help" lists them.
 # Usage: completacao.py path/to/casas-cli packaging/completions
 import os
 import pty
@@ -26,8 +27,8 @@ def falha(mensagem):
     falhas.append(mensagem)
 
 
-def opcoes_da_ajuda():
-    ajuda = subprocess.run([cli, "--help"], capture_output=True, text=True, check=True).stdout
+def opcoes_da_ajuda(*antes):
+    ajuda = subprocess.run([cli, *antes, "--help"], capture_output=True, text=True, check=True).stdout
     paragrafo = ajuda.split("\nOptions:\n", 1)[1].split("\n\n", 1)[0]
     opcoes = set()
     for linha in paragrafo.splitlines():
@@ -62,6 +63,9 @@ with tempfile.TemporaryDirectory() as tmp:
     opcoes = opcoes_da_ajuda()
     if len(opcoes) < 10:
         falha("too few options read from --help: %s" % sorted(opcoes))
+    opcoes_do_lab = opcoes_da_ajuda("lab")
+    if len(opcoes_do_lab) < 10:
+        falha("too few options read from lab --help: %s" % sorted(opcoes_do_lab))
 
     # bash: bash-completion loads the file on demand from XDG_DATA_DIRS, as for any command.
     script = r'''
@@ -82,6 +86,10 @@ completar "casas-cli -"
 completar "casas-cli -- -"
 completar "casas-cli --actions run.txt s"
 completar "casas-cli --actions=run.txt -- s"
+completar "casas-cli l"
+completar "casas-cli scenario l"
+completar "casas-cli lab --rule v"
+completar "casas-cli lab -"
 '''
     # A folder with a picture of each kind, another file, and a folder.
     pasta = os.path.join(tmp, "pasta")
@@ -91,7 +99,7 @@ completar "casas-cli --actions=run.txt -- s"
     r = subprocess.run(["bash", "--norc", "--noprofile", "-c", script], env=env, capture_output=True, text=True,
                        timeout=LIMITE, cwd=pasta)
     saidas = r.stdout.splitlines()
-    if r.returncode != 0 or len(saidas) != 7:
+    if r.returncode != 0 or len(saidas) != 11:
         falha("bash: %r %r" % (r.stdout, r.stderr))
     else:
         if saidas[0] != "--version":
@@ -105,7 +113,13 @@ completar "casas-cli --actions=run.txt -- s"
         if saidas[4]:
             falha("bash offers options after --: %r" % saidas[4])
         if saidas[5] or saidas[6]:
-            falha("bash offers actions after --actions FILE: %r" % saidas[5:])
+            falha("bash offers actions after --actions FILE: %r" % saidas[5:7])
+        if saidas[7] != "lab" or saidas[8]:
+            falha("bash offers lab as %r first and %r later" % (saidas[7], saidas[8]))
+        if saidas[9] != "vizinhas":
+            falha("bash completes lab --rule v as %r" % saidas[9])
+        if set(saidas[10].split()) != opcoes_do_lab:
+            falha("bash offers %s after lab, lab --help lists %s" % (sorted(saidas[10].split()), sorted(opcoes_do_lab)))
     print("ok: bash")
 
     # fish: its vendor folder under XDG_DATA_DIRS, loaded when casas-cli is completed.
@@ -127,6 +141,12 @@ completar "casas-cli --actions=run.txt -- s"
     oferecidas = set(fish("casas-cli -")) | set(fish("casas-cli --"))
     if not opcoes - {"--"} <= oferecidas:
         falha("fish lacks %s" % sorted(opcoes - {"--"} - oferecidas))
+    if fish("casas-cli l") != ["lab"] or fish("casas-cli scenario l"):
+        falha("fish offers lab as %r first and %r later" % (fish("casas-cli l"), fish("casas-cli scenario l")))
+    if sorted(fish("casas-cli lab --rule ")) != ["ambas", "nenhuma", "repeticao", "vizinhas"]:
+        falha("fish completes lab --rule's values as %r" % fish("casas-cli lab --rule "))
+    if set(fish("casas-cli lab --")) != opcoes_do_lab:
+        falha("fish offers %s after lab, lab --help lists %s" % (sorted(fish("casas-cli lab --")), sorted(opcoes_do_lab)))
     print("ok: fish")
 
     # zsh: an interactive shell on a pseudo-terminal, the package's folder first in fpath (where
@@ -172,6 +192,12 @@ completar "casas-cli --actions=run.txt -- s"
     digitar("casas-cli scenario sea\t")
     if not esperar(rb"search"):
         falha("zsh does not complete an action: %r" % lido[-300:])
+    digitar("\x15")
+    lido = b""
+    digitar("casas-cli lab --rule \t")
+    if not esperar(rb"nenhuma[\s\S]*vizinhas"):
+        falha("zsh does not list lab --rule's values: %r" % lido[-300:])
+    digitar("\x03")
     digitar("\x15exit\n")
     try:
         zsh.wait(LIMITE)

@@ -2,18 +2,8 @@
 // Saves the picture the page drew: its SVG as it stands, or the same SVG painted on a canvas at
 // twice its size and saved as PNG. Both go through the browser's own download.
 
+import { descarregar } from './descarregar.js';
 import { mostrarMensagem, textoDaFalha } from './mensagem.js';
-
-function descarregar(conteudo, nome) {
-  const endereco = URL.createObjectURL(conteudo);
-  const ligacao = document.createElement('a');
-  ligacao.href = endereco;
-  ligacao.download = nome;
-  document.body.append(ligacao);
-  ligacao.click();
-  ligacao.remove();
-  setTimeout(() => URL.revokeObjectURL(endereco), 60000);
-}
 
 export function textoSVG(svg) {
   return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(svg);

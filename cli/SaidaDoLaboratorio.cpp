@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+#include "SaidaDoLaboratorio.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// sum / n to two decimals, rounded half away from zero, from integers alone.
+std::string Media(std::int64_t soma, std::int64_t n)
+{
+    const bool negativa = soma < 0;
+    const std::int64_t centesimos = ((negativa ? -soma : soma) * 200 + n) / (2 * n);
+    char texto[48];
+    std::snprintf(texto, sizeof texto, "%s%lld.%02lld", negativa ? "-" : "", static_cast<long long>(centesimos / 100),
+                  static_cast<long long>(centesimos % 100));
+    return texto;
+}
+
+// What a row's runs came to.
+struct TResumo {
+    std::int32_t melhor = 0, pior = 0;
+    std::int64_t soma = 0;
+    std::int64_t noOtimo = 0;
+    std::int64_t pioresMantidas = 0;
+    std::vector<std::int64_t> somaNosMarcos;
+};
+
+TResumo Resumir(const TLinhaDaComparacao& linha)
+{
+    TResumo r;
+    r.melhor = r.pior = linha.corridas.front().MelhorCusto;
+    r.somaNosMarcos.assign(static_cast<std::size_t>(kMarcos), 0);
+    for (const TResultadoDaCorrida& c : linha.corridas) {
+        r.melhor = std::min(r.melhor, c.MelhorCusto);
+        r.pior = std::max(r.pior, c.MelhorCusto);
+        r.soma += c.MelhorCusto;
+        r.noOtimo += c.MelhorCusto == linha.otimo.Custo;
+        r.pioresMantidas += c.PioresMantidas;
+        for (std::size_t k = 0; k < c.Marcos.size(); ++k)
+            r.somaNosMarcos[k] += c.Marcos[k];
+    }
+    return r;
+}
+
+std::string Instancia(const TPedidoDoLaboratorio& p)
+{
+    const TDescricaoDaInstancia& d = p.instancia;
+    return d.Nome + " (" + std::to_string(d.Casas) + " houses, " + std::to_string(d.Noites) + " nights, " +
+           std::to_string(d.Artistas) + " artists, " + std::to_string(d.Estilos) + " styles, seed " +
+           std::to_string(d.Semente) + ")";
+}
+
+std::string OQueEOOtimo(const TOtimo& otimo)
+{
+    return otimo.Exato ? "exact optimum" : "lower bound (no exact method for this rule; the optimum may lie above)";
+}
+
+std::string Tabela(const TComparacao& c, const TPedidoDoLaboratorio& p)
+{
+    const TLinhaDaComparacao& primeira = c.linhas.front();
+    std::string s = "Instance: " + Instancia(p) + "\nRule: " + std::string(NomeDaRegra(p.regra)) + "\nStart: cost " +
+                    std::to_string(primeira.corridas.front().CustoInicial) + "; least penalty " +
+                    std::to_string(primeira.otimo.Penalidade) + ", " + OQueEOOtimo(primeira.otimo) + "\n\n";
+    s += "Each row is one kind of run on one schedule over seeds 0 to " + std::to_string(p.sementes - 1) +
+         ": the best, mean and worst\nof the runs' best costs, how many reached the " +
+         (primeira.otimo.Exato ? "optimum" : "bound") + ", and the worse exchanges kept per run.\n";
+    char linha[512];
+    std::snprintf(linha, sizeof linha, "%-12s %10s %8s %8s %10s %8s %8s %8s %10s  %s\n", "run", "trials", "optimum",
+                  "best", "mean", "worst", "reached", "of", "worse/run", "schedule");
+    s += linha;
+    for (const TLinhaDaComparacao& l : c.linhas) {
+        const TResumo r = Resumir(l);
+        const auto n = static_cast<std::int64_t>(l.corridas.size());
+        std::snprintf(linha, sizeof linha, "%-12s %10lld %8d %8d %10s %8d %8lld %8lld %10s  %s\n",
+                      std::string(NomeDoTipo(l.tipo)).c_str(), static_cast<long long>(l.tentativas), l.otimo.Custo,
+                      r.melhor, Media(r.soma, n).c_str(), r.pior, static_cast<long long>(r.noOtimo),
+                      static_cast<long long>(n), Media(r.pioresMantidas, n).c_str(),
+                      EscreverEsquema(l.esquema).c_str());
+        s += linha;
+    }
+    s += "\nThe mean best cost after each tenth of the trials shows how fast each row gets there:\n";
+    for (const TLinhaDaComparacao& l : c.linhas) {
+        const TResumo r = Resumir(l);
+        s += std::string(NomeDoTipo(l.tipo)) + " " + EscreverEsquema(l.esquema) + ":";
+        for (std::int64_t soma : r.somaNosMarcos)
+            s += " " + Media(soma, static_cast<std::int64_t>(l.corridas.size()));
+        s += "\n";
+    }
+    return s;
+}
+
+std::string Csv(const TComparacao& c, const TPedidoDoLaboratorio& p)
+{
+    std::string s = "run,schedule,seed,trials,start_cost,final_cost,best_cost,best_trial,worse_kept,optimum,"
+                    "optimum_exact,instance,rule\n";
+    for (const TLinhaDaComparacao& l : c.linhas)
+        for (std::size_t semente = 0; semente < l.corridas.size(); ++semente) {
+            const TResultadoDaCorrida& r = l.corridas[semente];
+            // The schedule and the instance hold commas: quoted.
+            s += std::string(NomeDoTipo(l.tipo)) + ",\"" + EscreverEsquema(l.esquema) + "\"," +
+                 std::to_string(semente) + "," + std::to_string(l.tentativas) + "," + std::to_string(r.CustoInicial) +
+                 "," + std::to_string(r.CustoFinal) + "," + std::to_string(r.MelhorCusto) + "," +
+                 std::to_string(r.TentativaDoMelhor) + "," + std::to_string(r.PioresMantidas) + "," +
+                 std::to_string(l.otimo.Custo) + "," + (l.otimo.Exato ? "true" : "false") + ",\"" + Instancia(p) +
+                 "\"," + std::string(NomeDaRegra(p.regra)) + "\n";
+        }
+    return s;
+}
+
+std::string Lista(const std::vector<std::string>& itens)
+{
+    std::string s = "[";
+    for (std::size_t i = 0; i < itens.size(); ++i)
+        s += (i ? "," : "") + itens[i];
+    return s + "]";
+}
+
+std::string Json(const TComparacao& c, const TPedidoDoLaboratorio& p)
+{
+    const TDescricaoDaInstancia& d = p.instancia;
+    std::string s = "{\"instance\":{\"name\":\"" + d.Nome + "\",\"houses\":" + std::to_string(d.Casas) +
+                    ",\"nights\":" + std::to_string(d.Noites) + ",\"artists\":" + std::to_string(d.Artistas) +
+                    ",\"styles\":" + std::to_string(d.Estilos) + ",\"seed\":" + std::to_string(d.Semente) +
+                    "},\"rule\":\"" + std::string(NomeDaRegra(p.regra)) + "\",\"rows\":[";
+    for (std::size_t i = 0; i < c.linhas.size(); ++i) {
+        const TLinhaDaComparacao& l = c.linhas[i];
+        const TResumo r = Resumir(l);
+        const auto n = static_cast<std::int64_t>(l.corridas.size());
+        std::vector<std::string> marcos, corridas;
+        for (std::int64_t soma : r.somaNosMarcos)
+            marcos.push_back(Media(soma, n));
+        for (std::size_t k = 0; k < l.corridas.size(); ++k) {
+            const TResultadoDaCorrida& x = l.corridas[k];
+            corridas.push_back("{\"seed\":" + std::to_string(k) + ",\"start\":" + std::to_string(x.CustoInicial) +
+                               ",\"final\":" + std::to_string(x.CustoFinal) +
+                               ",\"best\":" + std::to_string(x.MelhorCusto) +
+                               ",\"best_trial\":" + std::to_string(x.TentativaDoMelhor) +
+                               ",\"worse_kept\":" + std::to_string(x.PioresMantidas) + "}");
+        }
+        s += std::string(i ? "," : "") + "{\"run\":\"" + std::string(NomeDoTipo(l.tipo)) + "\",\"schedule\":\"" +
+             EscreverEsquema(l.esquema) + "\",\"trials\":" + std::to_string(l.tentativas) +
+             ",\"optimum\":{\"cost\":" + std::to_string(l.otimo.Custo) +
+             ",\"penalty\":" + std::to_string(l.otimo.Penalidade) + ",\"exact\":" + (l.otimo.Exato ? "true" : "false") +
+             "},\"best\":" + std::to_string(r.melhor) + ",\"mean\":" + Media(r.soma, n) +
+             ",\"worst\":" + std::to_string(r.pior) + ",\"reached\":" + std::to_string(r.noOtimo) +
+             ",\"mean_best_by_tenth\":" + Lista(marcos) + ",\"runs\":" + Lista(corridas) + "}";
+    }
+    return s + "]}\n";
+}
+
+} // namespace
+
+std::string EscreverComparacao(const TComparacao& comparacao, const TPedidoDoLaboratorio& pedido)
+{
+    switch (pedido.formato) {
+    case TFormatoDoLaboratorio::Csv:
+        return Csv(comparacao, pedido);
+    case TFormatoDoLaboratorio::Json:
+        return Json(comparacao, pedido);
+    case TFormatoDoLaboratorio::Tabela:
+        break;
+    }
+    return Tabela(comparacao, pedido);
+}
