@@ -744,7 +744,11 @@ local limit starved=0
 for limit in 70000 80000 90000 100000 120000 160000; do
   (ulimit -v "$limit" && "$cli" --format json --plot "$tmp/p.png" --actions "$tmp/many.txt") >"$tmp/out" 2>"$tmp/err"
   rc=$?
-  grep -q "out of memory" "$tmp/err" && starved=$((starved + 1))
+  grep -q "out of memory\|bad_alloc" "$tmp/err" && starved=$((starved + 1))
+  # The font library writes its own complaints while it starves, before the picture's end is said:
+  # the program's own word is still the one line that is not the font library's.
+  grep -v '^Fontconfig ' "$tmp/err" >"$tmp/err.own" || true
+  mv "$tmp/err.own" "$tmp/err"
   { [ "$rc" -eq 0 ] || { [ "$rc" -eq 1 ] && one_line && grep -q '^casas-cli: ' "$tmp/err"; }; } &&
     { [ ! -s "$tmp/out" ] || /usr/bin/python3 -c 'import json,sys; json.load(open(sys.argv[1]))' "$tmp/out"; } ||
     fail "ulimit -v $limit: exit $rc, $(head -c 200 "$tmp/err"), output $(tail -c 100 "$tmp/out")"

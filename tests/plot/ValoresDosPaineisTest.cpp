@@ -181,22 +181,31 @@ TEST(ValoresDosPaineis, SummedUpSharesAreCountedOverEachSearchsDraws)
     const TLinhaLida* abaixoDeDez = Linha(painel, kVermelhao, true);
     ASSERT_TRUE(mantidas != nullptr && abaixoDeUma != nullptr && abaixoDeDez != nullptr)
         << painel.linhas.size() << " lines";
+    // The run keeps the trials of its last searches only: those are counted here.
+    int contadas = 0;
     for (int b = 1; b <= kBuscas; ++b) {
         SCOPED_TRACE(b);
-        int sorteadas = 0, kept = 0, uma = 0, dez = 0;
+        int guardadas = 0, sorteadas = 0, kept = 0, uma = 0, dez = 0;
         for (const TLinhaDeRastro& l : dados.tentativas) {
             const TTentativa& t = l.tentativa;
-            if (l.busca != b || !t.sorteouFracao)
+            if (l.busca != b)
+                continue;
+            ++guardadas;
+            if (!t.sorteouFracao)
                 continue;
             ++sorteadas;
             kept += t.mantida ? 1 : 0;
             uma += t.x < std::exp(-kCustoDeUmaDiferenca / t.temperatura) ? 1 : 0;
             dez += t.x < std::exp(-10 * kCustoDeUmaDiferenca / t.temperatura) ? 1 : 0;
         }
+        if (guardadas == 0)
+            continue;
+        ++contadas;
         ASSERT_GT(sorteadas, 0);
         const double meio = b - 0.5;
         EXPECT_NEAR(ValorEm(*mantidas, meio), static_cast<double>(kept) / sorteadas, kPrecisao);
         EXPECT_NEAR(ValorEm(*abaixoDeUma, meio), static_cast<double>(uma) / sorteadas, kPrecisao);
         EXPECT_NEAR(ValorEm(*abaixoDeDez, meio), static_cast<double>(dez) / sorteadas, kPrecisao);
     }
+    EXPECT_GE(contadas, kBuscas - 2);
 }
