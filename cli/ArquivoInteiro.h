@@ -10,17 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "ArquivoTemporario.h"
 #include "Destino.h"
 #include "Falhas.h"
-
-// The temporary file's name beside `alvo`: hidden, and short enough for the file system
-// however long the target's own name is.
-std::string NomeTemporario(const std::string& alvo, std::size_t nomeMaximo);
-
-// Makes a new temporary file in the folder `pasta`, named after `nome`, readable and writable by
-// its owner alone, never through a link. Gives the descriptor and puts its name in `temporario`;
-// -1 with errno set on failure.
-int CriarTemporario(int pasta, const std::string& nome, std::string& temporario);
 
 // Writes the bytes as the destination's whole content. Throws EErroDeEscrita.
 void EscreverInteiro(const TDestino& destino, std::string_view bytes);

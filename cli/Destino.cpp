@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "ArquivoInteiro.h"
+#include "ArquivoTemporario.h"
 
 namespace {
 
