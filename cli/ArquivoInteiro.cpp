@@ -5,7 +5,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#if !defined(__EMSCRIPTEN__)
 #include <sys/xattr.h>
+#endif
 #include <unistd.h>
 #include <vector>
 
@@ -45,8 +47,9 @@ mode_t ModoDeArquivoNovo()
 
 // The old file's extended attributes (its access lists among them) on the new one, where the file
 // system and the user allow each; what cannot be copied is left, as cp -p leaves it.
-void CopiarAtributos(int de, int para)
+void CopiarAtributos([[maybe_unused]] int de, [[maybe_unused]] int para)
 {
+#if !defined(__EMSCRIPTEN__) // node's file system, under the page's build, keeps no such attributes
     const ssize_t tamanho = ::flistxattr(de, nullptr, 0);
     if (tamanho <= 0)
         return;
@@ -61,6 +64,7 @@ void CopiarAtributos(int de, int para)
         if (::fgetxattr(de, nome, valor.data(), valor.size()) == n)
             ::fsetxattr(para, nome, valor.data(), valor.size(), 0);
     }
+#endif
 }
 
 // The new file takes the old one's place as the old one was: owner and group first (a change of

@@ -195,7 +195,12 @@ bool EscreverInterrompivel(int descritor, std::string_view bytes)
     while (!bytes.empty()) {
         if (podeParar) {
             pollfd vez{descritor, POLLOUT, 0};
+#if defined(__EMSCRIPTEN__)
+            // Under node no signal comes to be let in: the wait is for room alone.
+            if (::poll(&vez, 1, -1) < 0) {
+#else
             if (::ppoll(&vez, 1, nullptr, &espera) < 0) {
+#endif
                 if (errno != EINTR) {
                     escreveu = false;
                     break;

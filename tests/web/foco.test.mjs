@@ -6,6 +6,7 @@
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { figura } from '../support/figuras.mjs';
 import { comPagina, esperarFoco, LIMITE } from './navegador.mjs';
 
 // The focused element and whether it is ringed, as a person sees it.
@@ -116,14 +117,14 @@ test('a window that opens says its name and first figure once; the message is no
   await comPagina(async ({ pagina }) => {
     const anuncio = () => pagina.textContent('#anuncio');
     await abrirFrmCasas(pagina);
-    assert.equal(await anuncio(), 'FrmCasas. Custo total: 3250');
+    assert.equal(await anuncio(), `FrmCasas. Custo total: ${figura('kTotalDoPrimeiroCenario')}`);
     await pagina.keyboard.press('Control+b');
     await pagina.waitForSelector('#Busca[open]', { timeout: LIMITE });
-    assert.equal(await anuncio(), 'Busca. Recozimento simulado: 0 buscas do cenário 1');
+    assert.equal(await anuncio(), 'Busca. Ainda sem busca neste cenário.');
     // Opened again while open: nothing more is said.
     await pagina.focus('#BitBtn1');
     await pagina.keyboard.press('Control+b');
-    assert.equal(await anuncio(), 'Busca. Recozimento simulado: 0 buscas do cenário 1');
+    assert.equal(await anuncio(), 'Busca. Ainda sem busca neste cenário.');
     assert.deepEqual(await regioesVivas(pagina), ['anuncio']);
 
     await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('List index out of bounds (7)'));

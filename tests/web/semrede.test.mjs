@@ -8,6 +8,7 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { figura } from '../support/figuras.mjs';
 import { comPagina, LIMITE } from './navegador.mjs';
 
 const raiz = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -42,6 +43,6 @@ test('after its first visit the page starts with no network, and says its versio
     assert.equal(servidor.pedidos.length, pedidosAntes, 'the server was asked while offline');
     assert.equal(await pagina.textContent('#Versao'), `Casas ${versao}`);
     await pagina.click('#Button1');
-    assert.equal(await pagina.textContent('#Label1'), '3250');
+    assert.equal(await pagina.textContent('#Label1'), String(figura('kTotalDoPrimeiroCenario')));
   });
 });

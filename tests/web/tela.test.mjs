@@ -28,7 +28,8 @@ async function chegarA(pagina, estado) {
   if (estado === 'the results window') await pagina.click('#Button1');
   if (estado === 'the results window and "Busca"') {
     await pagina.keyboard.press('Control+b');
-    await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
+    // Before any search the window says there is none yet, in place of the picture.
+    await pagina.waitForSelector('#Busca[open] #Busca-vazia', { timeout: LIMITE });
   }
   if (estado === 'a message') {
     await pagina.click('#Busca-fechar');

@@ -56,7 +56,9 @@ export function verABusca(sessao, senaoPara = null) {
   if (!janela.open) {
     voltarPara = focoAtual(senaoPara);
     janela.show();
-    anunciar(`Busca. ${figura.querySelector('svg')?.getAttribute('aria-label') ?? ''}`);
+    // The picture's title, or before any search the window's word that there is none yet.
+    const mostra = figura.querySelector('svg')?.getAttribute('aria-label') ?? figura.textContent;
+    anunciar(`Busca. ${mostra}`);
   }
   focar(fechar);
 }
