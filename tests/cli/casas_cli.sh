@@ -636,15 +636,17 @@ else
 fi
 rm -f "$lib" && cp "$real" "$lib"
 # Few descriptors left to the library: whatever ends the run says so in a line (a fatal message
-# of Qt's included, before it aborts), never silently.
-local limit
-for limit in 4 5 6 7 8; do
+# of Qt's included, before it aborts), never silently. (A sanitizer's runtime opens files of its
+# own to check and report: a sanitized build starved of descriptors fails inside it instead.)
+local limit limits=(4 5 6 7 8)
+[ "$sanitizado" -eq 0 ] || limits=()
+for limit in "${limits[@]}"; do
   (ulimit -n "$limit" && "$tmp/inst/bin/casas-cli" --format none --plot "$tmp/few.png" scenario search) >"$tmp/out" 2>"$tmp/err"
   rc=$?
   # 127: too few for the system to start the program at all, before any of its code.
   [ "$rc" -eq 0 ] || [ "$rc" -eq 127 ] || grep -q '^casas-cli: ' "$tmp/err" || fail "ulimit -n $limit: exit $rc without a word"
 done
-ok "with few descriptors, every failure says so"
+[ "$sanitizado" -eq 0 ] && ok "with few descriptors, every failure says so" || ok "a sanitized build is not starved of descriptors"
 row "the library in its place" 0 '[ -s p.png ]' '"$tmp/inst/bin/casas-cli" --plot p.png scenario search'
 }
 
