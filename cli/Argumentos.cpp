@@ -79,8 +79,9 @@ std::string ValorDe(const std::string& nome, const std::string& argumento, const
     // "--trace --stats" is an option forgotten its value far more often than a file so named; the
     // '=' form, or "./--stats", says a file is meant. "-" alone is standard input or output.
     if (argumento.rfind(prefixo, 0) != 0 && valor.size() > 1 && valor[0] == '-')
+        // The value is shown once: a message stays short however long the word.
         throw EArgumentoInvalido{nome + " needs a value, and '" + Legivel(valor) + "' looks like an option (write " +
-                                 nome + "=" + Legivel(valor) + " for a value that starts with '-')"};
+                                 nome + "=VALUE for a value that starts with '-')"};
     if (valor.empty())
         throw EArgumentoInvalido{nome + " needs a value, not an empty one"};
     return valor;
