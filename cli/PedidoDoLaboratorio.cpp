@@ -149,7 +149,7 @@ std::string UsoDoLaboratorio()
            "  --rule NAME          the penalty: nenhuma, repeticao (the default: each night\n"
            "                       of an artist already in the house), vizinhas (each two\n"
            "                       nights in a row of one style) or ambas\n"
-           "  --schedule SPEC      padrao (the program's search) or key=value pairs over it,\n"
+           "  --schedule VALUES    padrao (the program's search) or key=value pairs over it,\n"
            "                       separated by commas: inicial, final, alfa, iteracoes,\n"
            "                       estilo, penalidade; repeat to compare schedules\n"
            "  --run KIND           recozimento (annealing, the default), descida\n"
