@@ -13,7 +13,7 @@
 
 namespace {
 
-using Numeros = std::vector<std::pair<int, int>>; // (scenario, search) of each line or summary
+using Numeros = std::vector<std::pair<std::uint64_t, std::uint64_t>>; // (scenario, search) of each line or summary
 
 // A run as a front end makes it, every sink taken: scenario, two searches, scenario, a search.
 class GravacaoTest : public ::testing::Test {
