@@ -22,7 +22,7 @@
 enum class TFormatoDoGrafico { Png, Svg };
 
 struct TDadosDoGrafico {
-    std::string comando; // how the run was asked for, for the title
+    std::string comando;        // how the run was asked for, for the title
     std::uint64_t acoes = 0;    // actions run
     std::uint64_t cenarios = 0; // scenarios opened
     std::uint64_t buscas = 0;   // searches run

@@ -29,10 +29,8 @@ public:
     TJson& FecharLista();
     TJson& Chave(std::string_view chave); // the next value's key, inside an object
     TJson& Texto(std::string_view texto);
-    TJson& Numero(std::integral auto valor)
-    {
-        return Valor(std::to_string(valor));
-    }
+    TJson& Numero(std::integral auto valor) { return Valor(std::to_string(valor)); }
+    TJson& Numero(bool) = delete; // a truth value is Logico's
     // A number already written in decimal ("12", "-3.50"): refused (std::invalid_argument) unless
     // it reads as a JSON number.
     TJson& Decimal(std::string_view numero);

@@ -138,8 +138,10 @@ namespace {
 // draw and the houses' figures vary with both, so that a trial read back wrong shows.
 TLinhaDeRastro TentativaDaBusca(int busca, std::int32_t k, std::int32_t porBusca)
 {
-    TLinhaDeRastro l{
-        .cenario = 1, .busca = static_cast<std::uint64_t>(busca), .tentativa = {}, .diferentes = {busca % 7, k, 12 - k}};
+    TLinhaDeRastro l{.cenario = 1,
+                     .busca = static_cast<std::uint64_t>(busca),
+                     .tentativa = {},
+                     .diferentes = {busca % 7, k, 12 - k}};
     TTentativa& t = l.tentativa;
     t.nivel = k / 3 + 1;
     t.temperatura = 1000.0L / (1 << (k / 3));

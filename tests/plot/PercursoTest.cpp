@@ -216,7 +216,10 @@ TEST(Percurso, CountsTheDrawsBelowEachWhatIfThresholdAtTheirLevel)
     TDadosDoGrafico dados;
     dados.pesos.PesoEstilo = 50;
     for (const Sorteio& s : sorteios) {
-        TLinhaDeRastro l{.cenario = 1, .busca = static_cast<std::uint64_t>(s.busca), .tentativa = {}, .diferentes = {12, 9, 10, 10, 12, 12}};
+        TLinhaDeRastro l{.cenario = 1,
+                         .busca = static_cast<std::uint64_t>(s.busca),
+                         .tentativa = {},
+                         .diferentes = {12, 9, 10, 10, 12, 12}};
         l.tentativa.nivel = s.nivel;
         l.tentativa.temperatura = s.temperatura;
         l.tentativa.sorteouFracao = s.sorteou;
