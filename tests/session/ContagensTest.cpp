@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The counts of a run (actions, scenarios, searches) past 2^31 and 2^32, reached through the
-// session's starting counts rather than by running billions of actions: every view and the
-// picture's data carry them as they are.
+// session's starting counts rather than by running billions of actions: every view, the
+// picture's data and the page's picture carry them as they are.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "DadosDoGrafico.h"
+#include "GraficoJson.h"
 #include "LeitorJson.h"
 #include "Random.h"
 #include "Sessao.h"
@@ -67,6 +68,11 @@ TEST_P(Contagens, PassTheLimitsOf32BitsInEveryView)
     EXPECT_EQ(dados.tentativas.Buscas().back().busca, GetParam());
     EXPECT_EQ(dados.tentativas.begin().Cenario(), GetParam());
     EXPECT_EQ(dados.tentativas.begin().Busca(), GetParam());
+    // The page's picture, as its reader takes it.
+    const TValorJson grafico = TLeitorJson::Ler(GraficoComoJson(dados));
+    EXPECT_EQ(grafico["cenario"].numero, n);
+    EXPECT_EQ(grafico["tentativas"].lista.front()["busca"].numero, n);
+    EXPECT_EQ(grafico["resumos"].lista.front()["busca"].numero, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limites, Contagens, testing::Values(k2a31, k2a32),
