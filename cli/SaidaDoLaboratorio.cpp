@@ -116,26 +116,26 @@ std::string Json(const TComparacao& c, const TPedidoDoLaboratorio& p)
     const TDescricaoDaInstancia& d = p.instancia;
     TJson j(TJson::TEspacamento::Compacto);
     j.AbrirObjeto().Chave("instance").AbrirObjeto();
-    j.Chave("name").Texto(d.Nome).Chave("houses").Numero(d.Casas).Chave("nights").Numero(d.Noites);
-    j.Chave("artists").Numero(d.Artistas).Chave("styles").Numero(d.Estilos).Chave("seed").Numero(d.Semente);
-    j.FecharObjeto().Chave("rule").Texto(NomeDaRegra(p.regra)).Chave("rows").AbrirLista();
+    j.Chave("name").Cadeia(d.Nome).Chave("houses").Inteiro(d.Casas).Chave("nights").Inteiro(d.Noites);
+    j.Chave("artists").Inteiro(d.Artistas).Chave("styles").Inteiro(d.Estilos).Chave("seed").Inteiro(d.Semente);
+    j.FecharObjeto().Chave("rule").Cadeia(NomeDaRegra(p.regra)).Chave("rows").AbrirLista();
     for (const TLinhaDaComparacao& l : c.linhas) {
         const TResumo r = Resumir(l);
         const auto n = static_cast<std::int64_t>(l.corridas.size());
-        j.AbrirObjeto().Chave("run").Texto(NomeDoTipo(l.tipo)).Chave("schedule").Texto(EscreverEsquema(l.esquema));
-        j.Chave("trials").Numero(l.tentativas).Chave("optimum").AbrirObjeto();
-        j.Chave("cost").Numero(l.otimo.Custo).Chave("penalty").Numero(l.otimo.Penalidade);
+        j.AbrirObjeto().Chave("run").Cadeia(NomeDoTipo(l.tipo)).Chave("schedule").Cadeia(EscreverEsquema(l.esquema));
+        j.Chave("trials").Inteiro(l.tentativas).Chave("optimum").AbrirObjeto();
+        j.Chave("cost").Inteiro(l.otimo.Custo).Chave("penalty").Inteiro(l.otimo.Penalidade);
         j.Chave("exact").Logico(l.otimo.Exato).FecharObjeto();
-        j.Chave("best").Numero(r.melhor).Chave("mean").Decimal(Media(r.soma, n)).Chave("worst").Numero(r.pior);
-        j.Chave("reached").Numero(r.noOtimo).Chave("mean_best_by_tenth").AbrirLista();
+        j.Chave("best").Inteiro(r.melhor).Chave("mean").Decimal(Media(r.soma, n)).Chave("worst").Inteiro(r.pior);
+        j.Chave("reached").Inteiro(r.noOtimo).Chave("mean_best_by_tenth").AbrirLista();
         for (std::int64_t soma : r.somaNosMarcos)
             j.Decimal(Media(soma, n));
         j.FecharLista().Chave("runs").AbrirLista();
         for (std::size_t k = 0; k < l.corridas.size(); ++k) {
             const TResultadoDaCorrida& x = l.corridas[k];
-            j.AbrirObjeto().Chave("seed").Numero(k).Chave("start").Numero(x.CustoInicial);
-            j.Chave("final").Numero(x.CustoFinal).Chave("best").Numero(x.MelhorCusto);
-            j.Chave("best_trial").Numero(x.TentativaDoMelhor).Chave("worse_kept").Numero(x.PioresMantidas);
+            j.AbrirObjeto().Chave("seed").Inteiro(k).Chave("start").Inteiro(x.CustoInicial);
+            j.Chave("final").Inteiro(x.CustoFinal).Chave("best").Inteiro(x.MelhorCusto);
+            j.Chave("best_trial").Inteiro(x.TentativaDoMelhor).Chave("worse_kept").Inteiro(x.PioresMantidas);
             j.FecharObjeto();
         }
         j.FecharLista().FecharObjeto();

@@ -132,7 +132,7 @@ TJson& TJson::Chave(std::string_view chave)
     return *this;
 }
 
-TJson& TJson::Texto(std::string_view texto)
+TJson& TJson::Cadeia(std::string_view texto)
 {
     return Valor(TextoJson(texto));
 }

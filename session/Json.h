@@ -28,9 +28,9 @@ public:
     TJson& AbrirLista();
     TJson& FecharLista();
     TJson& Chave(std::string_view chave); // the next value's key, inside an object
-    TJson& Texto(std::string_view texto);
-    TJson& Numero(std::integral auto valor) { return Valor(std::to_string(valor)); }
-    TJson& Numero(bool) = delete; // a truth value is Logico's
+    TJson& Cadeia(std::string_view texto);
+    TJson& Inteiro(std::integral auto valor) { return Valor(std::to_string(valor)); }
+    TJson& Inteiro(bool) = delete; // a truth value is Logico's
     // A number already written in decimal ("12", "-3.50"): refused (std::invalid_argument) unless
     // it reads as a JSON number.
     TJson& Decimal(std::string_view numero);

@@ -18,7 +18,8 @@ std::string CampoCsv(std::string_view texto)
     return campo + "\"";
 }
 
-std::string Numero(long double valor, int digitos)
+// `valor` to `digitos` significant digits, as the trace writes temperatures and draws.
+std::string EmDigitos(long double valor, int digitos)
 {
     char texto[64];
     std::snprintf(texto, sizeof texto, "%.*Lg", digitos, valor);
@@ -64,10 +65,10 @@ std::string ComoRastro(const TLinhaDeRastro& linha)
 {
     const TTentativa& t = linha.tentativa;
     TTextoEmPedacos s;
-    s << linha.cenario << ',' << linha.busca << ',' << t.nivel << ',' << Numero(t.temperatura, 9) << ',' << t.a << ','
-      << t.b << ',' << t.nA << ',' << t.nB << ',' << t.custoAnterior << ',' << t.custoNovo << ',';
+    s << linha.cenario << ',' << linha.busca << ',' << t.nivel << ',' << EmDigitos(t.temperatura, 9) << ',' << t.a
+      << ',' << t.b << ',' << t.nA << ',' << t.nB << ',' << t.custoAnterior << ',' << t.custoNovo << ',';
     if (t.sorteouFracao)
-        s << t.r << ',' << Numero(t.x, 10) << ',' << Numero(t.y, 19);
+        s << t.r << ',' << EmDigitos(t.x, 10) << ',' << EmDigitos(t.y, 19);
     else
         s << ",,";
     s << ',' << (t.mantida ? "kept" : "undone") << ',' << (t.novoMelhor ? "yes" : "no") << ',' << t.melhorCusto << '\n';

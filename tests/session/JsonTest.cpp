@@ -85,7 +85,7 @@ TEST(Json, WritesNestedValuesInEitherSpacing)
 {
     const auto escrever = [](TJson::TEspacamento espacamento) {
         TJson j(espacamento);
-        j.AbrirObjeto().Chave("a").AbrirLista().Numero(1).Numero(-2).Decimal("0.50").FecharLista();
+        j.AbrirObjeto().Chave("a").AbrirLista().Inteiro(1).Inteiro(-2).Decimal("0.50").FecharLista();
         j.Chave("b").AbrirObjeto().FecharObjeto().Chave("c").Nulo().Chave("d").Logico(false).FecharObjeto();
         return j.Escrito();
     };
