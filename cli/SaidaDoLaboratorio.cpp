@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "Json.h"
+
 namespace {
 
 // sum / n to two decimals, rounded half away from zero, from integers alone.
@@ -109,45 +111,37 @@ std::string Csv(const TComparacao& c, const TPedidoDoLaboratorio& p)
     return s;
 }
 
-std::string Lista(const std::vector<std::string>& itens)
-{
-    std::string s = "[";
-    for (std::size_t i = 0; i < itens.size(); ++i)
-        s += (i ? "," : "") + itens[i];
-    return s + "]";
-}
-
 std::string Json(const TComparacao& c, const TPedidoDoLaboratorio& p)
 {
     const TDescricaoDaInstancia& d = p.instancia;
-    std::string s = "{\"instance\":{\"name\":\"" + d.Nome + "\",\"houses\":" + std::to_string(d.Casas) +
-                    ",\"nights\":" + std::to_string(d.Noites) + ",\"artists\":" + std::to_string(d.Artistas) +
-                    ",\"styles\":" + std::to_string(d.Estilos) + ",\"seed\":" + std::to_string(d.Semente) +
-                    "},\"rule\":\"" + std::string(NomeDaRegra(p.regra)) + "\",\"rows\":[";
-    for (std::size_t i = 0; i < c.linhas.size(); ++i) {
-        const TLinhaDaComparacao& l = c.linhas[i];
+    TJson j(TJson::TEspacamento::Compacto);
+    j.AbrirObjeto().Chave("instance").AbrirObjeto();
+    j.Chave("name").Cadeia(d.Nome).Chave("houses").Inteiro(d.Casas).Chave("nights").Inteiro(d.Noites);
+    j.Chave("artists").Inteiro(d.Artistas).Chave("styles").Inteiro(d.Estilos).Chave("seed").Inteiro(d.Semente);
+    j.FecharObjeto().Chave("rule").Cadeia(NomeDaRegra(p.regra)).Chave("rows").AbrirLista();
+    for (const TLinhaDaComparacao& l : c.linhas) {
         const TResumo r = Resumir(l);
         const auto n = static_cast<std::int64_t>(l.corridas.size());
-        std::vector<std::string> marcos, corridas;
+        j.AbrirObjeto().Chave("run").Cadeia(NomeDoTipo(l.tipo)).Chave("schedule").Cadeia(EscreverEsquema(l.esquema));
+        j.Chave("trials").Inteiro(l.tentativas).Chave("optimum").AbrirObjeto();
+        j.Chave("cost").Inteiro(l.otimo.Custo).Chave("penalty").Inteiro(l.otimo.Penalidade);
+        j.Chave("exact").Logico(l.otimo.Exato).FecharObjeto();
+        j.Chave("best").Inteiro(r.melhor).Chave("mean").Decimal(Media(r.soma, n)).Chave("worst").Inteiro(r.pior);
+        j.Chave("reached").Inteiro(r.noOtimo).Chave("mean_best_by_tenth").AbrirLista();
         for (std::int64_t soma : r.somaNosMarcos)
-            marcos.push_back(Media(soma, n));
+            j.Decimal(Media(soma, n));
+        j.FecharLista().Chave("runs").AbrirLista();
         for (std::size_t k = 0; k < l.corridas.size(); ++k) {
             const TResultadoDaCorrida& x = l.corridas[k];
-            corridas.push_back("{\"seed\":" + std::to_string(k) + ",\"start\":" + std::to_string(x.CustoInicial) +
-                               ",\"final\":" + std::to_string(x.CustoFinal) +
-                               ",\"best\":" + std::to_string(x.MelhorCusto) +
-                               ",\"best_trial\":" + std::to_string(x.TentativaDoMelhor) +
-                               ",\"worse_kept\":" + std::to_string(x.PioresMantidas) + "}");
+            j.AbrirObjeto().Chave("seed").Inteiro(k).Chave("start").Inteiro(x.CustoInicial);
+            j.Chave("final").Inteiro(x.CustoFinal).Chave("best").Inteiro(x.MelhorCusto);
+            j.Chave("best_trial").Inteiro(x.TentativaDoMelhor).Chave("worse_kept").Inteiro(x.PioresMantidas);
+            j.FecharObjeto();
         }
-        s += std::string(i ? "," : "") + "{\"run\":\"" + std::string(NomeDoTipo(l.tipo)) + "\",\"schedule\":\"" +
-             EscreverEsquema(l.esquema) + "\",\"trials\":" + std::to_string(l.tentativas) +
-             ",\"optimum\":{\"cost\":" + std::to_string(l.otimo.Custo) +
-             ",\"penalty\":" + std::to_string(l.otimo.Penalidade) + ",\"exact\":" + (l.otimo.Exato ? "true" : "false") +
-             "},\"best\":" + std::to_string(r.melhor) + ",\"mean\":" + Media(r.soma, n) +
-             ",\"worst\":" + std::to_string(r.pior) + ",\"reached\":" + std::to_string(r.noOtimo) +
-             ",\"mean_best_by_tenth\":" + Lista(marcos) + ",\"runs\":" + Lista(corridas) + "}";
+        j.FecharLista().FecharObjeto();
     }
-    return s + "]}\n";
+    j.FecharLista().FecharObjeto();
+    return j.Escrito() + "\n";
 }
 
 } // namespace

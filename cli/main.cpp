@@ -34,6 +34,8 @@
 #include "Progresso.h"
 #include "Random.h"
 #include "Sessao.h"
+#include "VistaEmCsv.h"
+#include "VistaEmTabela.h"
 #include "Vistas.h"
 
 namespace {

@@ -21,8 +21,9 @@ std::int32_t MaisNoites(const TSolucao& solucao)
     return noites;
 }
 
-TGravacao::TGravacao(TDestinosDaGravacao destinos, const TParametrosDaBusca& parametros)
-    : destinos_(std::move(destinos))
+TGravacao::TGravacao(TDestinosDaGravacao destinos, const TParametrosDaBusca& parametros,
+                     const TInicioDaGravacao& inicio)
+    : destinos_(std::move(destinos)), cenario_(inicio.cenarios), buscasDoProximo_(inicio.buscas)
 {
     if (destinos_.grafico != nullptr)
         destinos_.grafico->parametros = parametros;
@@ -32,8 +33,10 @@ void TGravacao::AbrirCenario(const TSolucao& solucao, const TPesos& pesos)
 {
     // A search that failed on its way left no summary; the new scenario starts afresh.
     buscando_ = false;
+    abriuCenario_ = true;
     ++cenario_;
-    busca_ = 0;
+    busca_ = buscasDoProximo_;
+    buscasDoProximo_ = 0;
     if (destinos_.grafico != nullptr) {
         destinos_.grafico->pesos = pesos;
         destinos_.grafico->Registrar(cenario_, false, solucao.Custo, MaisNoites(solucao));
@@ -42,7 +45,7 @@ void TGravacao::AbrirCenario(const TSolucao& solucao, const TPesos& pesos)
 
 TObservacao TGravacao::ComecarBusca()
 {
-    if (cenario_ == 0)
+    if (!abriuCenario_)
         throw std::logic_error("a search needs a scenario first");
     // A search that failed on its way is not counted: the next one takes its number, and its
     // trials stay where the sinks put them, since they ran.
@@ -55,7 +58,7 @@ TObservacao TGravacao::ComecarBusca()
 void TGravacao::Tentativa(const TTentativa& t, const TSolucao& trabalho)
 {
     ++resumo_.tentativas;
-    resumo_.sorteios += t.sorteios;
+    resumo_.sorteios += static_cast<std::uint64_t>(t.sorteios); // never negative
     if (!t.mantida)
         ++resumo_.desfeitas;
     else if (t.custoNovo == t.custoAnterior)

@@ -38,7 +38,7 @@ private:
         std::size_t diferentes = 0; // its first trial's first house in `diferentes_`
         std::size_t casas = 0;
         long double temperatura = 0;
-        int cenario = 0, busca = 0;
+        std::uint64_t cenario = 0, busca = 0;
         std::int32_t nivel = 0;
     };
     // One trial's own figures.
@@ -116,8 +116,8 @@ public:
         bool operator==(const const_iterator& outro) const { return i_ == outro.i_; }
 
         std::size_t Indice() const { return i_; }
-        int Cenario() const { return Nivel().cenario; }
-        int Busca() const { return Nivel().busca; }
+        std::uint64_t Cenario() const { return Nivel().cenario; }
+        std::uint64_t Busca() const { return Nivel().busca; }
         TTentativa Tentativa() const { return dono_->LerTentativa(i_, Nivel()); }
         std::size_t Casas() const { return Nivel().casas; }
         std::int32_t Diferentes(std::size_t casa) const { return dono_->DiferentesNoNivel(i_, Nivel(), casa); }

@@ -69,7 +69,7 @@ std::vector<TDegrau> Degraus(const TDadosDoGrafico& dados)
     // Walked in order, reading each trial's own figures only: no copy of its houses' row.
     for (auto it = t.begin(); it != t.end();) {
         TDegrau degrau{it.Indice(), 0, it.Tentativa()};
-        const int busca = it.Busca(), cenario = it.Cenario();
+        const std::uint64_t busca = it.Busca(), cenario = it.Cenario();
         for (++it; it != t.end(); ++it)
             if (it.Tentativa().nivel != degrau.primeira.nivel || it.Busca() != busca || it.Cenario() != cenario)
                 break;

@@ -118,7 +118,7 @@ void TQuadroDaBusca::Definir(const TDadosDoGrafico* dados)
         emit AmpliacaoMudou();
 }
 
-std::optional<int> TQuadroDaBusca::BuscaAmpliada() const
+std::optional<std::uint64_t> TQuadroDaBusca::BuscaAmpliada() const
 {
     if (!ampliada_ || ampliada_->tentativas.empty())
         return std::nullopt;
@@ -396,7 +396,7 @@ void TJanelaDaBusca::Atualizar()
 
 QString TJanelaDaBusca::Ampliacao() const
 {
-    const std::optional<int> busca = Quadro->BuscaAmpliada();
+    const std::optional<std::uint64_t> busca = Quadro->BuscaAmpliada();
     if (!busca)
         return {};
     return Texto("Zoomed into search %1 of %2. Backspace, or another double click, shows the whole run again; so "

@@ -199,7 +199,7 @@ void TFrmCasas::AnunciarTotal()
     // window's and the table's description) and after each search (announced, whatever holds
     // the focus; the button's description says it again when the focus comes back to it). No
     // visible text changes.
-    const int buscas = gravacao_.Busca();
+    const std::uint64_t buscas = gravacao_.Busca();
     QString total = Texto("Total cost: %1").arg(Solucao->Custo);
     if (buscas > 0)
         total += Texto(", after %1 %2").arg(buscas).arg(Texto(buscas == 1 ? "search" : "searches"));

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "Json.h"
 #include "Percurso.h"
 
 namespace {
@@ -23,15 +24,10 @@ std::string Numero(long double valor)
     return texto;
 }
 
+// Every text through the program's one JSON escaper.
 std::string Texto(const std::string& texto)
 {
-    std::string j = "\"";
-    for (const char c : texto) {
-        if (c == '"' || c == '\\')
-            j += '\\';
-        j += c;
-    }
-    return j + "\"";
+    return TextoJson(texto);
 }
 
 // A share as a number, or null where there is nothing to share.

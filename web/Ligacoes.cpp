@@ -14,7 +14,7 @@
 //                                   // WebAssembly memory itself never shrinks)
 //
 // abrirCenario() and buscar() answer with the object that `casas-cli --format json --stats`
-// writes for the same action, byte for byte ("stats" only after a search). A failure (a search
+// writes for the same action, byte for byte ("stats" null on a scenario's). A failure (a search
 // with no scenario open, say) throws a JavaScript Error whose message is the program's own text.
 //
 // grafico() answers with one object; numbers are JSON numbers (doubles), texts Portuguese:

@@ -6,7 +6,7 @@
 
 #include "GraficoJson.h"
 #include "Random.h"
-#include "Vistas.h"
+#include "VistaEmJson.h"
 
 namespace {
 // The picture shows one scenario: a new one starts from the run's settings alone.
@@ -28,7 +28,7 @@ std::string TSessaoDaPagina::AbrirCenario()
 {
     Recomecar(dados_);
     const TFoto foto = sessao_.Executar(TAcao::Cenario);
-    return ComoJson(foto, nullptr);
+    return ComoJson(foto, nullptr, true);
 }
 
 std::string TSessaoDaPagina::Buscar()
@@ -39,7 +39,7 @@ std::string TSessaoDaPagina::Buscar()
         throw std::runtime_error(texto);
     }
     const TFoto foto = sessao_.Executar(TAcao::Busca);
-    return ComoJson(foto, &*sessao_.UltimoResumo());
+    return ComoJson(foto, &*sessao_.UltimoResumo(), true);
 }
 
 void TSessaoDaPagina::FecharCenario()

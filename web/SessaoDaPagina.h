@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What the page's clicks do, on the same session of the model that casas-cli replays: each
+// What the page's clicks do, on the run's session that casas-cli replays too: each
 // answer is the view casas-cli writes for that action (`--format json --stats`), byte for byte,
 // and the picture of the open scenario's searches is gathered as the windows gather it.
 #pragma once

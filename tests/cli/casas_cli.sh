@@ -82,6 +82,27 @@ assert [h["diferentes"] for h in views[1]["houses"]] == [11, 12, 11, 12, 10, 10]
 PY
 ok "json parses, with the published figures"
 
+# Every object of a run has the same keys, in both JSON formats: with --stats, "stats" on each
+# (null on a scenario's); without it, on none.
+for format in json jsonl; do
+  for stats in --stats ""; do
+    # shellcheck disable=SC2086 # no word when no --stats
+    run --format "$format" $stats scenario search scenario
+    /usr/bin/python3 - "$tmp/out" "$format" "$stats" <<'PY' || fail "--format $format $stats: keys"
+import json, sys
+text = open(sys.argv[1]).read()
+views = json.loads(text) if sys.argv[2] == "json" else [json.loads(l) for l in text.splitlines()]
+keys = ["step", "action", "scenario", "search", "total", "houses"] + (["stats"] if sys.argv[3] else [])
+assert [list(v) for v in views] == [keys] * 3, views
+assert all(list(h) == ["casa", "nome", "diferentes", "noites", "objetivo"] for v in views for h in v["houses"])
+if sys.argv[3]:
+    assert [v["stats"] is None for v in views] == [True, False, True], views
+    assert views[1]["stats"]["trials"] == 90, views
+PY
+  done
+done
+ok "every JSON object of a run has the same keys"
+
 run --format csv --stats scenario search
 [ "$(wc -l <"$tmp/out")" -eq 13 ] || fail "csv: header and 12 rows expected"
 grep -q "^2,search,1,1,$primeiro,Casa 0,N. da casa: 0,12,12,600,90,90,0,0,0,$(figura kSorteiosDaBusca)\$" "$tmp/out" || fail "csv search row with stats"

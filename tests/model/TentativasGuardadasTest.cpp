@@ -66,7 +66,10 @@ std::vector<TLinhaDeRastro> Linhas()
     std::vector<TLinhaDeRastro> linhas;
     for (std::size_t i = 0; i < casos.size(); ++i) {
         const Caso& c = casos[i];
-        TLinhaDeRastro l{.cenario = c.cenario, .busca = c.busca, .tentativa = {}, .diferentes = c.diferentes};
+        TLinhaDeRastro l{.cenario = static_cast<std::uint64_t>(c.cenario),
+                         .busca = static_cast<std::uint64_t>(c.busca),
+                         .tentativa = {},
+                         .diferentes = c.diferentes};
         const auto n = static_cast<std::int32_t>(i);
         TTentativa& t = l.tentativa;
         t.nivel = c.nivel;
@@ -135,7 +138,10 @@ namespace {
 // draw and the houses' figures vary with both, so that a trial read back wrong shows.
 TLinhaDeRastro TentativaDaBusca(int busca, std::int32_t k, std::int32_t porBusca)
 {
-    TLinhaDeRastro l{.cenario = 1, .busca = busca, .tentativa = {}, .diferentes = {busca % 7, k, 12 - k}};
+    TLinhaDeRastro l{.cenario = 1,
+                     .busca = static_cast<std::uint64_t>(busca),
+                     .tentativa = {},
+                     .diferentes = {busca % 7, k, 12 - k}};
     TTentativa& t = l.tentativa;
     t.nivel = k / 3 + 1;
     t.temperatura = 1000.0L / (1 << (k / 3));

@@ -32,7 +32,7 @@ inline TDadosDoGrafico CorridaDeTeste(int buscas, const std::function<void(std::
         for (int i = 0; i < kTentativasPorBusca; ++i) {
             TLinhaDeRastro linha;
             linha.cenario = 1;
-            linha.busca = b;
+            linha.busca = static_cast<std::uint64_t>(b);
             linha.tentativa.nivel = i / kTentativasPorNivel + 1;
             linha.tentativa.temperatura = TemperaturaDeTeste(b, linha.tentativa.nivel);
             linha.tentativa.sorteouFracao = true;

@@ -19,7 +19,7 @@ TDadosDoGrafico Buscas(std::size_t buscas)
     for (std::size_t i = 0; i < buscas * kPorBusca; ++i) {
         TLinhaDeRastro linha;
         linha.cenario = 1;
-        linha.busca = static_cast<int>(i / kPorBusca + 1);
+        linha.busca = static_cast<std::uint64_t>(i / kPorBusca + 1);
         linha.tentativa.nivel = static_cast<std::int32_t>(i % kPorBusca / kNivel + 1);
         linha.diferentes = {12, 9, 10, 10, 12, 12};
         dados.Acrescentar(linha);

@@ -27,7 +27,7 @@ TDadosDoGrafico Corrida(std::size_t buscas, const std::function<void(std::size_t
         for (std::size_t t = 0; t < kPorBusca; ++t) {
             TLinhaDeRastro linha;
             linha.cenario = 1;
-            linha.busca = static_cast<int>(b);
+            linha.busca = static_cast<std::uint64_t>(b);
             linha.tentativa.nivel = static_cast<std::int32_t>(t / kNivel + 1);
             linha.tentativa.temperatura = 1e7L * std::pow(0.0975L, static_cast<long double>(t / kNivel));
             linha.tentativa.sorteouFracao = true;
@@ -216,7 +216,10 @@ TEST(Percurso, CountsTheDrawsBelowEachWhatIfThresholdAtTheirLevel)
     TDadosDoGrafico dados;
     dados.pesos.PesoEstilo = 50;
     for (const Sorteio& s : sorteios) {
-        TLinhaDeRastro l{.cenario = 1, .busca = s.busca, .tentativa = {}, .diferentes = {12, 9, 10, 10, 12, 12}};
+        TLinhaDeRastro l{.cenario = 1,
+                         .busca = static_cast<std::uint64_t>(s.busca),
+                         .tentativa = {},
+                         .diferentes = {12, 9, 10, 10, 12, 12}};
         l.tentativa.nivel = s.nivel;
         l.tentativa.temperatura = s.temperatura;
         l.tentativa.sorteouFracao = s.sorteou;

@@ -188,7 +188,7 @@ TEST(ValoresDosPaineis, SummedUpSharesAreCountedOverEachSearchsDraws)
         int guardadas = 0, sorteadas = 0, kept = 0, uma = 0, dez = 0;
         for (const TLinhaDeRastro& l : dados.tentativas) {
             const TTentativa& t = l.tentativa;
-            if (l.busca != b)
+            if (l.busca != static_cast<std::uint64_t>(b))
                 continue;
             ++guardadas;
             if (!t.sorteouFracao)

@@ -27,7 +27,7 @@ const primeiroCenario = tabela('kTabelaDoPrimeiroCenario').map(([casa, nome, dif
 test(`the first scenario reads ${primeiro}, and a search keeps it`, () => sessao((s) => {
   const aberto = vista(s.abrirCenario());
   assert.deepEqual([aberto.step, aberto.action, aberto.scenario, aberto.search, aberto.total], [1, 'scenario', 1, 0, primeiro]);
-  assert.equal(aberto.stats, undefined, 'no summary before a search');
+  assert.equal(aberto.stats, null, 'no summary before a search');
   assert.deepEqual(aberto.houses, primeiroCenario);
   const busca = vista(s.buscar());
   assert.deepEqual([busca.step, busca.action, busca.search, busca.total], [2, 'search', 1, primeiro]);

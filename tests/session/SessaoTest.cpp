@@ -7,7 +7,9 @@
 #include "FigurasPublicadas.h"
 #include "Random.h"
 #include "Sessao.h"
-#include "Vistas.h"
+#include "VistaEmCsv.h"
+#include "VistaEmJson.h"
+#include "VistaEmTabela.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ TEST_F(SessaoTest, StatisticsAndTraceOfASearch)
     // Each search starts from the scenario's solution again, since nothing better turned up.
     const std::vector<std::int32_t> inicio{12, 9, 10, 10, 12, 12};
     std::vector<std::int32_t> antes;
-    int busca = 0;
+    std::uint64_t busca = 0;
     for (const TLinhaDeRastro& l : rastro) {
         if (l.busca != busca)
             antes = inicio;

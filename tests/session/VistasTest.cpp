@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "LeitorJson.h"
 #include "LinhasDeTexto.h"
-#include "Vistas.h"
+#include "VistaEmCsv.h"
+#include "VistaEmJson.h"
+#include "VistaEmTabela.h"
 
 namespace {
 
@@ -86,11 +89,33 @@ INSTANTIATE_TEST_SUITE_P(Casos, CampoCsv,
 
 TEST(Vistas, JsonEscapesTextsAndKeepsNumbersAsNumbers)
 {
-    const std::string json = ComoJson(Foto(), nullptr);
-    EXPECT_NE(json.find("\"total\": 150"), std::string::npos);
-    EXPECT_NE(json.find("\"nome\": \"a, \\\"quoted\\\" name\""), std::string::npos);
-    EXPECT_NE(json.find("\"diferentes\": 2"), std::string::npos);
-    EXPECT_EQ(json.find("stats"), std::string::npos);
+    const TValorJson json = TLeitorJson::Ler(ComoJson(Foto(), nullptr, false));
+    EXPECT_EQ(json["total"].numero, "150");
+    EXPECT_EQ(json["houses"].lista[1]["nome"].texto, "a, \"quoted\" name");
+    EXPECT_EQ(json["houses"].lista[1]["diferentes"].numero, "2");
+    EXPECT_FALSE(json.Tem("stats"));
+}
+
+// Every object of a run carries the same keys, in the same order: "stats" on each when summaries
+// are asked for (null where no search ran), on none otherwise.
+TEST(Vistas, EveryJsonObjectOfARunHasTheSameKeys)
+{
+    TFoto cenario = Foto();
+    cenario.acao = TAcao::Cenario;
+    cenario.busca = 0;
+    const TResumoDaBusca resumo{1, 1, 90, 90, 0, 0, 0, 465};
+    for (const bool comResumos : {false, true}) {
+        SCOPED_TRACE(comResumos ? "with summaries" : "without");
+        const TValorJson aberto = TLeitorJson::Ler(ComoJson(cenario, nullptr, comResumos));
+        const TValorJson buscado = TLeitorJson::Ler(ComoJson(Foto(), comResumos ? &resumo : nullptr, comResumos));
+        EXPECT_EQ(aberto.Chaves(), buscado.Chaves());
+        EXPECT_EQ(aberto["houses"].lista[0].Chaves(), buscado["houses"].lista[0].Chaves());
+        EXPECT_EQ(aberto.Tem("stats"), comResumos);
+        if (comResumos) {
+            EXPECT_EQ(aberto["stats"].tipo, TValorJson::TTipo::Nulo);
+            EXPECT_EQ(buscado["stats"]["draws"].numero, "465");
+        }
+    }
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 
 #include <stdexcept>
 
-TSessao::TSessao(TDestinosDaGravacao destinos) : gravacao_(std::move(destinos)) {}
+TSessao::TSessao(TDestinosDaGravacao destinos, const TInicioDaSessao& inicio)
+    : gravacao_(std::move(destinos), kBuscaDoBotao, inicio.gravacao), passo_(inicio.passos)
+{
+}
 
 TSessao::~TSessao() = default;
 

@@ -2,7 +2,8 @@
 // Replays, on the model alone, what a person does in the windows: each 'scenario' is a click on
 // the main window's button (a new instance, placement and weights; the previous scenario ends),
 // each 'search' a click on the results window's button. One random source serves the whole
-// session from its starting state, as in the program.
+// session from its starting state, as in the program. Every front end that replays clicks (the
+// companion, the page) runs this one session.
 #pragma once
 
 #include <cstdint>
@@ -18,18 +19,25 @@
 
 // What the results window shows after an action.
 struct TFoto {
-    int passo = 0; // the action's place on the command line, from 1
+    std::uint64_t passo = 0; // the action's place among the actions, from 1
     TAcao acao = TAcao::Cenario;
-    int cenario = 0; // from 1
-    int busca = 0;   // searches so far in this scenario
+    std::uint64_t cenario = 0; // from 1
+    std::uint64_t busca = 0;   // searches so far in this scenario
     std::int32_t total = 0;
     std::vector<TLinhaDaTabela> linhas;
+};
+
+// Where a session's counts start: at nothing for every run. A test starts them near a
+// counter's limit, which no test could reach by running.
+struct TInicioDaSessao {
+    std::uint64_t passos = 0; // actions done before
+    TInicioDaGravacao gravacao;
 };
 
 class TSessao {
 public:
     // The session's record writes to `destinos`.
-    explicit TSessao(TDestinosDaGravacao destinos = {});
+    explicit TSessao(TDestinosDaGravacao destinos = {}, const TInicioDaSessao& inicio = {});
     ~TSessao();
 
     TFoto Executar(TAcao acao);
@@ -44,5 +52,5 @@ private:
 
     TGravacao gravacao_;
     std::unique_ptr<TCenario> cenarioAberto_;
-    int passo_ = 0;
+    std::uint64_t passo_ = 0;
 };

@@ -13,7 +13,7 @@
 #include "Random.h"
 #include "Sessao.h"
 #include "Tabela.h"
-#include "Vistas.h"
+#include "VistaEmTabela.h"
 
 namespace {
 
