@@ -48,6 +48,7 @@ stage_format() {
 
 stage_build_and_test() { # preset
   requer_compilacao "$1"
+  requer "$1" python3 "to check that every test carries its room and its kind"
   configure "$1"
   cmake --build --preset "$1" -j "$jobs"
   ctest --preset "$1" -j "$jobs"
