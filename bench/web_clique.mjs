@@ -6,7 +6,7 @@
 //   node bench/web_clique.mjs build/web/site build/default/bin/casas-cli [clicks]
 
 import { execFileSync } from 'node:child_process';
-import { comPagina } from '../tests/web/navegador.mjs';
+import { comPagina } from '../tools/web/pagina.mjs';
 
 const [site = 'build/web/site', casasCli = 'build/default/bin/casas-cli', cliques = '1000'] = process.argv.slice(2);
 const n = Number(cliques);

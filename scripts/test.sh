@@ -48,9 +48,12 @@ stage_format() {
 
 stage_build_and_test() { # preset
   requer_compilacao "$1"
+  requer "$1" python3 "to check that every test carries its room and its kind"
   configure "$1"
   cmake --build --preset "$1" -j "$jobs"
   ctest --preset "$1" -j "$jobs"
+  # Every test carries its room and its kind, which the quick loop and CI's filters go by.
+  python3 tests/support/rotulos.py "build/$1"
 }
 stage_default() { stage_build_and_test default; }
 stage_sanitize() { stage_build_and_test sanitize; }

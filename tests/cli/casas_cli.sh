@@ -70,7 +70,7 @@ run scenario search scenario
 [ "$rc" -eq 0 ] || fail "scenario search scenario: exit $rc"
 grep -q "^scenario 1, after scenario: total $primeiro\$" "$tmp/out" || fail "first scenario is not $primeiro"
 grep -q "^scenario 2, after scenario: total $apos_busca\$" "$tmp/out" || fail "second scenario after a search is not $apos_busca"
-grep -q '^Casa 1  N. da casa: 1  9 ' "$tmp/out" || fail "house row of the first scenario"
+grep -Eq "^$(linha_da_tabela kTabelaDoPrimeiroCenario 1 ' +')\$" "$tmp/out" || fail "house row of the first scenario"
 [ "$rc" -eq 0 ] && ok "table figures"
 
 run --format json scenario scenario
@@ -105,7 +105,7 @@ ok "every JSON object of a run has the same keys"
 
 run --format csv --stats scenario search
 [ "$(wc -l <"$tmp/out")" -eq 13 ] || fail "csv: header and 12 rows expected"
-grep -q "^2,search,1,1,$primeiro,Casa 0,N. da casa: 0,12,12,600,90,90,0,0,0,$(figura kSorteiosDaBusca)\$" "$tmp/out" || fail "csv search row with stats"
+grep -q "^2,search,1,1,$primeiro,$(linha_da_tabela kTabelaDoPrimeiroCenario 0 ,),90,90,0,0,0,$(figura kSorteiosDaBusca)\$" "$tmp/out" || fail "csv search row with stats"
 ok "csv with stats"
 
 run --trace "$tmp/trace.csv" scenario search search

@@ -87,7 +87,9 @@ TEST_F(SessaoTest, StatisticsAndTraceOfASearch)
         EXPECT_EQ(std::accumulate(l.diferentes.begin(), l.diferentes.end(), 0), 65);
         antes = l.diferentes;
     }
-    EXPECT_EQ(ComoRastro(rastro[0]), "1,1,1,10000000,4,1,1,10,3250,3250,78419555,0.78419555,1,kept,no,3250\n");
+    const std::string primeiro = std::to_string(kTotalDoPrimeiroCenario);
+    EXPECT_EQ(ComoRastro(rastro[0]), "1,1,1,10000000,4,1,1,10," + primeiro + "," + primeiro +
+                                         ",78419555,0.78419555,1,kept,no," + primeiro + "\n");
     EXPECT_EQ(rastro[179].busca, 2);
     EXPECT_EQ(rastro[179].tentativa.nivel, 9);
 }

@@ -700,8 +700,10 @@ private slots:
             }
             QVERIFY2(!leitor.hasError(), qPrintable(leitor.errorString()));
             QCOMPARE(titulo, QString("Recozimento simulado: 1 busca do cenário 1"));
-            QVERIFY2(descricao.startsWith("2 ações (1 cenário, 1 busca), 90 tentativas; total 3250 após a primeira"),
-                     qPrintable(descricao));
+            QVERIFY2(
+                descricao.startsWith(QString("2 ações (1 cenário, 1 busca), 90 tentativas; total %1 após a primeira")
+                                         .arg(kTotalDoPrimeiroCenario)),
+                qPrintable(descricao));
             QVERIFY(!QFile::exists(pasta.filePath("desenho.png")));
             // Qt's own words in the program's language.
             QVERIFY2(botoes.contains("Guardar") && botoes.contains("Cancelar"), qPrintable(botoes.join('|')));

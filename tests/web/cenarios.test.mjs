@@ -8,7 +8,7 @@ import test from 'node:test';
 import { figura, tabela } from '../support/figuras.mjs';
 import { comPagina, frmCasasAberta, lerFrmCasas, LIMITE } from './navegador.mjs';
 
-const cabecalho = ['CASAS', 'NOME', 'N° de artista com estilo diferente da casa', 'N° de noites', 'Fnc. Objetivo'];
+const [cabecalho] = tabela('kCabecalhoDosResultados');
 // The published figures, as the page shows them: texts.
 const primeiro = String(figura('kTotalDoPrimeiroCenario'));
 const segundoSemBusca = String(figura('kTotalDoSegundoCenario'));

@@ -5,29 +5,27 @@
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { tabela } from '../support/figuras.mjs';
 import { comPagina, esperarFoco, LIMITE } from './navegador.mjs';
 
-const tudo = [
-  'CASAS\tNOME\tN° de artista com estilo diferente da casa\tN° de noites\tFnc. Objetivo',
-  'Casa 0\tN. da casa: 0\t12\t12\t600',
-  'Casa 1\tN. da casa: 1\t9\t12\t450',
-  'Casa 2\tN. da casa: 2\t10\t12\t500',
-  'Casa 3\tN. da casa: 3\t10\t12\t500',
-  'Casa 4\tN. da casa: 4\t12\t12\t600',
-  'Casa 5\tN. da casa: 5\t12\t12\t600',
-].join('\n') + '\n';
+// The first scenario's table, the header its row 0 and the houses after it, as the grid
+// addresses it; a block of it, rows and columns from first to last, is copied as tab-separated
+// lines.
+const celulas = [...tabela('kCabecalhoDosResultados'), ...tabela('kTabelaDoPrimeiroCenario')];
+const bloco = (linha0, linha1, coluna0, coluna1) =>
+  celulas.slice(linha0, linha1 + 1).map((l) => l.slice(coluna0, coluna1 + 1).join('\t') + '\n').join('');
 
 // Keys pressed from the first cell, and the text Ctrl+C then copies.
 const casos = [
-  { nome: 'the first cell alone', teclas: [], copiado: 'N. da casa: 0\n' },
-  { nome: 'End and Down', teclas: ['End', 'ArrowDown'], copiado: '450\n' },
-  { nome: 'Left and Up stop at the first scrolling cell', teclas: ['ArrowLeft', 'ArrowUp'], copiado: 'N. da casa: 0\n' },
-  { nome: 'End then Home', teclas: ['End', 'ArrowDown', 'Home'], copiado: 'N. da casa: 1\n' },
-  { nome: 'a block with Shift', teclas: ['ArrowRight', 'Shift+ArrowRight', 'Shift+ArrowDown'], copiado: '12\t12\n9\t12\n' },
-  { nome: 'a block up and left of its start', teclas: ['ArrowDown', 'ArrowRight', 'Shift+ArrowUp', 'Shift+ArrowLeft'], copiado: 'N. da casa: 0\t12\nN. da casa: 1\t9\n' },
-  { nome: 'whole rows take the first column', teclas: ['Shift+End', 'Shift+ArrowDown'], copiado: 'Casa 0\tN. da casa: 0\t12\t12\t600\nCasa 1\tN. da casa: 1\t9\t12\t450\n' },
-  { nome: 'a whole column takes its header, to the last filled row', teclas: ['ArrowRight', 'ArrowRight', 'Shift+Control+End', 'Shift+ArrowLeft'], copiado: 'N° de noites\n12\n12\n12\n12\n12\n12\n' },
-  { nome: 'Ctrl+A, the whole table', teclas: ['ArrowDown', 'Control+a'], copiado: tudo },
+  { nome: 'the first cell alone', teclas: [], copiado: bloco(1, 1, 1, 1) },
+  { nome: 'End and Down', teclas: ['End', 'ArrowDown'], copiado: bloco(2, 2, 4, 4) },
+  { nome: 'Left and Up stop at the first scrolling cell', teclas: ['ArrowLeft', 'ArrowUp'], copiado: bloco(1, 1, 1, 1) },
+  { nome: 'End then Home', teclas: ['End', 'ArrowDown', 'Home'], copiado: bloco(2, 2, 1, 1) },
+  { nome: 'a block with Shift', teclas: ['ArrowRight', 'Shift+ArrowRight', 'Shift+ArrowDown'], copiado: bloco(1, 2, 2, 3) },
+  { nome: 'a block up and left of its start', teclas: ['ArrowDown', 'ArrowRight', 'Shift+ArrowUp', 'Shift+ArrowLeft'], copiado: bloco(1, 2, 1, 2) },
+  { nome: 'whole rows take the first column', teclas: ['Shift+End', 'Shift+ArrowDown'], copiado: bloco(1, 2, 0, 4) },
+  { nome: 'a whole column takes its header, to the last filled row', teclas: ['ArrowRight', 'ArrowRight', 'Shift+Control+End', 'Shift+ArrowLeft'], copiado: bloco(0, 6, 3, 3) },
+  { nome: 'Ctrl+A, the whole table', teclas: ['ArrowDown', 'Control+a'], copiado: bloco(0, 6, 0, 4) },
   { nome: 'Ctrl+End, the last cell, empty', teclas: ['Control+End'], copiado: '\n' },
 ];
 
@@ -66,11 +64,11 @@ test('"Copiar" copies what Ctrl+C copies; Ctrl+A selects the cells and nothing e
     }));
     assert.deepEqual(estado, { textoDaPagina: '', selecionadas: 4 * 499 });
     const pelaTecla = await copiado(pagina, () => pagina.keyboard.press('Shift+F10').then(() => esperarFoco(pagina, 'Copiar')).then(() => pagina.keyboard.press('Enter')));
-    assert.equal(pelaTecla, tudo);
+    assert.equal(pelaTecla, bloco(0, 6, 0, 4));
     await esperarFoco(pagina, 'StrgGCasas');
     await pagina.keyboard.press('Control+Home');
     const peloRato = await copiado(pagina, () => pagina.click('#StrgGCasas', { button: 'right', position: { x: 300, y: 60 } }).then(() => pagina.click('#Copiar')));
-    assert.equal(peloRato, 'N. da casa: 0\n');
+    assert.equal(peloRato, bloco(1, 1, 1, 1));
   });
 });
 

@@ -3,8 +3,8 @@
 // and the picture's JSON.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { figura, tabela } from '../../tests/support/figuras.mjs';
-import { carregarCasas } from './casas.mjs';
+import { figura, tabela } from '../../support/figuras.mjs';
+import { carregarCasas } from '../../../tools/web/casas.mjs';
 
 const Casas = await carregarCasas();
 

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The laboratory in the module gives the very CSV bytes `casas-cli lab --format csv` writes for
 // the same choices, and refuses what the companion refuses, with the companion's message.
-// Usage: node laboratorio.test.mjs NATIVE-CASAS-CLI
-import { existsSync } from 'node:fs';
+// The native casas-cli is the one CASAS_CLI_NATIVO names.
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { carregarCasas } from './casas.mjs';
+import { carregarCasas, casasCliNativo } from '../../../tools/web/casas.mjs';
 
-const casasCli = process.argv[2];
-if (!casasCli || !existsSync(casasCli)) {
-  console.log(`SKIP: ${casasCli} is not built (cmake --preset default && cmake --build --preset default)`);
+const { cli: casasCli, porQue } = casasCliNativo();
+if (!casasCli) {
+  console.log(`SKIP: ${porQue}`);
   process.exit(77);
 }
 const Casas = await carregarCasas();

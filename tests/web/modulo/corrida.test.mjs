@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // A long random run of the page's clicks (scenario, search, close), read from the module, gives
-// the very bytes casas-cli writes for it. Usage: node corrida.test.mjs NATIVE-CASAS-CLI
-import { existsSync } from 'node:fs';
+// the very bytes casas-cli writes for it.
+// The native casas-cli is the one CASAS_CLI_NATIVO names.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { acoesAleatorias, carregarCasas, vistasDoCli, vistasDoModulo } from './casas.mjs';
+import { acoesAleatorias, carregarCasas, casasCliNativo, vistasDoCli, vistasDoModulo } from '../../../tools/web/casas.mjs';
 
-const casasCli = process.argv[2];
-if (!casasCli || !existsSync(casasCli)) {
-  console.log(`SKIP: ${casasCli} is not built (cmake --preset default && cmake --build --preset default)`);
+const { cli: casasCli, porQue } = casasCliNativo();
+if (!casasCli) {
+  console.log(`SKIP: ${porQue}`);
   process.exit(77);
 }
 const Casas = await carregarCasas();

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// What the module's tests and benchmarks share: loading the module under node, a random run of
-// the page's clicks, and the same run as casas-cli sees it.
+// What the web build's tests and benchmarks share: loading the module under node, the native
+// companion it is held against, a random run of the page's clicks, and the same run as casas-cli
+// sees it.
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
@@ -17,6 +18,15 @@ export async function carregarCasas(arquivo = process.env.CASAS_JS, { binario = 
   const CasasModule = require(path.resolve(arquivo));
   if (!binario) return CasasModule();
   return CasasModule({ wasmBinary: readFileSync(path.resolve(arquivo).replace(/\.js$/, '.wasm')) });
+}
+
+// The native casas-cli the web build is held against, as CASAS_CLI_NATIVO names it (the web
+// preset sets it to build/default/bin/casas-cli); null, with `porQue` saying why, where it is not
+// built.
+export function casasCliNativo() {
+  const cli = process.env.CASAS_CLI_NATIVO;
+  if (cli && existsSync(cli)) return { cli, porQue: null };
+  return { cli: null, porQue: `the native casas-cli is not built (CASAS_CLI_NATIVO=${cli ?? ''}): cmake --preset default && cmake --build --preset default` };
 }
 
 // A run of `quantas` clicks as a person could make them: "scenario" opens (closing any open one),
