@@ -17,6 +17,15 @@ export function pastaDoSite() {
   return pasta;
 }
 
+// The tests' own module (in CASAS_MODULO_QUE_FALHA), as `extras` that serve it in place of the
+// site's: the same module, whose next search fails with a test's text after
+// `globalThis.falharNaProximaBusca(texto)` in the page. The site's module has no such switch.
+export function moduloQueFalha() {
+  const pasta = process.env.CASAS_MODULO_QUE_FALHA;
+  if (!pasta) throw new Error('CASAS_MODULO_QUE_FALHA names no folder: the tests\' module built by the web preset');
+  return { '/casas.js': path.join(pasta, 'casas.js'), '/casas.wasm': path.join(pasta, 'casas.wasm') };
+}
+
 // Opens the page; `usar` gets { pagina, servidor } and everything is closed after it, whatever
 // it throws.
 // `arranqueFalha` lets a test see a page that fails on its way up; `preparar(pagina, servidor)`
