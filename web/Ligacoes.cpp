@@ -8,7 +8,6 @@
 //   s.buscar()        -> JSON text    // a click on "Simulate Annealing" in the open scenario
 //   s.fecharCenario()                 // the results window closed: the scenario ends, no draws
 //   s.grafico()       -> JSON text    // the picture of the open scenario's searches
-//   s.falharNaProximaBusca(texto)     // the next buscar() throws Error(texto), for tests
 //   s.delete()
 //   Casas.memoriaEmUso() -> number  // bytes the module's heap holds now (for memory tests: the
 //                                   // WebAssembly memory itself never shrinks)
@@ -65,7 +64,7 @@ namespace {
 
 class TSessaoLigada {
 public:
-    explicit TSessaoLigada(std::uint32_t estado) : sessao_(estado) {}
+    explicit TSessaoLigada(std::uint32_t estado) : sessao_(estado, ExecutorDoModulo()) {}
     std::string AbrirCenario()
     {
         return Tratando([&] { return sessao_.AbrirCenario(); });
@@ -82,7 +81,6 @@ public:
     {
         return Tratando([&] { return sessao_.Grafico(); });
     }
-    void FalharNaProximaBusca(const std::string& texto) { sessao_.FalharNaProximaBusca(texto); }
 
 private:
     TSessaoDaPagina sessao_;
@@ -104,6 +102,5 @@ EMSCRIPTEN_BINDINGS(casas)
         .function("abrirCenario", &TSessaoLigada::AbrirCenario)
         .function("buscar", &TSessaoLigada::Buscar)
         .function("fecharCenario", &TSessaoLigada::FecharCenario)
-        .function("grafico", &TSessaoLigada::Grafico)
-        .function("falharNaProximaBusca", &TSessaoLigada::FalharNaProximaBusca);
+        .function("grafico", &TSessaoLigada::Grafico);
 }

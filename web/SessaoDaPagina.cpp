@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "SessaoDaPagina.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "GraficoJson.h"
@@ -18,7 +17,8 @@ void Recomecar(TDadosDoGrafico& dados)
 }
 } // namespace
 
-TSessaoDaPagina::TSessaoDaPagina(std::uint32_t estado) : sessao_(TDestinosDaGravacao{.grafico = &dados_})
+TSessaoDaPagina::TSessaoDaPagina(std::uint32_t estado, TExecutorDasAcoes& executor)
+    : sessao_(TDestinosDaGravacao{.grafico = &dados_}), executor_(executor)
 {
     // One source serves the whole page, as the program's serves all its windows.
     RandomState = estado;
@@ -27,18 +27,13 @@ TSessaoDaPagina::TSessaoDaPagina(std::uint32_t estado) : sessao_(TDestinosDaGrav
 std::string TSessaoDaPagina::AbrirCenario()
 {
     Recomecar(dados_);
-    const TFoto foto = sessao_.Executar(TAcao::Cenario);
+    const TFoto foto = executor_.Executar(sessao_, TAcao::Cenario);
     return ComoJson(foto, nullptr, true);
 }
 
 std::string TSessaoDaPagina::Buscar()
 {
-    if (falha_) {
-        const std::string texto = *falha_;
-        falha_.reset();
-        throw std::runtime_error(texto);
-    }
-    const TFoto foto = sessao_.Executar(TAcao::Busca);
+    const TFoto foto = executor_.Executar(sessao_, TAcao::Busca);
     return ComoJson(foto, &*sessao_.UltimoResumo(), true);
 }
 

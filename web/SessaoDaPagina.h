@@ -4,27 +4,25 @@
 // and the picture of the open scenario's searches is gathered as the windows gather it.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "DadosDoGrafico.h"
+#include "ExecutorDasAcoes.h"
 #include "Sessao.h"
 
 class TSessaoDaPagina {
 public:
-    // `estado`: where the random source starts (0, as in the windows).
-    explicit TSessaoDaPagina(std::uint32_t estado);
+    // `estado`: where the random source starts (0, as in the windows); `executor` carries out
+    // each click on the run's session.
+    TSessaoDaPagina(std::uint32_t estado, TExecutorDasAcoes& executor);
 
     std::string AbrirCenario(); // a click on "Solução Inicial"
     std::string Buscar();       // a click on "Simulate Annealing" in the open scenario
     void FecharCenario();       // the results window closed
     std::string Grafico() const;
 
-    // The next search fails with this message before it draws anything: for the page's tests.
-    void FalharNaProximaBusca(const std::string& texto) { falha_ = texto; }
-
 private:
     TDadosDoGrafico dados_; // the open scenario's searches only, as the session's record writes them
     TSessao sessao_;
-    std::optional<std::string> falha_;
+    TExecutorDasAcoes& executor_;
 };

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import test from 'node:test';
-import { comPagina, LIMITE } from './navegador.mjs';
+import { comPagina, LIMITE, moduloQueFalha } from './navegador.mjs';
 
 const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -44,11 +44,11 @@ test('no violation on the main window, the results window, its menu, the picture
       assert.deepEqual(await violacoes(pagina, servidor), [], 'the picture of the searches');
       await pagina.click('#Busca-fechar');
 
-      await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('falha de teste'));
+      await pagina.evaluate(() => globalThis.falharNaProximaBusca('falha de teste'));
       await pagina.click('#BitBtn1');
       await pagina.waitForSelector('#Mensagem[open]', { timeout: LIMITE });
       assert.deepEqual(await violacoes(pagina, servidor), [], 'the failure message');
     },
-    { extras: { '/axe.min.js': axe } }
+    { extras: { ...moduloQueFalha(), '/axe.min.js': axe } }
   );
 });

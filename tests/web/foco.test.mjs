@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { figura } from '../support/figuras.mjs';
-import { comPagina, esperarFoco, LIMITE } from './navegador.mjs';
+import { comPagina, esperarFoco, LIMITE, moduloQueFalha } from './navegador.mjs';
 
 // The focused element and whether it is ringed, as a person sees it.
 async function foco(pagina) {
@@ -87,7 +87,7 @@ test('every way out of the message box gives the focus back to the control that 
     for (const abertura of aberturasDaMensagem)
       for (const fecho of fechosDaMensagem) {
         await pagina.focus('#BitBtn1');
-        await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('List index out of bounds (7)'));
+        await pagina.evaluate(() => globalThis.falharNaProximaBusca('List index out of bounds (7)'));
         await abertura.abrir(pagina);
         await esperarFoco(pagina, 'Mensagem-ok');
         await fecho.fechar(pagina);
@@ -95,7 +95,7 @@ test('every way out of the message box gives the focus back to the control that 
         await esperarFoco(pagina, 'BitBtn1');
         assert.deepEqual(await foco(pagina), { id: 'BitBtn1', anel: 'solid' }, `${abertura.nome}, then ${fecho.nome}`);
       }
-  });
+  }, { extras: moduloQueFalha() });
 });
 
 test('the focus is ringed from the start, and when a click opens the results window', async () => {
@@ -127,7 +127,7 @@ test('a window that opens says its name and first figure once; the message is no
     assert.equal(await anuncio(), 'Busca. Ainda sem busca neste cenário.');
     assert.deepEqual(await regioesVivas(pagina), ['anuncio']);
 
-    await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('List index out of bounds (7)'));
+    await pagina.evaluate(() => globalThis.falharNaProximaBusca('List index out of bounds (7)'));
     await pagina.click('#BitBtn1');
     await pagina.waitForSelector('#Mensagem[open]', { timeout: LIMITE });
     const caixa = await pagina.$eval('#Mensagem', (m) => ({
@@ -138,7 +138,7 @@ test('a window that opens says its name and first figure once; the message is no
     }));
     assert.deepEqual(caixa, { nome: 'casas', descricao: 'List index out of bounds (7)', titulos: 0, vivas: 0 });
     assert.doesNotMatch(await anuncio(), /List index/);
-  });
+  }, { extras: moduloQueFalha() });
 });
 
 // Each English text and the language its element says it is in; the rest of the page is
@@ -146,7 +146,7 @@ test('a window that opens says its name and first figure once; the message is no
 test('every English text is marked English, and the page Portuguese', async () => {
   await comPagina(async ({ pagina }) => {
     await abrirFrmCasas(pagina);
-    await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('List index out of bounds (7)'));
+    await pagina.evaluate(() => globalThis.falharNaProximaBusca('List index out of bounds (7)'));
     await pagina.click('#BitBtn1');
     await pagina.waitForSelector('#Mensagem[open]', { timeout: LIMITE });
     const idioma = (seletor) => pagina.$eval(seletor, (e) => e.closest('[lang]').lang);
@@ -155,5 +155,5 @@ test('every English text is marked English, and the page Portuguese', async () =
       ['#Button1', 'pt'], ['#StrgGCasas th', 'pt'], ['#Busca-titulo', 'pt'], ['#Estado', 'pt'],
     ])
       assert.equal(await idioma(seletor), esperado, seletor);
-  });
+  }, { extras: moduloQueFalha() });
 });

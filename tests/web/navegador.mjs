@@ -3,9 +3,19 @@
 // benchmarks use too), and the figures read from the page's own DOM. Every wait is a poll with a
 // minute's limit.
 
+import path from 'node:path';
 import { LIMITE } from '../../tools/web/pagina.mjs';
 
 export { comPagina, LIMITE, pastaDoSite } from '../../tools/web/pagina.mjs';
+
+// The tests' own module (in CASAS_MODULO_QUE_FALHA), as `extras` that serve it in place of the
+// site's: the same module, whose next search fails with a test's text after
+// `globalThis.falharNaProximaBusca(texto)` in the page. The site's module has no such switch.
+export function moduloQueFalha() {
+  const pasta = process.env.CASAS_MODULO_QUE_FALHA;
+  if (!pasta) throw new Error('CASAS_MODULO_QUE_FALHA names no folder: the tests\' module built by the web preset');
+  return { '/casas.js': path.join(pasta, 'casas.js'), '/casas.wasm': path.join(pasta, 'casas.wasm') };
+}
 
 // What the results window shows: the total in Label1 and the table's filled rows, cell by cell.
 export async function lerFrmCasas(pagina) {

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { figura } from '../support/figuras.mjs';
-import { comPagina, esperarFoco, frmCasasAberta, LIMITE } from './navegador.mjs';
+import { comPagina, esperarFoco, frmCasasAberta, LIMITE, moduloQueFalha } from './navegador.mjs';
 
 const primeiro = figura('kTotalDoPrimeiroCenario');
 const segundoAposBusca = figura('kTotalAposUmaBusca');
@@ -77,12 +77,12 @@ test('the failure message is read and dismissed by keyboard, and the focus goes 
     await esperarFoco(pagina, 'StrgGCasas');
     await pagina.keyboard.press('Tab');
     await esperarFoco(pagina, 'BitBtn1');
-    await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('falha de teste'));
+    await pagina.evaluate(() => globalThis.falharNaProximaBusca('falha de teste'));
     await pagina.keyboard.press('Enter');
     await esperarFoco(pagina, 'Mensagem-ok');
     assert.equal(await pagina.textContent('#Mensagem-texto'), 'falha de teste');
     await pagina.keyboard.press('Enter');
     await esperarFoco(pagina, 'BitBtn1');
     assert.equal(await frmCasasAberta(pagina), true);
-  });
+  }, { extras: moduloQueFalha() });
 });

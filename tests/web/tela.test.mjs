@@ -6,7 +6,7 @@
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { comPagina, LIMITE } from './navegador.mjs';
+import { comPagina, LIMITE, moduloQueFalha } from './navegador.mjs';
 
 const ecras = [
   { nome: 'a phone, 375 x 667, by touch', viewport: { width: 375, height: 667 }, hasTouch: true, isMobile: true },
@@ -33,7 +33,7 @@ async function chegarA(pagina, estado) {
   }
   if (estado === 'a message') {
     await pagina.click('#Busca-fechar');
-    await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('List index out of bounds (7)'));
+    await pagina.evaluate(() => globalThis.falharNaProximaBusca('List index out of bounds (7)'));
     await pagina.click('#BitBtn1');
     await pagina.waitForSelector('#Mensagem[open]', { timeout: LIMITE });
   }
@@ -67,7 +67,7 @@ for (const { nome, ...ecra } of ecras) {
       // The message is as tall as its text, not stretched down the page.
       const caixa = await pagina.$eval('#Mensagem', (m) => m.getBoundingClientRect().height);
       assert.ok(caixa < 200, `the message box is ${caixa} pixels high`);
-    }, { ecra });
+    }, { ecra, extras: moduloQueFalha() });
   });
 }
 

@@ -57,7 +57,7 @@ async function iniciar() {
   verificarNavegador();
   const Casas = await carregarModelo();
   const sessao = new Casas.Sessao(0);
-  // The tests reach the session (for its failure hook) through this one name.
+  // The tests and benchmarks reach the page's session through this one name.
   globalThis.casas = Object.freeze({ sessao });
 
   Button1.addEventListener(

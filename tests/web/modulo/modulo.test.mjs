@@ -8,8 +8,8 @@ import { carregarCasas } from '../../../tools/web/casas.mjs';
 
 const Casas = await carregarCasas();
 
-function sessao(fazer, estado = 0) {
-  const s = new Casas.Sessao(estado);
+function sessao(fazer, estado = 0, modulo = Casas) {
+  const s = new modulo.Sessao(estado);
   try {
     return fazer(s);
   } finally {
@@ -56,14 +56,18 @@ test('a search with no scenario open fails with the program\'s message and chang
   assert.deepEqual([segundo.step, segundo.scenario, segundo.total], [2, 2, segundoSemBusca], 'the failures were no steps and drew nothing');
 }));
 
-test('an injected failure throws its text once, and the next search runs as if it never happened', () => {
+test('an injected failure throws its text once, and the next search runs as if it never happened', async () => {
+  // The tests' own module, whose executor fails a search when told; the site's has no switch.
+  const QueFalha = await carregarCasas(process.env.CASAS_JS_QUE_FALHA);
+  assert.equal(Casas.falharNaProximaBusca, undefined);
+  assert.equal(Casas.Sessao.prototype.falharNaProximaBusca, undefined);
   const semFalha = sessao((s) => { s.abrirCenario(); return s.buscar(); });
   const comFalha = sessao((s) => {
     s.abrirCenario();
-    s.falharNaProximaBusca('Falha de teste');
+    QueFalha.falharNaProximaBusca('Falha de teste');
     assert.throws(() => s.buscar(), (e) => e instanceof Error && e.message === 'Falha de teste');
     return s.buscar();
-  });
+  }, 0, QueFalha);
   assert.equal(comFalha, semFalha);
 });
 
