@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The sizeable frames of the main window and the results window: their edges and corners resize
-// them by the pointer, Alt+F8 and the arrow keys by the keyboard, never below what shows the
-// total and the buttons whole; their title bars minimise and maximise them, by mouse and keyboard,
-// with buttons named for what they do; a new scenario's window starts from the stored layout; and
-// the captions fit their buttons in every font the machine has.
+// them by the pointer, Alt+F8 and the arrow keys by the keyboard (Alt+F7 moves them), never below
+// what shows the total and the buttons whole; their title bars minimise and maximise them, by
+// mouse and keyboard, with buttons named for what they do; a new scenario's window starts from
+// the stored layout; and the captions fit their buttons in every font the machine has.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -114,6 +114,30 @@ test('Alt+F8 and the arrow keys size a window; Return keeps the size, Esc goes b
     for (let vez = 0; vez < 60; ++vez) await pagina.keyboard.press('ArrowUp');
     await pagina.keyboard.press('Enter');
     assert.deepEqual(await tamanho(), [menor.l, menor.a]);
+  }, { ecra });
+});
+
+test('Alt+F7 and the arrow keys move a window, never past the page\'s corner; Esc puts it back', async () => {
+  await comPagina(async ({ pagina }) => {
+    await novoCenario(pagina);
+    const lugar = async () => {
+      const { x, y } = await caixa(pagina, '#FrmCasas');
+      return [x, y];
+    };
+    await pagina.keyboard.press('Alt+F7');
+    for (const tecla of ['ArrowRight', 'ArrowRight', 'ArrowDown']) await pagina.keyboard.press(tecla);
+    assert.deepEqual(await lugar(), [33 + 16, 32 + 8]);
+    await pagina.keyboard.press('Escape');
+    assert.deepEqual(await lugar(), [33, 32]);
+    await pagina.keyboard.press('Alt+F7');
+    for (let vez = 0; vez < 10; ++vez) await pagina.keyboard.press('ArrowLeft');
+    await pagina.keyboard.press('ArrowUp');
+    await pagina.keyboard.press('Enter');
+    assert.deepEqual(await lugar(), [0, 24]);
+    // The size is as it was, and the keys are the table's again.
+    assert.deepEqual((({ l, a }) => [l, a])(await caixa(pagina, '#FrmCasas')), [696, 480]);
+    await pagina.keyboard.press('ArrowDown');
+    assert.equal(await pagina.$eval('#StrgGCasas', (g) => g.getAttribute('aria-activedescendant')), 'StrgGCasas-1-2');
   }, { ecra });
 });
 

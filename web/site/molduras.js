@@ -3,9 +3,10 @@
 // buttons minimise a window to its title bar at the page's foot and maximise it over the page (a
 // double click on the bar does too, and the same buttons, renamed "Restaurar", bring it back);
 // its edges and corners resize it by the pointer, and Alt+F8 then the arrow keys by the keyboard
-// (Return keeps the new size, Esc goes back to the old). A window is never made smaller than its
-// controls need: whatever does not scroll stays whole, with the stored layout's margin of 8
-// pixels beyond the farthest of them, as on the desktop; the table, which scrolls, may be cut.
+// (Return keeps the new size, Esc goes back to the old), as Alt+F7 and the arrow keys move it. A
+// window is never made smaller than its controls need: whatever does not scroll stays whole, with
+// the stored layout's margin of 8 pixels beyond the farthest of them, as on the desktop; the
+// table, which scrolls, may be cut.
 
 import { arrastar, janelaLivre, porJanela } from './arrastar.js';
 import { devolverFoco, focar } from './foco.js';
@@ -129,38 +130,45 @@ export function molduraDimensionavel(janela, { controlos, pe = [] }) {
     });
   }
 
-  // Alt+F8: the arrow keys size the window from its bottom right corner until Return or Esc.
-  let aDimensionar = null;
+  // Alt+F8: the arrow keys size the window from its bottom right corner; Alt+F7: they move it;
+  // until Return or Esc.
+  let porTeclas = null;
   const terminar = () => {
-    aDimensionar = null;
+    porTeclas = null;
     delete janela.dataset.aDimensionar;
   };
+  const aplicar = ({ modo, x, y, largura, altura }) => (modo === 'F8' ? porTamanho(janela, largura, altura) : porJanela(janela, x, y));
   janela.addEventListener('keydown', (evento) => {
     // A window inside this one ("Busca") is a window of its own.
     if (evento.target.closest('.janela') !== janela) return;
-    if (evento.key === 'F8' && evento.altKey && !evento.ctrlKey && !evento.metaKey) {
+    if ((evento.key === 'F7' || evento.key === 'F8') && evento.altKey && !evento.ctrlKey && !evento.metaKey) {
       evento.preventDefault();
       if (estado() !== 'normal' || !janelaLivre(janela)) return;
-      aDimensionar = { largura: janela.offsetWidth, altura: janela.offsetHeight, minimo: tamanhoMinimo(janela, controlos, pe) };
-      aDimensionar.antes = { ...aDimensionar };
-      janela.dataset.aDimensionar = '';
+      const agora = { modo: evento.key, x: janela.offsetLeft, y: janela.offsetTop, largura: janela.offsetWidth, altura: janela.offsetHeight };
+      porTeclas = { ...agora, antes: agora, minimo: tamanhoMinimo(janela, controlos, pe) };
+      janela.dataset.aDimensionar = evento.key === 'F8' ? 'tamanho' : 'lugar';
       return;
     }
-    if (!aDimensionar) return;
+    if (!porTeclas) return;
     const passos = { ArrowRight: [PASSO, 0], ArrowLeft: [-PASSO, 0], ArrowDown: [0, PASSO], ArrowUp: [0, -PASSO] };
     evento.preventDefault();
     evento.stopPropagation();
     if (evento.key in passos) {
-      const [dl, da] = passos[evento.key];
-      aDimensionar.largura = Math.max(aDimensionar.minimo.largura, aDimensionar.largura + dl);
-      aDimensionar.altura = Math.max(aDimensionar.minimo.altura, aDimensionar.altura + da);
-      porTamanho(janela, aDimensionar.largura, aDimensionar.altura);
+      const [dx, dy] = passos[evento.key];
+      if (porTeclas.modo === 'F8') {
+        porTeclas.largura = Math.max(porTeclas.minimo.largura, porTeclas.largura + dx);
+        porTeclas.altura = Math.max(porTeclas.minimo.altura, porTeclas.altura + dy);
+      } else {
+        porTeclas.x = Math.max(0, porTeclas.x + dx);
+        porTeclas.y = Math.max(0, porTeclas.y + dy);
+      }
+      aplicar(porTeclas);
     } else if (evento.key === 'Escape') {
-      porTamanho(janela, aDimensionar.antes.largura, aDimensionar.antes.altura);
+      aplicar({ ...porTeclas.antes, modo: porTeclas.modo });
       terminar();
     } else if (evento.key === 'Enter') terminar();
   }, true);
   janela.addEventListener('focusout', (evento) => {
-    if (aDimensionar && !janela.contains(evento.relatedTarget)) terminar();
+    if (porTeclas && !janela.contains(evento.relatedTarget)) terminar();
   });
 }
