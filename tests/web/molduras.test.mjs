@@ -216,6 +216,28 @@ test('"Busca" goes with its minimised window and comes back with it; a new scena
   }, { ecra });
 });
 
+// A window moved and resized on a large screen, then the screen made small (a browser window
+// narrowed, a tablet turned): laid out anew over the screen like any window there; the screen
+// large again, the place and size the person gave it.
+test('a window moved and resized keeps to a screen made smaller, and gets its place back', async () => {
+  await comPagina(async ({ pagina }) => {
+    await novoCenario(pagina);
+    const alca = await caixa(pagina, '#FrmCasas > .alca[data-lado="se"]');
+    await arrastar(pagina, { x: alca.x + alca.l / 2, y: alca.y + alca.a / 2 }, 200, 100);
+    const barra = await caixa(pagina, '#FrmCasas > .barra-de-titulo');
+    await arrastar(pagina, { x: barra.x + 100, y: barra.y + 10 }, 300, 150);
+    const dada = { x: 333, y: 182, l: 896, a: 580 };
+    assert.deepEqual(await caixa(pagina, '#FrmCasas'), dada);
+    await pagina.setViewportSize({ width: 1000, height: 700 });
+    // Moved just enough to show whole, as a stored window is.
+    assert.deepEqual(await caixa(pagina, '#FrmCasas'), { x: 104, y: 120, l: 896, a: 580 });
+    await pagina.setViewportSize({ width: 600, height: 700 });
+    assert.deepEqual(await caixa(pagina, '#FrmCasas'), { x: 0, y: 0, l: 600, a: 700 });
+    await pagina.setViewportSize({ width: 1280, height: 800 });
+    assert.deepEqual(await caixa(pagina, '#FrmCasas'), dada);
+  }, { ecra });
+});
+
 // The machine's font families, as fontconfig lists them.
 function familias() {
   try {
