@@ -2,8 +2,9 @@
 // The sizeable frames of the main window and the results window: their edges and corners resize
 // them by the pointer, Alt+F8 and the arrow keys by the keyboard (Alt+F7 moves them), never below
 // what shows the total and the buttons whole; their title bars minimise and maximise them, by
-// mouse and keyboard, with buttons named for what they do; a new scenario's window starts from
-// the stored layout; and the captions fit their buttons in every font the machine has.
+// mouse and keyboard, with buttons named for what they do, and the window's menu offers it all
+// by name; a new scenario's window starts from the stored layout; and the captions fit their
+// buttons in every font the machine has.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -138,6 +139,57 @@ test('Alt+F7 and the arrow keys move a window, never past the page\'s corner; Es
     assert.deepEqual((({ l, a }) => [l, a])(await caixa(pagina, '#FrmCasas')), [696, 480]);
     await pagina.keyboard.press('ArrowDown');
     assert.equal(await pagina.$eval('#StrgGCasas', (g) => g.getAttribute('aria-activedescendant')), 'StrgGCasas-1-2');
+  }, { ecra });
+});
+
+test("the window's menu, by its button or Alt+-, does what the title bar and the keys do, each item where it can", async () => {
+  await comPagina(async ({ pagina }) => {
+    const podem = (id) => pagina.$$eval(`#${id}-menu-itens [role=menuitem]`, (itens) => itens.filter((i) => !i.disabled).map((i) => i.dataset.acao));
+    const teclas = async (...todas) => {
+      for (const tecla of todas) await pagina.keyboard.press(tecla);
+    };
+    await esperarFoco(pagina, 'Button1');
+    await pagina.keyboard.press('Alt+-');
+    await esperarFoco(pagina, 'Form1-menu-mover');
+    assert.deepEqual(await podem('Form1'), ['mover', 'tamanho', 'minimizar', 'maximizar']);
+    await pagina.keyboard.press('Escape');
+    await esperarFoco(pagina, 'Form1-menu');
+
+    await novoCenario(pagina);
+    await pagina.keyboard.press('Alt+-');
+    // "Restaurar" has nothing to do: the first item ready is "Mover".
+    await esperarFoco(pagina, 'FrmCasas-menu-mover');
+    assert.deepEqual(await podem('FrmCasas'), ['mover', 'tamanho', 'minimizar', 'maximizar', 'fechar']);
+    await pagina.keyboard.press('ArrowDown');
+    await esperarFoco(pagina, 'FrmCasas-menu-tamanho');
+    await pagina.keyboard.press('Enter');
+    await esperarFoco(pagina, 'FrmCasas-menu');
+    await teclas('ArrowRight', 'ArrowRight', 'Enter');
+    assert.deepEqual(await caixa(pagina, '#FrmCasas'), { ...ARMAZENADA, l: 712 });
+
+    await pagina.click('#FrmCasas-menu');
+    await pagina.click('#FrmCasas-menu-maximizar');
+    assert.deepEqual(await caixa(pagina, '#FrmCasas'), { x: 0, y: 0, l: 1280, a: 800 });
+    await pagina.keyboard.press('Alt+-');
+    await esperarFoco(pagina, 'FrmCasas-menu-restaurar');
+    assert.deepEqual(await podem('FrmCasas'), ['restaurar', 'minimizar', 'fechar']);
+    await pagina.keyboard.press('Enter');
+    assert.deepEqual(await caixa(pagina, '#FrmCasas'), { ...ARMAZENADA, l: 712 });
+
+    await pagina.keyboard.press('Alt+-');
+    await teclas('ArrowDown', 'ArrowDown', 'Enter');
+    assert.equal(await pagina.$eval('#FrmCasas', (j) => j.dataset.janela), 'minimizada');
+    await esperarFoco(pagina, 'FrmCasas-menu');
+    await pagina.keyboard.press('Alt+-');
+    assert.deepEqual(await podem('FrmCasas'), ['restaurar', 'maximizar', 'fechar']);
+    await pagina.keyboard.press('Enter');
+    assert.deepEqual(await caixa(pagina, '#FrmCasas'), { ...ARMAZENADA, l: 712 });
+
+    // Up from the first item is the last: "Fechar" ends the scenario as the close button does.
+    await pagina.keyboard.press('Alt+-');
+    await teclas('ArrowUp', 'Enter');
+    await pagina.waitForSelector('#FrmCasas:not([open])', { state: 'attached', timeout: LIMITE });
+    await esperarFoco(pagina, 'Button1');
   }, { ecra });
 });
 

@@ -51,7 +51,7 @@ test('every button is reached with Tab and pressed with Return or Space; only th
 
     // Past the button, the title bar's buttons, each by its name.
     await pagina.keyboard.press('Tab');
-    for (const [id, nome] of [['FrmCasas-minimizar', 'Minimizar'], ['FrmCasas-maximizar', 'Maximizar'], ['FrmCasas-fechar', 'Fechar']]) {
+    for (const [id, nome] of [['FrmCasas-menu', 'Menu da janela'], ['FrmCasas-minimizar', 'Minimizar'], ['FrmCasas-maximizar', 'Maximizar'], ['FrmCasas-fechar', 'Fechar']]) {
       await pagina.keyboard.press('Tab');
       await esperarFoco(pagina, id);
       assert.equal(await pagina.$eval(`#${id}`, (b) => b.getAttribute('aria-label')), nome);

@@ -16,8 +16,9 @@ const ecras = [
   { nome: '1280 x 800 zoomed to 200 %', viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
 ];
 
-const barraDoForm1 = ['#Form1-minimizar', '#Form1-maximizar'];
-const barraDaFrmCasas = ['#FrmCasas-minimizar', '#FrmCasas-maximizar', '#FrmCasas-fechar'];
+const barraDoForm1 = ['#Form1-menu', '#Form1-minimizar', '#Form1-maximizar'];
+const barraDaFrmCasas = ['#FrmCasas-menu', '#FrmCasas-minimizar', '#FrmCasas-maximizar', '#FrmCasas-fechar'];
+const menuDaFrmCasas = ['#FrmCasas-menu-restaurar', '#FrmCasas-menu-minimizar', '#FrmCasas-menu-fechar'];
 const daFrmCasas = ['#StrgGCasas', '#BitBtn1', '#Label1', ...barraDaFrmCasas];
 const daBusca = ['#GuardarSVG', '#GuardarPNG', '#Busca-fechar'];
 
@@ -51,7 +52,8 @@ const estados = [
   { nome: 'the results window maximised, and "Busca"', chegar: (p) => p.click('#FrmCasas-maximizar'), controlos: [...daFrmCasas, ...daBusca] },
   { nome: 'the results window minimised, "Busca" with it', chegar: (p) => p.click('#FrmCasas-minimizar'), controlos: barraDaFrmCasas, escondidos: ['#StrgGCasas', '#Busca'] },
   { nome: 'the results window restored, maximised', chegar: (p) => p.click('#FrmCasas-minimizar'), controlos: [...daFrmCasas, ...daBusca] },
-  { nome: 'the results window at its least size', chegar: async (p) => { await p.click('#Busca-fechar'); await p.click('#FrmCasas-maximizar'); await aoMinimo(p, '#BitBtn1'); }, controlos: daFrmCasas },
+  { nome: 'the results window\'s menu, maximised', chegar: (p) => p.click('#FrmCasas-menu'), controlos: menuDaFrmCasas },
+  { nome: 'the results window at its least size', chegar: async (p) => { await p.keyboard.press('Escape'); await p.click('#Busca-fechar'); await p.click('#FrmCasas-maximizar'); await aoMinimo(p, '#BitBtn1'); }, controlos: daFrmCasas },
   { nome: 'the results window at its least size, and "Busca"', chegar: async (p) => { await p.keyboard.press('Control+b'); await esperarBusca(p); }, controlos: [...daFrmCasas, ...daBusca] },
   {
     nome: 'a message',

@@ -3,13 +3,15 @@
 // buttons minimise a window to its title bar at the page's foot and maximise it over the page (a
 // double click on the bar does too, and the same buttons, renamed "Restaurar", bring it back);
 // its edges and corners resize it by the pointer, and Alt+F8 then the arrow keys by the keyboard
-// (Return keeps the new size, Esc goes back to the old), as Alt+F7 and the arrow keys move it. A
+// (Return keeps the new size, Esc goes back to the old), as Alt+F7 and the arrow keys move it; the
+// window's menu (its title bar's first button, or Alt+-) offers all of it by name. A
 // window is never made smaller than its controls need: whatever does not scroll stays whole, with
 // the stored layout's margin of 8 pixels beyond the farthest of them, as on the desktop; the
 // table, which scrolls, may be cut.
 
 import { arrastar, janelaLivre, porJanela } from './arrastar.js';
 import { devolverFoco, focar } from './foco.js';
+import { criarMenu } from './menu.js';
 
 const MARGEM = 8;
 const PASSO = 8; // the pixels one arrow key adds or takes
@@ -49,6 +51,38 @@ function porTamanho(janela, largura, altura) {
 export function voltarAoArmazenado(janela) {
   for (const propriedade of PROPRIEDADES) janela.style.removeProperty(propriedade);
   janela.dispatchEvent(new CustomEvent('casas-estado-da-janela', { detail: 'normal' }));
+}
+
+// The window's menu, in its title bar (so that it shows while the window is minimised): the
+// items the desktop's window menu has, "Fechar" where the bar has a close button.
+const ITENS = [
+  ['restaurar', 'Restaurar'], ['mover', 'Mover', 'Alt+F7'], ['tamanho', 'Tamanho', 'Alt+F8'],
+  ['minimizar', 'Minimizar'], ['maximizar', 'Maximizar'], ['fechar', 'Fechar'],
+];
+function construirMenu(janela, barra) {
+  const menu = document.createElement('div');
+  menu.id = `${janela.id}-menu-itens`;
+  menu.className = 'menu';
+  menu.setAttribute('role', 'menu');
+  menu.setAttribute('aria-label', barra.querySelector('h1, h2').textContent);
+  menu.hidden = true;
+  for (const [acao, nome, atalho] of ITENS) {
+    if (acao === 'fechar' && !barra.querySelector('.fechar')) continue;
+    const item = document.createElement('button');
+    Object.assign(item, { type: 'button', id: `${janela.id}-menu-${acao}`, tabIndex: -1, textContent: nome });
+    item.setAttribute('role', 'menuitem');
+    item.dataset.acao = acao;
+    if (atalho) {
+      item.setAttribute('aria-keyshortcuts', atalho);
+      const mostrado = document.createElement('span');
+      Object.assign(mostrado, { className: 'atalho', textContent: atalho });
+      mostrado.setAttribute('aria-hidden', 'true');
+      item.append(mostrado);
+    }
+    menu.append(item);
+  }
+  barra.append(menu);
+  return menu;
 }
 
 // `controlos` are the window's controls that must never be cut, `pe` those at its foot.
@@ -138,15 +172,43 @@ export function molduraDimensionavel(janela, { controlos, pe = [] }) {
     delete janela.dataset.aDimensionar;
   };
   const aplicar = ({ modo, x, y, largura, altura }) => (modo === 'F8' ? porTamanho(janela, largura, altura) : porJanela(janela, x, y));
+  const podeMudar = () => estado() === 'normal' && janelaLivre(janela);
+  function comecarPorTeclas(modo) {
+    if (!podeMudar()) return;
+    const agora = { modo, x: janela.offsetLeft, y: janela.offsetTop, largura: janela.offsetWidth, altura: janela.offsetHeight };
+    porTeclas = { ...agora, antes: agora, minimo: tamanhoMinimo(janela, controlos, pe) };
+    janela.dataset.aDimensionar = modo === 'F8' ? 'tamanho' : 'lugar';
+  }
+
+  // The window's menu, below its button, each item there only where it can do something.
+  const botaoDoMenu = barra.querySelector('.menu-da-janela');
+  const itensDoMenu = construirMenu(janela, barra);
+  const menu = criarMenu(itensDoMenu, botaoDoMenu, {
+    restaurar: () => mudar(estado() === 'minimizada' ? antesDeMinimizar : 'normal'),
+    mover: () => comecarPorTeclas('F7'),
+    tamanho: () => comecarPorTeclas('F8'),
+    minimizar: () => mudar('minimizada'),
+    maximizar: () => mudar('maximizada'),
+    fechar: () => barra.querySelector('.fechar').click(),
+  });
+  function abrirMenu() {
+    const podem = {
+      restaurar: estado() !== 'normal', mover: podeMudar(), tamanho: podeMudar(),
+      minimizar: estado() !== 'minimizada', maximizar: estado() !== 'maximizada', fechar: true,
+    };
+    for (const item of itensDoMenu.querySelectorAll('[data-acao]')) item.disabled = !podem[item.dataset.acao];
+    const caixa = botaoDoMenu.getBoundingClientRect();
+    menu.abrir(caixa.left, caixa.bottom);
+  }
+  botaoDoMenu.addEventListener('click', abrirMenu);
+
   janela.addEventListener('keydown', (evento) => {
     // A window inside this one ("Busca") is a window of its own.
     if (evento.target.closest('.janela') !== janela) return;
-    if ((evento.key === 'F7' || evento.key === 'F8') && evento.altKey && !evento.ctrlKey && !evento.metaKey) {
+    if (evento.altKey && !evento.ctrlKey && !evento.metaKey && ['F7', 'F8', '-'].includes(evento.key)) {
       evento.preventDefault();
-      if (estado() !== 'normal' || !janelaLivre(janela)) return;
-      const agora = { modo: evento.key, x: janela.offsetLeft, y: janela.offsetTop, largura: janela.offsetWidth, altura: janela.offsetHeight };
-      porTeclas = { ...agora, antes: agora, minimo: tamanhoMinimo(janela, controlos, pe) };
-      janela.dataset.aDimensionar = evento.key === 'F8' ? 'tamanho' : 'lugar';
+      if (evento.key === '-') abrirMenu();
+      else comecarPorTeclas(evento.key);
       return;
     }
     if (!porTeclas) return;
