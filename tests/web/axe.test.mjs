@@ -22,7 +22,7 @@ async function violacoes(pagina, servidor) {
   return resultado.violacoes.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
 }
 
-test('no violation on the main window, the results window, its menu, the picture and the message', async () => {
+test('no violation on the main window, the results window, its menus, minimised, the picture and the message', async () => {
   await comPagina(
     async ({ pagina, servidor }) => {
       assert.deepEqual(await violacoes(pagina, servidor), [], 'the main window');
@@ -38,6 +38,15 @@ test('no violation on the main window, the results window, its menu, the picture
       assert.deepEqual(await violacoes(pagina, servidor), [], "the table's context menu");
       await pagina.keyboard.press('Escape');
       await pagina.waitForSelector('#Busca-menu[hidden]', { state: 'attached', timeout: LIMITE });
+
+      await pagina.keyboard.press('Alt+-');
+      await pagina.waitForSelector('#FrmCasas-menu-itens:not([hidden])', { timeout: LIMITE });
+      assert.deepEqual(await violacoes(pagina, servidor), [], "the window's menu");
+      await pagina.keyboard.press('Escape');
+      await pagina.click('#FrmCasas-minimizar');
+      assert.deepEqual(await violacoes(pagina, servidor), [], 'the results window minimised');
+      await pagina.click('#FrmCasas-minimizar');
+      await pagina.focus('#StrgGCasas');
 
       await pagina.keyboard.press('Control+b');
       await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });

@@ -34,7 +34,7 @@ test('every button is reached with Tab and pressed with Return or Space; only th
     await pagina.keyboard.press('Enter');
     await pagina.waitForSelector('#FrmCasas[open]', { timeout: LIMITE });
     await esperarAnuncio(pagina, `FrmCasas. Custo total: ${primeiro}`);
-    // The stored tab order: the table first, then the button, then the title bar's close button.
+    // The stored tab order: the table first, then the button, then the title bar's buttons.
     await esperarFoco(pagina, 'StrgGCasas');
     await pagina.keyboard.press('Tab');
     await esperarFoco(pagina, 'BitBtn1');
@@ -49,10 +49,13 @@ test('every button is reached with Tab and pressed with Return or Space; only th
     for (let vez = 0; vez < 3; ++vez) await pagina.keyboard.press('Escape');
     assert.equal(await frmCasasAberta(pagina), true);
 
+    // Past the button, the title bar's buttons, each by its name.
     await pagina.keyboard.press('Tab');
-    await pagina.keyboard.press('Tab');
-    await esperarFoco(pagina, 'FrmCasas-fechar');
-    assert.equal(await pagina.$eval('#FrmCasas-fechar', (b) => b.getAttribute('aria-label')), 'Fechar');
+    for (const [id, nome] of [['FrmCasas-menu', 'Menu da janela'], ['FrmCasas-minimizar', 'Minimizar'], ['FrmCasas-maximizar', 'Maximizar'], ['FrmCasas-fechar', 'Fechar']]) {
+      await pagina.keyboard.press('Tab');
+      await esperarFoco(pagina, id);
+      assert.equal(await pagina.$eval(`#${id}`, (b) => b.getAttribute('aria-label')), nome);
+    }
     assert.deepEqual(await anelDoFoco(pagina), { estilo: 'solid', largura: 2 });
     await pagina.keyboard.press('Enter');
     await pagina.waitForSelector('#FrmCasas:not([open])', { state: 'attached', timeout: LIMITE });

@@ -8,6 +8,7 @@ import { focar } from './foco.js';
 import { copiar, escreverLinhas, voltarAoInicio } from './grade.js';
 import { tratar } from './mensagem.js';
 import { abrirMenuDaTabela, ligarMenuDaTabela } from './menu.js';
+import { molduraDimensionavel, voltarAoArmazenado } from './molduras.js';
 import { atualizarBusca, fecharBusca, verABusca } from './janeladabusca.js';
 
 const janela = document.getElementById('FrmCasas');
@@ -43,6 +44,7 @@ export function mostrarFrmCasas(sessaoAberta, vista) {
   escreverLinhas([]);
   voltarAoInicio();
   anunciar('');
+  voltarAoArmazenado(janela);
   janela.showModal();
   focar(grade);
   FormShow(vista);
@@ -100,3 +102,4 @@ grade.addEventListener('contextmenu', (evento) => {
 
 for (const id of ['Form1', 'FrmCasas', 'Busca', 'Mensagem']) moverPelaBarra(document.getElementById(id));
 colunasPorArrastar(grade);
+molduraDimensionavel(janela, { controlos: [BitBtn1, Label1] });

@@ -3,7 +3,9 @@
 // column fixed, a current cell the arrow keys, Home and End move (Shift extends a block from it,
 // Ctrl+A takes every scrolling cell and no more), and Ctrl+C or "Copiar" copy the block as
 // tab-separated text: with the headers when it spans whole columns, with the first column when it
-// spans whole rows, and without the empty rows at its end.
+// spans whole rows, and without the empty rows at its end. A drag of the mouse selects a block too.
+
+import { arrastar } from './arrastar.js';
 
 const LINHAS = 500;
 const COLUNAS = 5;
@@ -150,9 +152,43 @@ document.addEventListener('copy', (evento) => {
   evento.clipboardData.setData('text/plain', textoSelecionado());
 });
 
-grade.addEventListener('mousedown', (evento) => {
+// The cell a point of the screen falls on, or the nearest scrolling cell inside the table where
+// the point is beyond its edge: a drag past the edge goes on selecting to the edge.
+function celulaEm(x, y) {
+  const caixa = grade.getBoundingClientRect();
+  const fixa = celulas[0][0].getBoundingClientRect();
+  const cabecalhoEm = grade.querySelector('thead th').getBoundingClientRect().bottom;
+  const dentroX = Math.min(Math.max(x, fixa.right + 1), caixa.left + grade.clientLeft + grade.clientWidth - 1);
+  const dentroY = Math.min(Math.max(y, cabecalhoEm + 1), caixa.top + grade.clientTop + grade.clientHeight - 1);
+  const celula = document.elementFromPoint(dentroX, dentroY)?.closest('td');
+  if (!celula || !celula.id || !grade.contains(celula)) return null;
+  const [, coluna, linha] = celula.id.split('-').map(Number);
+  return { coluna, linha, fora: [x - dentroX, y - dentroY] };
+}
+
+// A press on a cell makes it current (Shift: extends the block to it); dragging from it selects the
+// block to where the pointer is, the table scrolling where the pointer goes past its edge. A
+// finger drags a block from a cell already selected (a tap selects one); elsewhere it scrolls the
+// table, as a finger does.
+grade.addEventListener('pointerdown', (evento) => {
   const celula = evento.target.closest('td');
   if (!celula || !celula.id || evento.button !== 0) return;
+  const [, coluna, linha] = celula.id.split('-').map(Number);
+  if (evento.pointerType === 'touch' && celula.getAttribute('aria-selected') !== 'true') return;
+  if (document.activeElement !== grade) grade.focus({ preventScroll: true });
+  irPara(coluna, linha, evento.shiftKey);
+  const [x0, y0] = [evento.clientX, evento.clientY];
+  arrastar(evento, grade, (dx, dy) => {
+    const alvo = celulaEm(x0 + dx, y0 + dy);
+    if (!alvo) return;
+    grade.scrollBy(alvo.fora[0], alvo.fora[1]);
+    if (alvo.coluna !== atual.coluna || alvo.linha !== atual.linha) irPara(alvo.coluna, alvo.linha, true);
+  });
+});
+// A tap takes the cell it falls on, as a press of the mouse does.
+grade.addEventListener('click', (evento) => {
+  const celula = evento.target.closest('td');
+  if (!celula || !celula.id || evento.pointerType !== 'touch') return;
   const [, coluna, linha] = celula.id.split('-').map(Number);
   irPara(coluna, linha, evento.shiftKey);
 });

@@ -6,9 +6,11 @@
 import { focar } from './foco.js';
 import { mostrarFrmCasas } from './frmcasas.js';
 import { textoDaFalha, tratar } from './mensagem.js';
+import { molduraDimensionavel } from './molduras.js';
 import { VERSAO } from './versao.js';
 
 const Button1 = document.getElementById('Button1');
+molduraDimensionavel(document.getElementById('Form1'), { controlos: [Button1], pe: [document.getElementById('Versao')] });
 
 class FalhaDeArranque extends Error {
   constructor(frase, pormenor) {
