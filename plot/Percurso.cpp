@@ -102,13 +102,10 @@ std::string PotenciaDeDez(int expoente)
     return "10" + expoenteAlto;
 }
 
-long double LimiarSeCustasse(std::int32_t aumento, long double temperatura)
+TPercurso Percorrer(const TDadosDoGrafico& dados)
 {
-    return ChanceDeManter(aumento, temperatura);
-}
-
-TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
-{
+    // The searches' own trials a level: the ticks fall on whole levels.
+    const auto nivel = static_cast<std::size_t>(std::max(dados.parametros.Iteracoes, 0));
     const TTentativasGuardadas& t = dados.tentativas;
     TPercurso p;
     p.tentativas = t.size();
@@ -126,9 +123,9 @@ TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
     return p;
 }
 
-TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel, TPercurso /*anterior*/)
+TPercurso Percorrer(const TDadosDoGrafico& dados, TPercurso /*anterior*/)
 {
-    return Percorrer(dados, nivel);
+    return Percorrer(dados);
 }
 
 std::size_t RotularACada(std::size_t buscas, double largura, double rotulo)

@@ -16,6 +16,7 @@ constexpr std::size_t kPorBusca = 90; // nine levels
 TDadosDoGrafico Buscas(std::size_t buscas)
 {
     TDadosDoGrafico dados;
+    dados.parametros.Iteracoes = static_cast<int>(kNivel);
     for (std::size_t i = 0; i < buscas * kPorBusca; ++i) {
         TLinhaDeRastro linha;
         linha.cenario = 1;
@@ -46,7 +47,7 @@ class PassoDoEixoTest : public testing::TestWithParam<TPassoEsperado> {};
 TEST_P(PassoDoEixoTest, TakesTheFinestRoundStepOfAtMostTwelveTicks)
 {
     const TPassoEsperado e = GetParam();
-    const TPercurso p = Percorrer(Buscas(e.buscas), kNivel);
+    const TPercurso p = Percorrer(Buscas(e.buscas));
     EXPECT_EQ(p.passoDoEixo, e.passo);
     EXPECT_LE(p.tentativas / p.passoDoEixo, 12u);
 }
