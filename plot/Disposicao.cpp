@@ -10,8 +10,10 @@
 
 namespace {
 
-constexpr double kFaixaDosRotulos = 22; // the strip that names the searches
-constexpr double kEixoDeBaixo = 44;     // the trial axis under the heat strip
+constexpr double kFaixaDosRotulos = 22;   // the strip that names the searches
+constexpr double kEixoDeBaixo = 44;       // the trial axis under the heat strip
+constexpr double kTentativasPorPixel = 2; // the most trials a pixel column shows one by one
+constexpr double kAltoParaOCusto = 450;   // the panels' height from which the cost has a panel too
 
 std::string Buscas(TIdioma idioma, std::size_t n)
 {
@@ -178,9 +180,13 @@ std::string TituloDoGrafico(const TDadosDoGrafico& d, TIdioma idioma)
                  {buscas, Contar(idioma, d.cenarios, frase::kCenario, frase::kCenarios)});
 }
 
-TDesenho DisporGrafico(const TDadosDoGrafico& dados, const TPercurso& percurso, const TMedidasDoGrafico& m,
-                       TIdioma idioma, const TMedidaDoTexto& medida)
+TDesenho DisporGrafico(const TDadosDoGrafico& dados, const TPercurso& todas, const TMedidasDoGrafico& m, TIdioma idioma,
+                       const TMedidaDoTexto& medida)
 {
+    // Where the trials are more than twice the plot's pixel columns, their marks merge into one
+    // blot: the picture then sums each search up, as it does past the searches it keeps whole.
+    const TPercurso percurso =
+        static_cast<double>(todas.tentativas) > kTentativasPorPixel * m.Plano() ? Resumido(todas, dados) : todas;
     TDesenho desenho;
     desenho.largura = m.largura;
     desenho.altura = m.altura;
@@ -192,11 +198,23 @@ TDesenho DisporGrafico(const TDadosDoGrafico& dados, const TPercurso& percurso, 
     if (percurso.numeroDeBuscas > 0) {
         RotularBuscas(quadro, dados, percurso, topo, m);
 
-        // What is left is shared out: the lead panel, the temperature, the draws, the heat strip.
-        const double inicio = topo + kFaixaDosRotulos;
-        const double resto = std::max(300.0, m.altura - inicio - kEixoDeBaixo);
+        // What is left is shared out: the cost where there is room for it, the chances, the
+        // temperature, the draws, the heat strip.
+        const double inicio0 = topo + kFaixaDosRotulos;
+        const double resto0 = std::max(300.0, m.altura - inicio0 - kEixoDeBaixo);
+        const double custo = resto0 >= kAltoParaOCusto ? resto0 * 0.16 : 0;
+        const double inicio = inicio0 + custo, resto = resto0 - custo;
         const double chances = resto * 0.27, temperatura = resto * 0.21, aceitacao = resto * 0.27;
         const bool r = percurso.resumido;
+        if (custo > 0) {
+            TPainel painelDoCusto(r ? quadro.Dizer({"Custo no fim de cada busca guardada, e o melhor",
+                                                    "Cost at each kept search's end, and the best"})
+                                    : quadro.Dizer({"Custo após cada tentativa, e o melhor até aí",
+                                                    "Cost after each trial, and the best so far"}),
+                                  {0, inicio0, m.largura, custo}, m.Plano());
+            PainelDoCusto(painelDoCusto, dados, percurso, idioma, m.Plano());
+            MarcarBuscas(quadro, percurso, painelDoCusto.Dispor(quadro), m);
+        }
         TPainel painelDasChances(
             r ? quadro.Dizer({"Chance de manter uma troca mais cara, no início e no fim de cada busca",
                               "Chance of keeping a costlier exchange, as each search starts and ends"})

@@ -83,7 +83,7 @@ void Legenda(TQuadroDoDesenho& quadro, const TCaixa& area, const TPercurso& p, s
         linhasDoTotal = 1;
     // The steps share what height is left; on a short strip (a small window) only every so many
     // is labelled, from the top one down, so that no two labels meet.
-    const double passo = std::clamp((fundo - topo - linhasDoTotal * alto - alto / 2) / passos, 3.0, 16.0);
+    const double passo = std::clamp((fundo - topo - linhasDoTotal * alto - alto / 2) / passos, 1.0, 16.0);
     const auto cada = static_cast<std::int32_t>(std::ceil(alto / passo));
     for (std::int32_t c = p.maiorDiferenca; c >= p.menorDiferenca; --c) {
         const std::int32_t abaixoDoTopo = p.maiorDiferenca - c;

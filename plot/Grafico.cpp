@@ -89,22 +89,20 @@ void Pintar(QPainter& pintor, const TTextoDoDesenho& t)
     const double comprimento = t.vertical ? t.caixa.altura : t.caixa.largura;
     const double espessura = t.vertical ? t.caixa.largura : t.caixa.altura;
     const double largura = QFontMetricsF(pintor.font()).horizontalAdvance(texto);
-    if (!t.vertical && largura <= comprimento) {
+    if (largura > comprimento && largura > 0) {
+        // Condensed to its box: the font stretched (a viewer of the SVG file sees it so), in place.
+        QFont fonte = pintor.font();
+        fonte.setStretch(std::max(1, static_cast<int>(std::floor(100 * comprimento / largura))));
+        pintor.setFont(fonte);
+    }
+    if (!t.vertical) {
         pintor.drawText(Retangulo(t.caixa), bandeiras, texto);
         return;
     }
     pintor.save();
     pintor.translate(t.caixa.x + t.caixa.largura / 2, t.caixa.y + t.caixa.altura / 2);
-    if (t.vertical)
-        pintor.rotate(-90);
-    if (largura > comprimento && largura > 0)
-        pintor.scale(comprimento / largura, 1);
-    const double linha = std::max(largura, comprimento);
-    const double deslocamento = t.ancora == TAncora::Inicio ? -comprimento / 2
-                                : t.ancora == TAncora::Fim  ? comprimento / 2 - linha
-                                                            : -linha / 2;
-    pintor.drawText(QRectF(largura > comprimento ? -linha / 2 : deslocamento, -espessura / 2, linha, espessura),
-                    bandeiras, texto);
+    pintor.rotate(-90);
+    pintor.drawText(QRectF(-comprimento / 2, -espessura / 2, comprimento, espessura), bandeiras, texto);
     pintor.restore();
 }
 

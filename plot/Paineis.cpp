@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Paineis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -64,7 +65,94 @@ std::string Mais(int custo)
 
 const TCaneta kMaisUma{cor::kAzul}, kMaisDez{cor::kVermelhao, true};
 
+// A round step for a cost axis over `amplitude`: 1, 2 or 5 times a power of ten, four or so
+// steps in all.
+double PassoRedondo(double amplitude)
+{
+    double passo = 1;
+    while (amplitude / passo > 5)
+        for (const double m : {2.0, 2.5, 2.0})
+            if (amplitude / passo > 5)
+                passo *= m;
+    return passo;
+}
+
+// A stepped line of `n` values over the trials `de` to `ate`, one step per run of equal values
+// in each pixel column's last: never more steps than the plot has pixel columns.
+std::vector<TPonto> Degraus(const std::vector<std::int32_t>& valores, double de, double ate, double pixels)
+{
+    std::vector<TPonto> pontos;
+    const double n = static_cast<double>(valores.size());
+    for (const TTrecho& t : TrechosDaFaixa(
+             valores.size(), [&](std::size_t i) { return valores[i]; }, static_cast<std::size_t>(pixels))) {
+        const double y = static_cast<double>(t.valor);
+        pontos.push_back({de + (ate - de) * static_cast<double>(t.inicio) / n, y});
+        pontos.push_back({de + (ate - de) * static_cast<double>(t.fim) / n, y});
+    }
+    return pontos;
+}
+
 } // namespace
+
+void PainelDoCusto(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso, TIdioma idioma,
+                   double pixels)
+{
+    painel.EixoDeTentativas(percurso);
+    // The kept trials' costs, in order: every trial while each shows, the kept searches' ends once
+    // summed up (older searches keep no cost).
+    const auto unidade = static_cast<double>(percurso.unidadeDoEixo);
+    std::vector<std::int32_t> atual, melhor;
+    std::vector<TPonto> pontosAtual, pontosMelhor;
+    const std::size_t primeira = dados.tentativas.Primeira();
+    if (!percurso.resumido) {
+        for (auto it = dados.tentativas.begin(); it != dados.tentativas.end(); ++it) {
+            const TTentativa t = it.Tentativa();
+            atual.push_back(t.mantida ? t.custoNovo : t.custoAnterior);
+            melhor.push_back(t.melhorCusto);
+        }
+        const double de = static_cast<double>(primeira), ate = static_cast<double>(dados.tentativas.size());
+        pontosAtual = Degraus(atual, de, ate, pixels);
+        pontosMelhor = Degraus(melhor, de, ate, pixels);
+    } else {
+        for (const TBuscaNoPercurso& b : percurso.buscas) {
+            if (b.fim == 0 || !dados.tentativas.Guardada(b.fim - 1))
+                continue;
+            const TTentativa t = dados.tentativas[b.fim - 1].tentativa;
+            const double x0 = static_cast<double>(b.inicio) / unidade, x1 = static_cast<double>(b.fim) / unidade;
+            atual.push_back(t.mantida ? t.custoNovo : t.custoAnterior);
+            melhor.push_back(t.melhorCusto);
+            for (auto [lista, valor] :
+                 {std::pair{&pontosAtual, atual.back()}, std::pair{&pontosMelhor, melhor.back()}}) {
+                lista->push_back({x0, static_cast<double>(valor)});
+                lista->push_back({x1, static_cast<double>(valor)});
+            }
+        }
+    }
+    std::int32_t menor = 0, maior = 0;
+    for (std::size_t i = 0; i < atual.size(); ++i) {
+        menor = i == 0 ? std::min(atual[i], melhor[i]) : std::min({menor, atual[i], melhor[i]});
+        maior = i == 0 ? std::max(atual[i], melhor[i]) : std::max({maior, atual[i], melhor[i]});
+    }
+    // A flat cost still gets an axis: one mismatch above and below it, the cost itself labelled.
+    TEixo eixo{0, 1, 0, 1, [](double v) { return Inteiro(std::llround(v)); }, Dizer(idioma, {"custo", "cost"})};
+    if (maior > menor) {
+        eixo.passo = PassoRedondo(maior - menor);
+        eixo.de = std::floor(menor / eixo.passo) * eixo.passo;
+        eixo.ate = std::max(eixo.de + eixo.passo, std::ceil(maior / eixo.passo) * eixo.passo);
+        eixo.ancora = eixo.de;
+    } else {
+        eixo.passo = std::max(1, dados.pesos.PesoEstilo);
+        eixo.ancora = menor;
+        eixo.de = menor - eixo.passo;
+        eixo.ate = menor + eixo.passo;
+    }
+    const double folga = (eixo.ate - eixo.de) * 0.05;
+    eixo.de -= folga;
+    eixo.ate += folga;
+    painel.EixoVertical(std::move(eixo));
+    painel.Linha(Dizer(idioma, {"custo atual", "current cost"}), {cor::kCinzaEscuro}, std::move(pontosAtual));
+    painel.Linha(Dizer(idioma, {"melhor custo", "best cost"}), {cor::kVerdeAzulado, true, 2}, std::move(pontosMelhor));
+}
 
 void PainelDasChances(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso, TIdioma idioma)
 {

@@ -9,6 +9,10 @@
 #include "PainelDoGrafico.h"
 #include "Percurso.h"
 
+// The cost itself: the work solution's after each trial (kept or undone) and the run's best, or
+// summed up, each kept search's at its end. Flat where no exchange changes the cost.
+void PainelDoCusto(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso, TIdioma idioma,
+                   double pixels);
 void PainelDasChances(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso, TIdioma idioma);
 void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso, TIdioma idioma);
 void PainelDaAceitacao(TPainel& painel, const TDadosDoGrafico& dados, const TPercurso& percurso, TIdioma idioma);

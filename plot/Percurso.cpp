@@ -53,6 +53,20 @@ void FaixaDosValores(TPercurso& p, const TDadosDoGrafico& dados)
             somar(it.Casas(), [&](std::size_t h) { return it.Diferentes(h); });
 }
 
+// What follows from whether each trial shows or each search is summed up: the heat strip's
+// values, the axis's step and unit.
+void Concluir(TPercurso& p, const TDadosDoGrafico& dados)
+{
+    // The searches' own trials a level: the ticks fall on whole levels.
+    const auto nivel = static_cast<std::size_t>(std::max(dados.parametros.Iteracoes, 0));
+    FaixaDosValores(p, dados);
+    // A search's trials: the first's, joined with others or not.
+    const std::size_t porBusca =
+        p.buscas.empty() ? nivel : (p.buscas.front().fim - p.buscas.front().inicio) / p.buscas.front().juntas;
+    p.passoDoEixo = PassoDoEixo(p.tentativas, nivel, porBusca);
+    p.unidadeDoEixo = p.resumido ? std::max<std::size_t>(porBusca, 1) : 1;
+}
+
 } // namespace
 
 std::optional<double> Parte(int parte, int de)
@@ -104,8 +118,6 @@ std::string PotenciaDeDez(int expoente)
 
 TPercurso Percorrer(const TDadosDoGrafico& dados)
 {
-    // The searches' own trials a level: the ticks fall on whole levels.
-    const auto nivel = static_cast<std::size_t>(std::max(dados.parametros.Iteracoes, 0));
     const TTentativasGuardadas& t = dados.tentativas;
     TPercurso p;
     p.tentativas = t.size();
@@ -114,12 +126,17 @@ TPercurso Percorrer(const TDadosDoGrafico& dados)
     p.casas = t.MaisCasas();
     p.custoMudou = t.CustoMudou();
     p.resumido = p.numeroDeBuscas > kBuscasComCadaTentativa;
-    FaixaDosValores(p, dados);
-    // A search's trials: the first's, joined with others or not.
-    const std::size_t porBusca =
-        p.buscas.empty() ? nivel : (p.buscas.front().fim - p.buscas.front().inicio) / p.buscas.front().juntas;
-    p.passoDoEixo = PassoDoEixo(p.tentativas, nivel, porBusca);
-    p.unidadeDoEixo = p.resumido ? std::max<std::size_t>(porBusca, 1) : 1;
+    Concluir(p, dados);
+    return p;
+}
+
+TPercurso Resumido(const TPercurso& percurso, const TDadosDoGrafico& dados)
+{
+    TPercurso p = percurso;
+    if (!p.resumido) {
+        p.resumido = true;
+        Concluir(p, dados);
+    }
     return p;
 }
 

@@ -71,6 +71,9 @@ TPercurso Percorrer(const TDadosDoGrafico& dados);
 // summaries make taking it on no cheaper than laying it out again, so `anterior` is not read.
 TPercurso Percorrer(const TDadosDoGrafico& dados, TPercurso anterior);
 
+// The same shape with each search summed up, as a picture too narrow for every trial shows it.
+TPercurso Resumido(const TPercurso& percurso, const TDadosDoGrafico& dados);
+
 // Which searches get a label in a strip `largura` pixels wide, when a label needs `rotulo`
 // pixels: every one that fits, spread evenly (every k-th).
 std::size_t RotularACada(std::size_t buscas, double largura, double rotulo);

@@ -70,8 +70,9 @@ TEST_P(FimDosEixosTest, EveryAxisIsLabelledAtItsEnd)
     // The chances and the shares of draws: two panels from "0.00" to "1.00".
     EXPECT_EQ(textos.count("0.00"), 2) << textos.join('|').toStdString();
     EXPECT_EQ(textos.count("1.00"), textos.count("0.00")) << textos.join('|').toStdString();
-    // The three charts' trial axes and the one under the heat strip, each from 0 to its end.
-    EXPECT_EQ(textos.count("0"), 4) << textos.join('|').toStdString();
+    // The four charts' trial axes (the cost's, the chances', the temperature's, the draws') and
+    // the one under the heat strip, each from 0 to its end.
+    EXPECT_EQ(textos.count("0"), 5) << textos.join('|').toStdString();
     EXPECT_EQ(textos.count(e.ultimo), textos.count("0")) << textos.join('|').toStdString();
     // The temperature's labels, powers of ten, reach the hottest level.
     int maisAlta = -100;
