@@ -6,6 +6,7 @@
 #include "FaixaDeCalor.h"
 #include "LinhaCentrada.h"
 #include "Paineis.h"
+#include "PainelDoGrafico.h"
 #include "QuadroDoDesenho.h"
 
 namespace {
@@ -144,18 +145,17 @@ void EixoDeBaixo(TQuadroDoDesenho& quadro, const TDadosDoGrafico& dados, const T
                  const TMedidasDoGrafico& m)
 {
     const double alto = AlturaDaLinha(kTexto);
-    double livreAte = -1e9;
+    std::vector<TTextoDoDesenho> rotulos;
     for (std::size_t t = 0; t <= p.tentativas; t += p.passoDoEixo) {
         const double x = XDaTentativa(t, p, m);
         quadro.Tracar({{{x, topo}, {x, topo + 4}}, cor::kPreto, 1, false, {}});
         const std::string texto = Inteiro(static_cast<long long>(t / p.unidadeDoEixo));
         const double largura = quadro.Largura(texto, kTexto);
-        if (x - largura / 2 < livreAte)
-            continue;
-        quadro.Escrever(
+        rotulos.push_back(
             {texto, {}, {x - largura / 2, topo + 4, largura, alto}, kTexto, false, TAncora::Meio, cor::kPreto, false});
-        livreAte = x + largura / 2 + 6;
     }
+    for (TTextoDoDesenho& rotulo : RotulosQueCabem(std::move(rotulos), 6))
+        quadro.Escrever(std::move(rotulo));
     const std::size_t porBusca =
         p.buscas.empty() ? 0 : (p.buscas.front().fim - p.buscas.front().inicio) / p.buscas.front().juntas;
     const std::string titulo =

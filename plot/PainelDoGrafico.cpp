@@ -29,6 +29,32 @@ std::vector<double> Marcas(const TEixo& e)
     return marcas;
 }
 
+std::vector<TTextoDoDesenho> RotulosQueCabem(std::vector<TTextoDoDesenho> rotulos, double folga)
+{
+    const auto cruzam = [&](std::size_t a, std::size_t b) {
+        TCaixa maior = rotulos[a].caixa;
+        maior.x -= folga;
+        maior.largura += 2 * folga;
+        return maior.Cruza(rotulos[b].caixa);
+    };
+    std::vector<std::size_t> ficam;
+    for (std::size_t i = 0; i < rotulos.size(); ++i)
+        if (ficam.empty() || !cruzam(ficam.back(), i))
+            ficam.push_back(i);
+    // The last end: in place of those it runs into, but never of the first.
+    const std::size_t ultimo = rotulos.size() - 1;
+    if (!ficam.empty() && ficam.back() != ultimo) {
+        while (ficam.size() > 1 && cruzam(ficam.back(), ultimo))
+            ficam.pop_back();
+        if (!cruzam(ficam.back(), ultimo))
+            ficam.push_back(ultimo);
+    }
+    std::vector<TTextoDoDesenho> textos;
+    for (const std::size_t i : ficam)
+        textos.push_back(std::move(rotulos[i]));
+    return textos;
+}
+
 TPainel::TPainel(std::string titulo, const TCaixa& lugar, double plano)
     : titulo_(std::move(titulo)), lugar_(lugar), plano_(plano)
 {
@@ -73,46 +99,42 @@ void TPainel::DisporEixos(TQuadroDoDesenho& quadro, const TCaixa& area) const
         quadro.Tracar({{{area.x, yDe(v)}, {area.Direita(), yDe(v)}}, cor::kGrade, 1, false, {}});
     quadro.Preencher({area, std::nullopt, cor::kMoldura});
 
-    // A label that would run into the last one laid out is left out: a short panel keeps every
-    // other decade, a long run every other search.
+    // A label that would run into another is left out (a short panel keeps every other decade, a
+    // long run every other search), but never an end's.
     const double alto = AlturaDaLinha(kTexto);
-    double livreAte = -1e9;
+    std::vector<TTextoDoDesenho> rotulosX;
     for (const double v : marcasX) {
         const std::string texto = x_.rotulo ? x_.rotulo(v) : "";
         const double largura = quadro.Largura(texto, kTexto);
-        const double x = xDe(v);
-        if (x - largura / 2 < livreAte)
-            continue;
-        quadro.Escrever({texto,
-                         {},
-                         {x - largura / 2, area.Baixo() + 3, largura, alto},
-                         kTexto,
-                         false,
-                         TAncora::Meio,
-                         cor::kCinzaEscuro,
-                         false});
-        livreAte = x + largura / 2 + 6;
+        rotulosX.push_back({texto,
+                            {},
+                            {xDe(v) - largura / 2, area.Baixo() + 3, largura, alto},
+                            kTexto,
+                            false,
+                            TAncora::Meio,
+                            cor::kCinzaEscuro,
+                            false});
     }
-    double livreAcima = 1e9, maisLargo = 0;
+    double maisLargo = 0;
+    std::vector<TTextoDoDesenho> rotulosY;
     for (const double v : marcasY) {
         const std::string texto = y_.rotulo ? y_.rotulo(v) : "";
         const double largura = quadro.Largura(texto, kTexto);
         maisLargo = std::max(maisLargo, largura);
-        const double y = yDe(v);
         // The top label stays below the panel's title, a little off its gridline if it must.
-        const double topo = std::max(y - alto / 2, area.y - 4);
-        if (topo + alto > livreAcima)
-            continue;
-        quadro.Escrever({texto,
-                         {},
-                         {area.x - 6 - largura, topo, largura, alto},
-                         kTexto,
-                         false,
-                         TAncora::Fim,
-                         cor::kCinzaEscuro,
-                         false});
-        livreAcima = topo;
+        const double topo = std::max(yDe(v) - alto / 2, area.y - 4);
+        rotulosY.push_back({texto,
+                            {},
+                            {area.x - 6 - largura, topo, largura, alto},
+                            kTexto,
+                            false,
+                            TAncora::Fim,
+                            cor::kCinzaEscuro,
+                            false});
     }
+    for (auto* rotulos : {&rotulosX, &rotulosY})
+        for (TTextoDoDesenho& rotulo : RotulosQueCabem(std::move(*rotulos), rotulos == &rotulosX ? 6 : 0))
+            quadro.Escrever(std::move(rotulo));
     // The value axis's title, read from the bottom up, left of its labels, along its plot area
     // and the trial axis's row under it: a longer one is shortened.
     const double esquerda = std::max(2.0, area.x - 6 - maisLargo - 4 - alto);

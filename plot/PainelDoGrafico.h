@@ -64,5 +64,9 @@ private:
     std::vector<TSerie> series_;
 };
 
+// Of an axis's labels, in order along it, those that stand: from the first, each that keeps
+// `folga` pixels across from the last kept, and the last, in place of any it would run into.
+std::vector<TTextoDoDesenho> RotulosQueCabem(std::vector<TTextoDoDesenho> rotulos, double folga);
+
 // The ticks of an axis, in its units, from its anchor in whole steps, inside its range.
 std::vector<double> Marcas(const TEixo& eixo);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 
 #include "Disposicao.h"
 #include "Percurso.h"
@@ -121,6 +122,9 @@ TDesenho DesenhoDaPagina(const TDadosDoGrafico& dados, const TMedidasDoGrafico& 
 
 std::string GraficoComoJson(const TDadosDoGrafico& dados, const TMedidasDoGrafico& medidas)
 {
+    // Narrower, the legends would leave the plot areas no width; the test is written so that NaN fails.
+    if (!(medidas.largura >= 480 && medidas.largura <= 10000 && medidas.altura >= 300 && medidas.altura <= 10000))
+        throw std::invalid_argument("The picture's size must be from 480 by 300 to 10000 by 10000 pixels");
     const TDesenho d = DesenhoDaPagina(dados, medidas);
     std::ostringstream j;
     // The description stands under the picture, where its title is not seen: it says it first.

@@ -1,8 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The picture of a scenario's searches as JSON for the page: the very marks the windows paint,
 // laid out by the same code at the page's size, its text measured with the advance table of the
-// font the page writes in, so that the page only places them. Its shape is described at the top
-// of Ligacoes.cpp.
+// font the page writes in, so that the page only places them. Its shape:
+//   titulo, descricao   what the picture is, and what a screen reader hears of it
+//   cenario, buscas     the open scenario and its searches
+//   largura, altura     the picture's size, in pixels
+//   paineis             [{titulo, area: [x, y, width, height], x: [from, to], y: [from, to],
+//                       marcasX, marcasY}]: each panel's plot area and the values its axes map
+//                       onto it, and its ticks, in those values
+//   marcas              in the order they are painted, each {tipo, ...}:
+//                       "linha"     {pontos: [x0, y0, x1, y1, ...], cor, espessura, tracejada?, recorte?}
+//                       "retangulo" {caixa, preenchimento?, borda?}
+//                       "texto"     {texto, inteiro? (the whole of a shortened text), caixa, tamanho,
+//                                   negrito?, ancora: "inicio" | "meio" | "fim", cor, vertical?}
+//                       "pontos"    {pontos, cor, forma: "circulo" | "triangulo", tamanho, recorte?}
+//                       a box is [x, y, width, height]; a text is centred vertically in its box; a
+//                       "recorte" is the plot area a mark is kept inside.
 #pragma once
 
 #include <string>
@@ -15,5 +28,6 @@
 // picture's size).
 TDesenho DesenhoDaPagina(const TDadosDoGrafico& dados, const TMedidasDoGrafico& medidas = {});
 
-// That picture as JSON.
+// That picture as JSON. A size outside 480 by 300 to 10000 by 10000 pixels throws
+// std::invalid_argument.
 std::string GraficoComoJson(const TDadosDoGrafico& dados, const TMedidasDoGrafico& medidas = {});

@@ -19,6 +19,8 @@ public:
     std::string Buscar();       // a click on "Simulate Annealing" in the open scenario
     void FecharCenario();       // the results window closed
     std::string Grafico() const;
+    // The same picture laid out at the size the page shows it, in CSS pixels.
+    std::string Grafico(double largura, double altura) const;
 
     // The next search fails with this message before it draws anything: for the page's tests.
     void FalharNaProximaBusca(const std::string& texto) { falha_ = texto; }

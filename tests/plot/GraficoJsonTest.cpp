@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "CorridaDeTeste.h"
 #include "Disposicao.h"
@@ -182,6 +183,16 @@ INSTANTIATE_TEST_SUITE_P(GraficoJson, MesmoDesenhoTest,
                              return std::to_string(i.param.buscas) + "_searches_" +
                                     std::to_string(static_cast<int>(i.param.largura));
                          });
+
+// A size the layout has no room in, or none at all, is refused with a clear message.
+TEST(GraficoJson, ASizeWithoutRoomIsRefused)
+{
+    const TDadosDoGrafico dados = Corrida(1);
+    for (const TMedidasDoGrafico m : {TMedidasDoGrafico{479, 600}, TMedidasDoGrafico{800, 299},
+                                      TMedidasDoGrafico{std::nan(""), 600}, TMedidasDoGrafico{800, 1e9}})
+        EXPECT_THROW(GraficoComoJson(dados, m), std::invalid_argument) << m.largura << "x" << m.altura;
+    EXPECT_NO_THROW(GraficoComoJson(dados, {480, 300}));
+}
 
 int main(int argc, char** argv)
 {

@@ -53,7 +53,7 @@ test('the picture follows the searches, by keyboard, and closes alone with Esc',
     }));
     // 90 draws, each a circle (kept), and three in the legend; the x labels as computed.
     assert.equal(desenho.circulos, 90 + 1);
-    assert.ok(desenho.rotulos.includes('Casa 5') && desenho.rotulos.includes('90'), desenho.rotulos.join('|'));
+    assert.ok(desenho.rotulos.includes('Casa 0') && desenho.rotulos.includes('90'), desenho.rotulos.join('|'));
     assert.match(await pagina.textContent('#Busca-descricao'), /1 busca do cenário 1/);
 
     // Esc closes the picture and gives the focus back; the results window stays.
@@ -106,7 +106,12 @@ test('the picture is saved as SVG and as PNG, by keyboard', async () => {
   });
 });
 
-// The picture's marks as the page painted them, and as the session laid them out.
+// The picture as the session lays it out at the size the page drew it.
+async function graficoDesenhado(pagina) {
+  return JSON.parse(await pagina.$eval('#Busca-figura svg', (svg) => globalThis.casas.sessao.graficoNoTamanho(Number(svg.getAttribute('width')), Number(svg.getAttribute('height')))));
+}
+
+// The picture's marks as the page painted them.
 async function marcasPintadas(pagina) {
   return pagina.$eval('#Busca-figura svg', (svg) => ({
     textos: [...svg.querySelectorAll('text')].map((t) => t.firstChild.textContent),
@@ -127,7 +132,7 @@ test('the page paints every mark the layout gave it, where the layout put it', a
     await pagina.click('#BitBtn1');
     await pagina.keyboard.press('Control+b');
     await pagina.waitForFunction(() => document.querySelector('#Busca-figura svg')?.getAttribute('aria-label').includes('2 buscas'), null, { timeout: LIMITE });
-    const grafico = JSON.parse(await pagina.evaluate(() => globalThis.casas.sessao.grafico()));
+    const grafico = await graficoDesenhado(pagina);
     const lido = await marcasPintadas(pagina);
     assert.deepEqual(lido.textos, marcasDispostas(grafico, 'texto').map((m) => m.texto));
     const linhas = marcasDispostas(grafico, 'linha');
@@ -139,10 +144,12 @@ test('the page paints every mark the layout gave it, where the layout put it', a
     }
     assert.deepEqual(lido.retangulos, marcasDispostas(grafico, 'retangulo').map((r) => r.preenchimento ?? 'none'));
     // The windows' panels: the chance of keeping a costlier exchange of +50 and of +500, the
-    // draws against their thresholds, the houses' total.
-    for (const palavra of ['+50: e^(−50/T)', '+500: e^(−500/T)', 'limiar real', 'se custasse +500', '0,25', '10⁶'])
-      assert.ok(lido.textos.includes(palavra), `${palavra} in ${lido.textos.join('|')}`);
-    assert.ok(lido.textos.some((t) => t.startsWith('todas as casas: ')), lido.textos.join('|'));
+    // draws against their thresholds, the houses' total; a text shortened to fit carries its
+    // whole text, as its title.
+    const inteiros = await pagina.$eval('#Busca-figura svg', (svg) => [...svg.querySelectorAll('text')].map((t) => t.querySelector('title')?.textContent ?? t.textContent));
+    for (const palavra of ['+50: e^(−50/T)', '+500: e^(−500/T)', 'limiar real', 'se custasse +500', '1,00', 'T (unidades de custo)'])
+      assert.ok(inteiros.includes(palavra), `${palavra} in ${inteiros.join('|')}`);
+    assert.ok(inteiros.includes('todas as casas: 65, o mesmo após cada tentativa'), inteiros.join('|'));
   });
 });
 
@@ -154,7 +161,7 @@ test('past fifty searches the picture draws each search summed up, and its axis 
     });
     await pagina.keyboard.press('Control+b');
     await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
-    const grafico = JSON.parse(await pagina.evaluate(() => globalThis.casas.sessao.grafico()));
+    const grafico = await graficoDesenhado(pagina);
     const lido = await marcasPintadas(pagina);
     // No trial is drawn one by one: no draw's mark, the searches counted below.
     assert.equal(lido.circulos, 0);

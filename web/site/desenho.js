@@ -88,18 +88,51 @@ function pontos(m, recorte) {
 
 const PINTORES = { linha, retangulo, texto, pontos };
 
-export function desenharBusca(grafico) {
+// Each mark's node, by what it draws: a picture drawn again after a search keeps every node whose
+// mark did not change, and makes only the new ones, so that a search costs what changed.
+const NOS = Symbol('nos');
+
+function cabecalho(svg, grafico) {
+  for (const [nome, texto] of [['title', grafico.titulo], ['desc', grafico.descricao]]) {
+    let e = svg.querySelector(`:scope > ${nome}`);
+    if (!e) svg.append((e = elemento(nome)));
+    if (e.textContent !== texto) e.textContent = texto;
+  }
+}
+
+// The picture as SVG; `anterior`, the one drawn before, is drawn anew in place where it has the
+// same size.
+export function desenharBusca(grafico, anterior = null) {
   const { largura, altura } = grafico;
-  const svg = elemento('svg', {
+  const mesmo = anterior?.[NOS] && Number(anterior.getAttribute('width')) === largura && Number(anterior.getAttribute('height')) === altura;
+  const svg = mesmo ? anterior : elemento('svg', {
     xmlns: NS, width: largura, height: altura, viewBox: `0 0 ${largura} ${altura}`,
-    role: 'img', 'aria-label': grafico.titulo, 'font-family': FONTE,
+    role: 'img', 'font-family': FONTE,
   });
-  const titulo = elemento('title');
-  titulo.textContent = grafico.titulo;
-  const descricao = elemento('desc');
-  descricao.textContent = grafico.descricao;
-  svg.append(titulo, descricao);
-  const recorte = recortes(svg);
-  for (const marca of grafico.marcas) svg.append(PINTORES[marca.tipo](marca, recorte));
+  svg.setAttribute('aria-label', grafico.titulo);
+  cabecalho(svg, grafico);
+  if (!mesmo) svg.recorte = recortes(svg);
+  const velhos = mesmo ? svg[NOS] : new Map();
+  const novos = new Map();
+  const nos = [];
+  for (const marca of grafico.marcas) {
+    const chave = JSON.stringify(marca);
+    const no = velhos.get(chave)?.pop() ?? PINTORES[marca.tipo](marca, svg.recorte);
+    if (!novos.has(chave)) novos.set(chave, []);
+    novos.get(chave).push(no);
+    nos.push(no);
+  }
+  // In order after the clip paths, moving only what moved; what is left over goes.
+  let atual = svg.querySelector(':scope > defs').nextSibling;
+  for (const no of nos) {
+    if (no === atual) atual = atual.nextSibling;
+    else svg.insertBefore(no, atual);
+  }
+  while (atual) {
+    const proximo = atual.nextSibling;
+    atual.remove();
+    atual = proximo;
+  }
+  svg[NOS] = novos;
   return svg;
 }
