@@ -165,7 +165,7 @@ void PainelDasChances(TPainel& painel, const TDadosDoGrafico& dados, const TPerc
         for (const int custo : {uma, dez}) {
             const TCor cor = custo == uma ? cor::kAzul : cor::kVermelhao;
             painel.Linha(
-                Dizer(idioma, {"%1, no 1.º nível", "%1, first level"}, {Mais(custo)}), {cor},
+                Dizer(idioma, {"%1, no primeiro nível", "%1, first level"}, {Mais(custo)}), {cor},
                 PorBusca(percurso, [=](const TBuscaNoPercurso& b) { return Chance(custo, b.maiorTemperatura); }));
             painel.Linha(
                 Dizer(idioma, {"%1, no último nível", "%1, last level"}, {Mais(custo)}), {cor, true, 1.5},
@@ -192,7 +192,7 @@ void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados, const TP
     const TCaneta caneta{cor::kCinzaEscuro};
     const auto log = [](long double t) { return static_cast<double>(std::log10(t)); };
     if (percurso.resumido) {
-        painel.Linha(Dizer(idioma, {"T do 1.º nível", "first level's T"}), caneta,
+        painel.Linha(Dizer(idioma, {"T do primeiro nível", "first level's T"}), caneta,
                      PorBusca(percurso, [&](const TBuscaNoPercurso& b) { return log(b.maiorTemperatura); }));
         painel.Linha(Dizer(idioma, {"T do último nível", "last level's T"}), {cor::kCinzaEscuro, true},
                      PorBusca(percurso, [&](const TBuscaNoPercurso& b) { return log(b.menorTemperatura); }));

@@ -7,8 +7,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 #include <stdexcept>
 
 #include "CorridaDeTeste.h"
@@ -183,6 +186,41 @@ INSTANTIATE_TEST_SUITE_P(GraficoJson, MesmoDesenhoTest,
                              return std::to_string(i.param.buscas) + "_searches_" +
                                     std::to_string(static_cast<int>(i.param.largura));
                          });
+
+namespace {
+
+// The numbers a list of texts writes, in order of value, decimals written with a point.
+std::multiset<std::string> Numeros(const QStringList& textos)
+{
+    static const QRegularExpression numero(QStringLiteral("\\d+(?:[.,]\\d+)?"));
+    std::multiset<std::string> numeros;
+    for (const QString& texto : textos)
+        for (const QRegularExpressionMatch& m : numero.globalMatch(texto))
+            numeros.insert(m.captured().replace(',', '.').toStdString());
+    return numeros;
+}
+
+} // namespace
+
+// The page's SVG (its texts are the JSON's) and the companion's (English, painted by Qt) carry
+// the same numbers: ticks, counts, costs, the legends' increases.
+TEST_P(MesmoDesenhoTest, ThePagesAndTheCompanionsSvgCarryTheSameNumbers)
+{
+    const TDadosDoGrafico dados = Corrida(GetParam().buscas);
+    QStringList daPagina;
+    for (const QJsonValue marca : Json(dados, {})["marcas"].toArray())
+        if (marca["tipo"] == "texto")
+            daPagina << marca["texto"].toString();
+    QStringList doCompanheiro;
+    QXmlStreamReader leitor(DesenharGrafico(dados, TFormatoDoGrafico::Svg));
+    while (!leitor.atEnd())
+        if (leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == QLatin1String("text"))
+            doCompanheiro << leitor.readElementText(QXmlStreamReader::IncludeChildElements);
+    ASSERT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
+    ASSERT_GT(Numeros(daPagina).size(), 20u);
+    EXPECT_EQ(Numeros(daPagina), Numeros(doCompanheiro)) << daPagina.join('|').toStdString() << "\n---\n"
+                                                         << doCompanheiro.join('|').toStdString();
+}
 
 // A size the layout has no room in, or none at all, is refused with a clear message.
 TEST(GraficoJson, ASizeWithoutRoomIsRefused)
