@@ -43,5 +43,8 @@ std::string Decimal(TIdioma idioma, double valor, int casas)
 
 std::string Inteiro(long long valor)
 {
-    return valor < 0 ? "−" + std::to_string(-valor) : std::to_string(valor);
+    // The magnitude in unsigned arithmetic, where even the most negative value has one.
+    const unsigned long long magnitude =
+        valor < 0 ? 0ULL - static_cast<unsigned long long>(valor) : static_cast<unsigned long long>(valor);
+    return (valor < 0 ? "−" : "") + std::to_string(magnitude);
 }
