@@ -150,6 +150,10 @@ test('the page paints every mark the layout gave it, where the layout put it', a
     for (const palavra of ['+50: e^(−50/T)', '+500: e^(−500/T)', 'limiar real', 'se custasse +500', '1,00', 'T (unidades de custo)'])
       assert.ok(inteiros.includes(palavra), `${palavra} in ${inteiros.join('|')}`);
     assert.ok(inteiros.includes('todas as casas: 65, o mesmo após cada tentativa'), inteiros.join('|'));
+    // Drawn at the size it was laid out in, its smallest text as large as the table's (11 px).
+    const escala = await pagina.$eval('#Busca-figura svg', (svg) => svg.getBoundingClientRect().width / Number(svg.getAttribute('width')));
+    assert.ok(Math.abs(escala - 1) < 0.01, `drawn at ${escala} times its size`);
+    assert.ok(Math.min(...marcasDispostas(grafico, 'texto').map((m) => m.tamanho)) >= 11);
   });
 });
 
