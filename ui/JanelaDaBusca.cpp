@@ -138,12 +138,12 @@ void TQuadroDaBusca::Mudou()
     if (dados_ == nullptr)
         corrida_ = TPercurso{};
     else if (percorridos_ == dados_)
-        corrida_ = Percorrer(*dados_, TentativasPorNivel(*dados_), std::move(corrida_));
+        corrida_ = Percorrer(*dados_, std::move(corrida_));
     else
-        corrida_ = Percorrer(*dados_, TentativasPorNivel(*dados_));
+        corrida_ = Percorrer(*dados_);
     percorridos_ = dados_;
     if (ampliada_ && !percursoAmpliado_)
-        percursoAmpliado_ = Percorrer(*ampliada_, TentativasPorNivel(*ampliada_));
+        percursoAmpliado_ = Percorrer(*ampliada_);
     else if (!ampliada_)
         percursoAmpliado_.reset();
     if (tentativa_ && *tentativa_ >= Percurso().tentativas)

@@ -8,6 +8,7 @@
 //   s.buscar()        -> JSON text    // a click on "Simulate Annealing" in the open scenario
 //   s.fecharCenario()                 // the results window closed: the scenario ends, no draws
 //   s.grafico()       -> JSON text    // the picture of the open scenario's searches
+//   s.graficoNoTamanho(largura, altura) -> JSON text // the same at the page's size
 //   s.delete()
 //   Casas.memoriaEmUso() -> number  // bytes the module's heap holds now (for memory tests: the
 //                                   // WebAssembly memory itself never shrinks)
@@ -16,37 +17,11 @@
 // writes for the same action, byte for byte ("stats" null on a scenario's). A failure (a search
 // with no scenario open, say) throws a JavaScript Error whose message is the program's own text.
 //
-// grafico() answers with one object; numbers are JSON numbers (doubles), texts Portuguese:
-//   titulo            "Recozimento simulado: 2 buscas do cenário 1"
-//   descricao         what a screen reader hears of the picture
-//   cenario, buscas, totalDeTentativas, total (the cost shown last, or null), noites (the most
-//                     nights a house has: the top of the houses' scale), casas (houses drawn)
-//   resumido          true past 50 searches: niveis and tentativas are then empty, and each
-//                     search is drawn from resumos, one x step per search
-//   custoMudou        whether any exchange changed the cost (never, with the built-in data)
-//   definicoes        {tentativasPorNivel, custoDeUmaDiferenca, temperaturaInicial,
-//                     temperaturaFinal, alfa}: the search's settings and the cost of one mismatch
-//   paineis           the four panels' texts, top to bottom:
-//                     chance {titulo, eixoY, series: [+50 text, +500 text]},
-//                     temperatura {titulo, eixoY, de, ate (the axis in decades of log10 T),
-//                     marcas: [{expoente, texto ("10⁶")}]}, sorteios {titulo, eixoY, series: [threshold
-//                     (or share kept), kept draw, undone draw]}, casas {titulo, eixoY}
-//   eixoX             {titulo, passo, rotulos: [{x, texto}]}: x counts trials from 0 across the
-//                     scenario (searches from 0 when resumido); only the labels listed stand
-//   niveis            [{busca, nivel, inicio, fim, temperatura, chanceMais1, chanceMais10}]: each
-//                     level's trials [inicio, fim), its T, and the chance of keeping an exchange
-//                     that costs one more mismatch (+50) and ten more (+500)
-//   tentativas        [{busca, nivel, temperatura, sorteio, limiar, mantida, diferentes}]: each
-//                     trial's draw r/10^8 and threshold (null when no draw was made: the cost
-//                     fell), kept or undone, and each house's mismatching nights after it
-//   resumos           [{busca, x0, x1, inicio, fim, sorteadas, mantidas, parteMantida,
-//                     parteAbaixoMais1, parteAbaixoMais10 (the share of draws below the
-//                     threshold an exchange costing +50, or +500, would have met at its level;
-//                     null without a draw), maiorTemperatura, menorTemperatura, chanceMais1NoInicio,
-//                     chanceMais10NoInicio, chanceMais1NoFim, chanceMais10NoFim,
-//                     diferentesAoFim}]: one per search, always present, while the searches
-//                     fit the axis's 910 units; past that one per unit, spanning the searches
-//                     x0 to x1 (counted from 0) with the last one's figures
+// grafico() answers with the picture of the open scenario's searches laid out at a saved
+// picture's size (1280 by 960), graficoNoTamanho(largura, altura) at the size given in CSS pixels
+// (at least 480 by 300, at most 10000 by 10000, or an Error): {titulo, descricao, cenario, buscas,
+// largura, altura, paineis, marcas}, the very marks the windows paint, described in
+// web/GraficoJson.h. Its texts are Portuguese.
 //
 // The laboratory's comparison, Casas.compararLaboratorio(...), is bound in LigacoesDoLaboratorio.cpp.
 #include <emscripten/bind.h>
@@ -81,6 +56,10 @@ public:
     {
         return Tratando([&] { return sessao_.Grafico(); });
     }
+    std::string GraficoNoTamanho(double largura, double altura) const
+    {
+        return Tratando([&] { return sessao_.Grafico(largura, altura); });
+    }
 
 private:
     TSessaoDaPagina sessao_;
@@ -102,5 +81,6 @@ EMSCRIPTEN_BINDINGS(casas)
         .function("abrirCenario", &TSessaoLigada::AbrirCenario)
         .function("buscar", &TSessaoLigada::Buscar)
         .function("fecharCenario", &TSessaoLigada::FecharCenario)
-        .function("grafico", &TSessaoLigada::Grafico);
+        .function("grafico", &TSessaoLigada::Grafico)
+        .function("graficoNoTamanho", &TSessaoLigada::GraficoNoTamanho);
 }

@@ -47,3 +47,8 @@ std::string TSessaoDaPagina::Grafico() const
 {
     return GraficoComoJson(dados_);
 }
+
+std::string TSessaoDaPagina::Grafico(double largura, double altura) const
+{
+    return GraficoComoJson(dados_, {largura, altura});
+}

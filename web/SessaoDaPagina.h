@@ -20,6 +20,8 @@ public:
     std::string Buscar();       // a click on "Simulate Annealing" in the open scenario
     void FecharCenario();       // the results window closed
     std::string Grafico() const;
+    // The same picture laid out at the size the page shows it, in CSS pixels.
+    std::string Grafico(double largura, double altura) const;
 
 private:
     TDadosDoGrafico dados_; // the open scenario's searches only, as the session's record writes them

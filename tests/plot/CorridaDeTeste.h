@@ -38,6 +38,7 @@ inline TDadosDoGrafico CorridaDeTeste(int buscas, const std::function<void(std::
             linha.tentativa.sorteouFracao = true;
             linha.tentativa.mantida = true;
             linha.tentativa.x = 0.5L;
+            linha.tentativa.custoAnterior = linha.tentativa.custoNovo = linha.tentativa.melhorCusto = 3300;
             linha.tentativa.y = 1;
             linha.diferentes = {9, 6, 7, 7, 9, 9};
             if (mudar)

@@ -53,7 +53,7 @@ test('the picture follows the searches, by keyboard, and closes alone with Esc',
     }));
     // 90 draws, each a circle (kept), and three in the legend; the x labels as computed.
     assert.equal(desenho.circulos, 90 + 1);
-    assert.ok(desenho.rotulos.includes('Casa 5') && desenho.rotulos.includes('90'), desenho.rotulos.join('|'));
+    assert.ok(desenho.rotulos.includes('Casa 0') && desenho.rotulos.includes('90'), desenho.rotulos.join('|'));
     assert.match(await pagina.textContent('#Busca-descricao'), /1 busca do cenário 1/);
 
     // Esc closes the picture and gives the focus back; the results window stays.
@@ -106,37 +106,58 @@ test('the picture is saved as SVG and as PNG, by keyboard', async () => {
   });
 });
 
-test('the legends match the marks, and the marks stand where the x labels say', async () => {
+// The picture as the session lays it out at the size the page drew it.
+async function graficoDesenhado(pagina) {
+  return JSON.parse(await pagina.$eval('#Busca-figura svg', (svg) => globalThis.casas.sessao.graficoNoTamanho(Number(svg.getAttribute('width')), Number(svg.getAttribute('height')))));
+}
+
+// The picture's marks as the page painted them.
+async function marcasPintadas(pagina) {
+  return pagina.$eval('#Busca-figura svg', (svg) => ({
+    textos: [...svg.querySelectorAll('text')].map((t) => t.firstChild.textContent),
+    linhas: [...svg.querySelectorAll('polyline')].map((l) => ({ pontos: l.getAttribute('points'), cor: l.getAttribute('stroke'), tracejada: l.hasAttribute('stroke-dasharray') })),
+    retangulos: [...svg.querySelectorAll(':scope > rect')].map((r) => r.getAttribute('fill')),
+    circulos: svg.querySelectorAll('circle').length,
+  }));
+}
+
+function marcasDispostas(grafico, tipo) {
+  return grafico.marcas.filter((m) => m.tipo === tipo);
+}
+
+test('the page paints every mark the layout gave it, where the layout put it', async () => {
   await comPagina(async ({ pagina }) => {
     await pagina.click('#Button1');
     await pagina.click('#BitBtn1');
     await pagina.click('#BitBtn1');
     await pagina.keyboard.press('Control+b');
     await pagina.waitForFunction(() => document.querySelector('#Busca-figura svg')?.getAttribute('aria-label').includes('2 buscas'), null, { timeout: LIMITE });
-    const grafico = JSON.parse(await pagina.evaluate(() => globalThis.casas.sessao.grafico()));
-    const lido = await pagina.$eval('#Busca-figura svg', (svg) => {
-      const textos = [...svg.querySelectorAll('text')];
-      const xDoRotulo = (t) => Number(textos.find((e) => e.textContent === t).getAttribute('x'));
-      // The legend of nights: its swatches, 14 wide, from the most nights down to none.
-      const legenda = [...svg.querySelectorAll('rect[width="14"]')].map((r) => r.getAttribute('fill'));
-      const tracejadas = [...svg.querySelectorAll('line[stroke="#555555"]')].map((l) => Number(l.getAttribute('x1')));
-      const moldura = svg.querySelector('rect[stroke="#888888"]');
-      return { fimDoEixo: Number(moldura.getAttribute('x')) + Number(moldura.getAttribute('width')), inicioDoEixo: Number(moldura.getAttribute('x')), x0: xDoRotulo('0'), x90: xDoRotulo('90'), x180: xDoRotulo('180'), legenda, tracejadas,
-        primeiraFaixa: [...svg.querySelectorAll('rect[fill]')].find((r) => Number(r.getAttribute('height')) > 15 && Number(r.getAttribute('width')) < 800)?.getAttribute('fill') };
-    });
-    // The second search starts at trial 90: its separator stands on the label 90, halfway.
-    assert.ok(lido.tracejadas.length === 4 && lido.tracejadas.every((x) => Math.abs(x - lido.x90) < 0.01), JSON.stringify(lido));
-    assert.ok(Math.abs(lido.x90 - (lido.x0 + lido.x180) / 2) < 0.01);
-    // The axis runs from trial 0 to the last, 180, across the panel's frame.
-    assert.deepEqual([lido.x0, lido.x180], [lido.inicioDoEixo, lido.fimDoEixo]);
-    // The first house's first stripe has the colour the legend gives its mismatches.
-    assert.equal(lido.legenda.length, grafico.noites + 1);
-    const primeira = grafico.tentativas[0].diferentes[0];
-    assert.equal(lido.primeiraFaixa, lido.legenda[grafico.noites - primeira], JSON.stringify(lido));
+    const grafico = await graficoDesenhado(pagina);
+    const lido = await marcasPintadas(pagina);
+    assert.deepEqual(lido.textos, marcasDispostas(grafico, 'texto').map((m) => m.texto));
+    const linhas = marcasDispostas(grafico, 'linha');
+    assert.equal(lido.linhas.length, linhas.length);
+    for (const [i, l] of linhas.entries()) {
+      const pontos = lido.linhas[i].pontos.split(' ').flatMap((p) => p.split(',').map(Number));
+      assert.deepEqual(pontos, l.pontos, `line ${i}`);
+      assert.deepEqual([lido.linhas[i].cor, lido.linhas[i].tracejada], [l.cor, Boolean(l.tracejada)]);
+    }
+    assert.deepEqual(lido.retangulos, marcasDispostas(grafico, 'retangulo').map((r) => r.preenchimento ?? 'none'));
+    // The windows' panels: the chance of keeping a costlier exchange of +50 and of +500, the
+    // draws against their thresholds, the houses' total; a text shortened to fit carries its
+    // whole text, as its title.
+    const inteiros = await pagina.$eval('#Busca-figura svg', (svg) => [...svg.querySelectorAll('text')].map((t) => t.querySelector('title')?.textContent ?? t.textContent));
+    for (const palavra of ['+50: e^(−50/T)', '+500: e^(−500/T)', 'limiar real', 'se custasse +500', '1,00', 'T (unidades de custo)'])
+      assert.ok(inteiros.includes(palavra), `${palavra} in ${inteiros.join('|')}`);
+    assert.ok(inteiros.includes('todas as casas: 65, o mesmo após cada tentativa'), inteiros.join('|'));
+    // Drawn at the size it was laid out in, its smallest text as large as the table's (11 px).
+    const escala = await pagina.$eval('#Busca-figura svg', (svg) => svg.getBoundingClientRect().width / Number(svg.getAttribute('width')));
+    assert.ok(Math.abs(escala - 1) < 0.01, `drawn at ${escala} times its size`);
+    assert.ok(Math.min(...marcasDispostas(grafico, 'texto').map((m) => m.tamanho)) >= 11);
   });
 });
 
-test('past fifty searches the picture draws each search summed up, one x step a search', async () => {
+test('past fifty searches the picture draws each search summed up, and its axis says so', async () => {
   await comPagina(async ({ pagina }) => {
     await pagina.click('#Button1');
     await pagina.evaluate(() => {
@@ -144,19 +165,12 @@ test('past fifty searches the picture draws each search summed up, one x step a 
     });
     await pagina.keyboard.press('Control+b');
     await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
-    const grafico = JSON.parse(await pagina.evaluate(() => globalThis.casas.sessao.grafico()));
-    assert.equal(grafico.resumido, true);
-    const lido = await pagina.$eval('#Busca-figura svg', (svg) => ({
-      circulos: svg.querySelectorAll('circle').length,
-      pontos: svg.querySelector('polyline')?.getAttribute('points').trim().split(/\s+/).length,
-      rotulos: [...svg.querySelectorAll('text')].map((t) => t.textContent),
-      faixas: svg.querySelectorAll('rect[height]').length,
-    }));
-    // No trial is drawn one by one: one share kept per search, the searches' own numbers below.
+    const grafico = await graficoDesenhado(pagina);
+    const lido = await marcasPintadas(pagina);
+    // No trial is drawn one by one: no draw's mark, the searches counted below.
     assert.equal(lido.circulos, 0);
-    assert.equal(lido.pontos, 51);
-    for (const r of grafico.eixoX.rotulos) assert.ok(lido.rotulos.includes(r.texto), r.texto);
-    assert.ok(lido.rotulos.includes(grafico.eixoX.titulo));
-    assert.ok(lido.faixas < 51 * grafico.casas + 50, `${lido.faixas} rects for 51 searches`);
+    assert.ok(lido.textos.some((t) => t.startsWith('busca, contada ao longo do cenário (cada uma resumida')), lido.textos.join('|'));
+    assert.deepEqual(lido.textos, marcasDispostas(grafico, 'texto').map((m) => m.texto));
+    assert.ok(lido.retangulos.length < 51 * 6 + 60, `${lido.retangulos.length} rects for 51 searches`);
   });
 });

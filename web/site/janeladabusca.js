@@ -25,11 +25,20 @@ function nomeDe(grafico) {
   return `busca-cenario-${grafico.cenario}-${grafico.buscas}-${grafico.buscas === 1 ? 'busca' : 'buscas'}`;
 }
 
+// The picture's size in CSS pixels: the window's width, and as tall as the screen lets it be
+// beside the buttons (a shorter picture scrolls), drawn at that size so that its text has the
+// size it was laid out in.
+function tamanho() {
+  const largura = Math.max(480, Math.min(10000, Math.floor(figura.clientWidth || 960)));
+  const altura = Math.max(480, Math.min(10000, Math.floor(Math.min(window.innerHeight - 160, largura * 0.75))));
+  return [largura, altura];
+}
+
 // The picture, and beneath it in words what it shows, which a screen reader hears as the
 // picture's description too. Before any search there is nothing to draw or save: the window
 // says so, and its save buttons are disabled.
 function desenhar(sessao) {
-  const grafico = JSON.parse(sessao.grafico());
+  const grafico = JSON.parse(sessao.graficoNoTamanho(...tamanho()));
   const vazio = grafico.buscas === 0;
   guardarSVGBotao.disabled = vazio;
   guardarPNGBotao.disabled = vazio;
@@ -42,20 +51,25 @@ function desenhar(sessao) {
     descricao.textContent = '';
     return;
   }
-  const svg = desenharBusca(grafico);
+  const anterior = figura.querySelector('svg');
+  const svg = desenharBusca(grafico, anterior);
   svg.setAttribute('aria-describedby', 'Busca-descricao');
-  figura.replaceChildren(svg);
-  descricao.textContent = grafico.descricao;
+  if (svg !== anterior) figura.replaceChildren(svg);
+  if (descricao.textContent !== grafico.descricao) descricao.textContent = grafico.descricao;
 }
 
 // Opened, it says its name and what it shows once; the focus goes back, when it closes, to
 // where it was when it opened (`senaoPara` if the focus was nowhere).
 export function verABusca(sessao, senaoPara = null) {
   if (!sessao) return;
-  desenhar(sessao);
-  if (!janela.open) {
+  const abrir = !janela.open;
+  if (abrir) {
     voltarPara = focoAtual(senaoPara);
     janela.show();
+  }
+  // Drawn once the window stands, at the width it has.
+  desenhar(sessao);
+  if (abrir) {
     // The picture's title, or before any search the window's word that there is none yet.
     const mostra = figura.querySelector('svg')?.getAttribute('aria-label') ?? figura.textContent;
     anunciar(`Busca. ${mostra}`);
