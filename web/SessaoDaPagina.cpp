@@ -24,21 +24,30 @@ TSessaoDaPagina::TSessaoDaPagina(std::uint32_t estado) : sessao_(TDestinosDaGrav
     RandomState = estado;
 }
 
-std::string TSessaoDaPagina::AbrirCenario()
+TFoto TSessaoDaPagina::AbrirCenarioNaJanela()
 {
     Recomecar(dados_);
-    const TFoto foto = sessao_.Executar(TAcao::Cenario);
-    return ComoJson(foto, nullptr);
+    return sessao_.Executar(TAcao::Cenario);
 }
 
-std::string TSessaoDaPagina::Buscar()
+TFoto TSessaoDaPagina::BuscarNaJanela()
 {
     if (falha_) {
         const std::string texto = *falha_;
         falha_.reset();
         throw std::runtime_error(texto);
     }
-    const TFoto foto = sessao_.Executar(TAcao::Busca);
+    return sessao_.Executar(TAcao::Busca);
+}
+
+std::string TSessaoDaPagina::AbrirCenario()
+{
+    return ComoJson(AbrirCenarioNaJanela(), nullptr);
+}
+
+std::string TSessaoDaPagina::Buscar()
+{
+    const TFoto foto = BuscarNaJanela();
     return ComoJson(foto, &*sessao_.UltimoResumo());
 }
 
