@@ -155,36 +155,53 @@ async function ligar(endereco, aoEvento) {
 
 // Starts Firefox and waits for it to say where its remote port listens.
 async function iniciarFirefox(perfil) {
+  // A process group of its own: the browser and the content processes it starts end together.
   const processo = spawn(FIREFOX, ['--headless', '--no-remote', '--profile', perfil, '--remote-debugging-port=0', 'about:blank'], {
     env: { ...process.env, HOME: perfil, MOZ_HEADLESS: '1', MOZ_CRASHREPORTER_DISABLE: '1' },
     stdio: ['ignore', 'ignore', 'pipe'],
+    detached: true,
   });
   let saida = '';
   const endereco = await new Promise((pronto, falhou) => {
     const limite = setTimeout(() => falhou(new Error(`Firefox did not open its remote port within ${LIMITE} ms: ${saida}`)), LIMITE);
-    processo.stderr.on('data', (pedaco) => {
+    const ler = (pedaco) => {
       saida += pedaco;
       const achado = saida.match(/WebDriver BiDi listening on (ws:\/\/\S+)/);
-      if (achado) {
-        clearTimeout(limite);
-        pronto(achado[1]);
-      }
+      if (!achado) return;
+      clearTimeout(limite);
+      processo.stderr.off('data', ler);
+      processo.stderr.resume(); // what it says from now on is let go
+      pronto(achado[1]);
+    };
+    processo.stderr.on('data', ler);
+    processo.once('error', (falha) => {
+      clearTimeout(limite);
+      falhou(new Error(`Firefox did not start (${FIREFOX}): ${falha.message}`));
     });
-    processo.on('exit', (codigo) => {
+    processo.once('exit', (codigo) => {
       clearTimeout(limite);
       falhou(new Error(`Firefox ended (${codigo}) before opening its remote port: ${saida}`));
     });
+  }).catch(async (falha) => {
+    await terminar(processo);
+    throw falha;
   });
-  processo.stderr.resume();
   return { processo, endereco };
 }
 
-// Ends the browser this test started, and waits until it has gone.
+// Ends the browser this test started, its content processes with it, and waits until it has gone.
 async function terminar(processo) {
-  if (processo.exitCode !== null || processo.signalCode !== null) return;
+  if (processo.exitCode !== null || processo.signalCode !== null || !processo.pid) return;
   const fim = new Promise((r) => processo.once('exit', r));
-  processo.kill('SIGTERM');
-  const forcar = setTimeout(() => processo.kill('SIGKILL'), LIMITE / 4);
+  const sinal = (nome) => {
+    try {
+      process.kill(-processo.pid, nome);
+    } catch {
+      // gone already
+    }
+  };
+  sinal('SIGTERM');
+  const forcar = setTimeout(() => sinal('SIGKILL'), LIMITE / 4);
   await fim;
   clearTimeout(forcar);
 }
