@@ -44,7 +44,7 @@ const preferencias = {
 const teclasEspeciais = {
   Enter: '\uE007', Tab: '\uE004', Escape: '\uE00C', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
   Space: ' ', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
-  Home: '\uE011', End: '\uE010', F10: '\uE03A',
+  Home: '\uE011', End: '\uE010',
 };
 
 function acoesDaTecla(combinacao) {
@@ -67,7 +67,7 @@ class PaginaDoFirefox {
   async evaluate(funcao, argumento = null) {
     const resposta = await this.ligacao.pedir('script.callFunction', {
       functionDeclaration: `async (json) => JSON.stringify({ valor: await (${funcao})(JSON.parse(json)) })`,
-      arguments: [{ type: 'string', value: JSON.stringify(argumento) }],
+      arguments: [{ type: 'string', value: JSON.stringify(argumento ?? null) }],
       target: { context: this.contexto },
       awaitPromise: true,
     });
