@@ -6,6 +6,10 @@
 //   const s = new Casas.Sessao(0);    // the random source's starting state (0 in the windows)
 //   s.abrirCenario()  -> JSON text    // a click on "Solução Inicial"; ends any open scenario
 //   s.buscar()        -> JSON text    // a click on "Simulate Annealing" in the open scenario
+//   s.abrirCenarioNaJanela(), s.buscarNaJanela() -> text
+//                                     // the same clicks, answered as the page's results window
+//                                     // takes them (VistaDaJanela.h): the total, then a line per
+//                                     // house of its five texts, tab-separated
 //   s.fecharCenario()                 // the results window closed: the scenario ends, no draws
 //   s.grafico()       -> JSON text    // the picture of the open scenario's searches
 //   s.graficoNoTamanho(largura, altura) -> JSON text // the same at the page's size
@@ -34,6 +38,7 @@
 
 #include "ErroNoJavaScript.h"
 #include "SessaoDaPagina.h"
+#include "VistaDaJanela.h"
 
 namespace {
 
@@ -47,6 +52,14 @@ public:
     std::string Buscar()
     {
         return Tratando([&] { return sessao_.Buscar(); });
+    }
+    std::string AbrirCenarioNaJanela()
+    {
+        return Tratando([&] { return ComoTextoDaJanela(sessao_.AbrirCenarioNaJanela()); });
+    }
+    std::string BuscarNaJanela()
+    {
+        return Tratando([&] { return ComoTextoDaJanela(sessao_.BuscarNaJanela()); });
     }
     void FecharCenario()
     {
@@ -80,6 +93,8 @@ EMSCRIPTEN_BINDINGS(casas)
         .constructor<std::uint32_t>()
         .function("abrirCenario", &TSessaoLigada::AbrirCenario)
         .function("buscar", &TSessaoLigada::Buscar)
+        .function("abrirCenarioNaJanela", &TSessaoLigada::AbrirCenarioNaJanela)
+        .function("buscarNaJanela", &TSessaoLigada::BuscarNaJanela)
         .function("fecharCenario", &TSessaoLigada::FecharCenario)
         .function("grafico", &TSessaoLigada::Grafico)
         .function("graficoNoTamanho", &TSessaoLigada::GraficoNoTamanho);

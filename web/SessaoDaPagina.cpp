@@ -24,16 +24,25 @@ TSessaoDaPagina::TSessaoDaPagina(std::uint32_t estado, TExecutorDasAcoes& execut
     RandomState = estado;
 }
 
-std::string TSessaoDaPagina::AbrirCenario()
+TFoto TSessaoDaPagina::AbrirCenarioNaJanela()
 {
     Recomecar(dados_);
-    const TFoto foto = executor_.Executar(sessao_, TAcao::Cenario);
-    return ComoJson(foto, nullptr, true);
+    return executor_.Executar(sessao_, TAcao::Cenario);
+}
+
+TFoto TSessaoDaPagina::BuscarNaJanela()
+{
+    return executor_.Executar(sessao_, TAcao::Busca);
+}
+
+std::string TSessaoDaPagina::AbrirCenario()
+{
+    return ComoJson(AbrirCenarioNaJanela(), nullptr, true);
 }
 
 std::string TSessaoDaPagina::Buscar()
 {
-    const TFoto foto = executor_.Executar(sessao_, TAcao::Busca);
+    const TFoto foto = BuscarNaJanela();
     return ComoJson(foto, &*sessao_.UltimoResumo(), true);
 }
 

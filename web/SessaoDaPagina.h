@@ -18,7 +18,11 @@ public:
 
     std::string AbrirCenario(); // a click on "Solução Inicial"
     std::string Buscar();       // a click on "Simulate Annealing" in the open scenario
-    void FecharCenario();       // the results window closed
+    // The same two clicks, answered with the view itself rather than its text: what the page's
+    // own windows take.
+    TFoto AbrirCenarioNaJanela();
+    TFoto BuscarNaJanela();
+    void FecharCenario(); // the results window closed
     std::string Grafico() const;
     // The same picture laid out at the size the page shows it, in CSS pixels.
     std::string Grafico(double largura, double altura) const;

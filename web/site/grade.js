@@ -33,6 +33,7 @@ function construir() {
         celula.id = `StrgGCasas-${coluna}-${linha}`;
         celula.setAttribute('aria-selected', 'false');
       }
+      celula.append(''); // the text node every write of the cell's text goes into
       desta.push(celula);
       tr.append(celula);
     }
@@ -97,6 +98,19 @@ export function copiar() {
   if (!document.execCommand('copy')) navigator.clipboard?.writeText(textoSelecionado());
 }
 
+// Writes an element's text in its one text node, where it has one, rather than putting a new
+// node in the old one's place: the page's stylesheet asks of the results window whether "Busca"
+// is open inside it (:has), and a node put in or taken out anywhere in the window sends the
+// browser over every cell of the table to ask again, several times what the search costs.
+export function escreverTexto(elemento, texto) {
+  const no = elemento.firstChild;
+  if (no && no.nodeType === Node.TEXT_NODE && !no.nextSibling) {
+    if (no.data !== texto) no.data = texto;
+  } else if (elemento.textContent !== texto || !no) {
+    elemento.replaceChildren(document.createTextNode(texto));
+  }
+}
+
 // Writes the rows of a view, each an array of its cells' texts, and empties the rest. Only a
 // cell whose text changes is written: a search that keeps the table lays none of its 500 rows
 // out again.
@@ -107,7 +121,7 @@ export function escreverLinhas(linhas) {
     if (!valores && desta[0].textContent === '') break;
     for (let coluna = 0; coluna < COLUNAS; ++coluna) {
       const novo = valores ? valores[coluna] : '';
-      if (desta[coluna].textContent !== novo) desta[coluna].textContent = novo;
+      escreverTexto(desta[coluna], novo);
     }
     const papel = valores ? 'rowheader' : 'gridcell';
     if (desta[0].getAttribute('role') !== papel) desta[0].setAttribute('role', papel);

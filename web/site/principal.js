@@ -64,7 +64,7 @@ async function iniciar() {
 
   Button1.addEventListener(
     'click',
-    tratar(() => mostrarFrmCasas(sessao, JSON.parse(sessao.abrirCenario())))
+    tratar(() => mostrarFrmCasas(sessao, sessao.abrirCenarioNaJanela()))
   );
   document.getElementById('Versao').textContent = `Casas ${VERSAO}`;
   guardarParaSemRede();
