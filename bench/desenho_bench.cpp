@@ -24,7 +24,7 @@ const TDadosDoGrafico& Corrida(int buscas)
     TDadosDoGrafico& dados = lugar->second;
     dados.parametros.Iteracoes = 10;
     dados.pesos.PesoEstilo = 50;
-    for (int b = 1; b <= buscas; ++b) {
+    for (std::uint64_t b = 1; b <= static_cast<std::uint64_t>(buscas); ++b) {
         dados.Registrar(1, true, 3300, 12);
         for (int i = 0; i < 90; ++i) {
             TLinhaDeRastro linha;
@@ -33,7 +33,7 @@ const TDadosDoGrafico& Corrida(int buscas)
             linha.tentativa.nivel = i / 10 + 1;
             linha.tentativa.temperatura = 1e7L * std::pow(0.1L, static_cast<long double>(i / 10));
             linha.tentativa.sorteouFracao = true;
-            linha.tentativa.x = static_cast<long double>((i * 37 + b) % 100) / 100;
+            linha.tentativa.x = static_cast<long double>((static_cast<std::uint64_t>(i) * 37 + b) % 100) / 100;
             linha.tentativa.mantida = true;
             linha.tentativa.custoAnterior = linha.tentativa.custoNovo = linha.tentativa.melhorCusto = 3300;
             linha.diferentes = {12, 9, 10, 10, 12, 12};

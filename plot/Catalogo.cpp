@@ -22,9 +22,9 @@ std::string Dizer(TIdioma idioma, const TFrase& frase, std::initializer_list<std
     return texto;
 }
 
-std::string Contar(TIdioma idioma, long long n, const TFrase& singular, const TFrase& plural)
+std::string Contar(TIdioma idioma, std::uint64_t n, const TFrase& singular, const TFrase& plural)
 {
-    return Inteiro(n) + " " + Dizer(idioma, n == 1 ? singular : plural);
+    return std::to_string(n) + " " + Dizer(idioma, n == 1 ? singular : plural);
 }
 
 std::string Decimal(TIdioma idioma, double valor, int casas)

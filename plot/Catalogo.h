@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <cstdint>
 #include <string>
 
 enum class TIdioma { Portugues, Ingles };
@@ -18,7 +19,7 @@ struct TFrase {
 std::string Dizer(TIdioma idioma, const TFrase& frase, std::initializer_list<std::string> valores = {});
 
 // "1 busca", "3 buscas".
-std::string Contar(TIdioma idioma, long long n, const TFrase& singular, const TFrase& plural);
+std::string Contar(TIdioma idioma, std::uint64_t n, const TFrase& singular, const TFrase& plural);
 
 // A number with `casas` decimals, as the language writes it: "0,25" or "0.25".
 std::string Decimal(TIdioma idioma, double valor, int casas);

@@ -18,7 +18,7 @@ constexpr double kAltoParaOCusto = 450;   // the panels' height from which the c
 
 std::string Buscas(TIdioma idioma, std::size_t n)
 {
-    return Contar(idioma, static_cast<long long>(n), frase::kBusca, frase::kBuscas);
+    return Contar(idioma, n, frase::kBusca, frase::kBuscas);
 }
 
 std::string Resumo(const TDadosDoGrafico& d, const TPercurso& p, TIdioma idioma)
@@ -31,7 +31,7 @@ std::string Resumo(const TDadosDoGrafico& d, const TPercurso& p, TIdioma idioma)
                "%1 (%2, %3), %4; total %5 after the first action, %6 after the last"},
               {Contar(idioma, d.acoes, frase::kAcao, frase::kAcoes),
                Contar(idioma, d.cenarios, frase::kCenario, frase::kCenarios), Buscas(idioma, p.numeroDeBuscas),
-               Contar(idioma, static_cast<long long>(p.tentativas), frase::kTentativa, frase::kTentativas),
+               Contar(idioma, p.tentativas, frase::kTentativa, frase::kTentativas),
                Inteiro(d.primeiroTotal.value_or(0)), Inteiro(d.ultimoTotal.value_or(0))});
     if (!p.custoMudou)
         texto +=
@@ -172,10 +172,10 @@ void EixoDeBaixo(TQuadroDoDesenho& quadro, const TDadosDoGrafico& dados, const T
 
 std::string TituloDoGrafico(const TDadosDoGrafico& d, TIdioma idioma)
 {
-    const std::string buscas = Buscas(idioma, static_cast<std::size_t>(std::max(d.buscas, 0)));
+    const std::string buscas = Buscas(idioma, static_cast<std::size_t>(d.buscas));
     if (d.cenarios <= 1)
         return Dizer(idioma, {"Recozimento simulado: %1 do cenário %2", "Simulated annealing: %1 of scenario %2"},
-                     {buscas, std::to_string(std::max(d.cenarios, 1))});
+                     {buscas, std::to_string(std::max<std::uint64_t>(d.cenarios, 1))});
     return Dizer(idioma, {"Recozimento simulado: %1 em %2", "Simulated annealing: %1 over %2"},
                  {buscas, Contar(idioma, d.cenarios, frase::kCenario, frase::kCenarios)});
 }

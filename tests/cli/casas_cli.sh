@@ -62,6 +62,19 @@ unchanged() { cmp -s "$tmp/$1" "$tmp/$1.orig"; }
 # No temporary file (hidden, beside its target) left in the folder.
 no_leftovers() { [ -z "$(find "${2:-$tmp}" -maxdepth 1 -name '.*' ! -name . | head -n1)" ]; }
 # Waits, up to a minute, for a command to succeed.
+# A font configuration like the machine's whose cache is written in FOLDER, not in the machine's
+# cache: for a run that may see the font files fail to open.
+sem_cache_do_sistema() { # FOLDER
+  cat >"$1/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <cachedir>$1/fontconfig</cachedir>
+</fontconfig>
+EOF
+}
 wait_for() { local end=$((SECONDS + 60)); until eval "$1"; do [ "$SECONDS" -lt "$end" ] || return 1; sleep 0.05; done; }
 export cli
 
@@ -661,8 +674,12 @@ rm -f "$lib" && cp "$real" "$lib"
 # own to check and report: a sanitized build starved of descriptors fails inside it instead.)
 local limit limits=(4 5 6 7 8)
 [ "$sanitizado" -eq 0 ] || limits=()
+# The font library starved of descriptors cannot open the font files, and would record the folders
+# as holding none in the machine's own font cache (written as root), for every program after it:
+# it keeps its cache in the test's folder instead.
+sem_cache_do_sistema "$tmp"
 for limit in "${limits[@]}"; do
-  (ulimit -n "$limit" && "$tmp/inst/bin/casas-cli" --format none --plot "$tmp/few.png" scenario search) >"$tmp/out" 2>"$tmp/err"
+  (ulimit -n "$limit" && FONTCONFIG_FILE="$tmp/fonts.conf" "$tmp/inst/bin/casas-cli" --format none --plot "$tmp/few.png" scenario search) >"$tmp/out" 2>"$tmp/err"
   rc=$?
   # 127: too few for the system to start the program at all, before any of its code.
   [ "$rc" -eq 0 ] || [ "$rc" -eq 127 ] || grep -q '^casas-cli: ' "$tmp/err" || fail "ulimit -n $limit: exit $rc without a word"
@@ -764,8 +781,12 @@ grupo_starved() {
 [ "$sanitizado" -eq 0 ] || { ok "a sanitized build is not starved"; return; }
 (echo scenario; yes search | head -n 3000) >"$tmp/many.txt"
 local limit starved=0
+# The font library starved of memory fails to read the font files, and would record the folders as
+# holding none in the machine's own font cache (written as root), for every program after it: it
+# keeps its cache in the test's folder instead.
+sem_cache_do_sistema "$tmp"
 for limit in 70000 80000 90000 100000 120000 160000; do
-  (ulimit -v "$limit" && "$cli" --format json --plot "$tmp/p.png" --actions "$tmp/many.txt") >"$tmp/out" 2>"$tmp/err"
+  (ulimit -v "$limit" && FONTCONFIG_FILE="$tmp/fonts.conf" "$cli" --format json --plot "$tmp/p.png" --actions "$tmp/many.txt") >"$tmp/out" 2>"$tmp/err"
   rc=$?
   grep -q "out of memory\|bad_alloc" "$tmp/err" && starved=$((starved + 1))
   # The font library writes its own complaints while it starves, before the picture's end is said:
