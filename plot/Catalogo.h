@@ -4,8 +4,8 @@
 // own; numbers written as the language writes them (a decimal comma in Portuguese).
 #pragma once
 
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 enum class TIdioma { Portugues, Ingles };
