@@ -253,7 +253,7 @@ TMarcasDoLaboratorio DesenharCorrida(const TResumoDaCorrida& resumo, const TCorr
                        t.melhorCusto + " " + Numero(ultimo.melhor, t) + "; " + nomeDoOtimo + " " +
                        Numero(corrida.otimo.custo, t) + "; " + Distancia(ultimo.melhor, corrida.otimo, t) + "; " +
                        t.pioresMantidas + ": " + Numero(double(resumo.PioresMantidas()), t) + ".";
-    return p.Entregar(std::move(alternativa));
+    return p.Entregar(t.tituloDaCorrida + corrida.tipo, std::move(alternativa));
 }
 
 TCaixaDosCustos ResumirCustos(std::vector<std::int32_t> custos)
@@ -288,7 +288,7 @@ double LaborarComparacao(TPlano& p, const TComparacaoParaDesenhar& c, double W, 
     std::vector<TCaixaDosCustos> caixas;
     double menor = c.otimo.custo, maior = c.otimo.custo, rotulos = 0;
     for (const TLinhaParaComparar& l : c.linhas) {
-        caixas.push_back(ResumirCustos(l.custosFinais));
+        caixas.push_back(ResumirCustos(l.melhoresCustos));
         menor = std::min(menor, caixas.back().menor);
         maior = std::max(maior, caixas.back().maior);
         rotulos = std::max(rotulos, p.Largura(l.rotulo, s));
@@ -384,10 +384,10 @@ TMarcasDoLaboratorio DesenharComparacao(const TComparacaoParaDesenhar& c, const 
 
     std::string alternativa = std::string(t.tituloDaComparacao) + ". ";
     for (std::size_t i = 0; i < c.linhas.size(); ++i) {
-        const TCaixaDosCustos k = ResumirCustos(c.linhas[i].custosFinais);
+        const TCaixaDosCustos k = ResumirCustos(c.linhas[i].melhoresCustos);
         alternativa += c.linhas[i].rotulo + ": " + Numero(k.menor, t) + " - " + Numero(k.maior, t) + " (" +
                        EscreverNumero(k.mediana, 1, t) + "). ";
     }
     alternativa += std::string(c.otimo.exato ? t.otimo : t.limiteInferior) + " " + Numero(c.otimo.custo, t) + ".";
-    return p.Entregar(std::move(alternativa));
+    return p.Entregar(t.tituloDaComparacao, std::move(alternativa));
 }

@@ -60,7 +60,7 @@ TMarcasDoLaboratorio DesenharCorrida(const TResumoDaCorrida& resumo, const TCorr
 
 struct TLinhaParaComparar {
     std::string rotulo;                       // the kind of run and what its schedule changes
-    std::vector<std::int32_t> custosFinais;   // one per seed
+    std::vector<std::int32_t> melhoresCustos; // the best each seed's run reached
     std::vector<double> melhorMedioNosMarcos; // the mean best cost after each tenth of the trials
 };
 
