@@ -68,6 +68,7 @@ export function iniciarCorridaAoVivo({ escolhasDaInstancia, escreverEndereco }) 
       return;
     }
     ultimo = data;
+    document.documentElement.dataset.tentativaDaCorrida = String(data.tentativas);
     if (pedido === null) pedido = requestAnimationFrame(pintar);
     // Said when the run stands still, not at every frame of a running one.
     if (data.rodando) {
@@ -79,7 +80,6 @@ export function iniciarCorridaAoVivo({ escolhasDaInstancia, escreverEndereco }) 
     if (pedido !== null) cancelAnimationFrame(pedido);
     pintar();
     estado.textContent = data.marcas.alternativa;
-    document.documentElement.dataset.tentativaDaCorrida = String(data.tentativas);
     document.documentElement.dataset.corrida = data.terminada ? 'terminada' : 'parada';
     const p = endereco(data.tentativas);
     ligacao.href = '?' + p;
