@@ -85,6 +85,20 @@ std::string Distancia(std::int64_t custo, const TReferenciaDoOtimo& o, const TTe
 
 } // namespace
 
+TCorridaParaDesenhar DescreverCorrida(TTipoDeCorrida tipo, const TEsquema& esquema, const TOtimo& otimo,
+                                      std::int64_t total)
+{
+    TCorridaParaDesenhar c{std::string(NomeDoTipo(tipo)), {otimo.Custo, otimo.Exato}, 0, 0};
+    if (tipo == TTipoDeCorrida::Recozimento) {
+        // The last level's temperature: the first times Alfa once per level after it.
+        const TParametrosDaBusca& b = esquema.Busca;
+        const double niveis = b.Iteracoes > 0 ? double(total / b.Iteracoes) : 1;
+        c.temperaturaInicial = b.TempInicial;
+        c.temperaturaFinal = b.TempInicial * std::pow(b.Alfa, std::max(niveis - 1, 0.0));
+    }
+    return c;
+}
+
 std::vector<TColunaDaCorrida> ColunasDaCorrida(const TResumoDaCorrida& resumo, std::int32_t colunas)
 {
     const std::vector<TTrechoDaCorrida>& trechos = resumo.Trechos();

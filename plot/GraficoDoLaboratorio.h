@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "CorridaDoLaboratorio.h"
 #include "MarcasDoLaboratorio.h"
+#include "OtimoDoLaboratorio.h"
 #include "ResumoDaCorrida.h"
 #include "TextosDoLaboratorio.h"
 
@@ -44,6 +46,11 @@ struct TCorridaParaDesenhar {
     double temperaturaInicial = 0; // the schedule's first level (0: no annealing)
     double temperaturaFinal = 0;   // its last level's
 };
+
+// What a run of `tipo` on `esquema` is drawn with: its name, the optimum, and the temperatures of
+// its first and last levels (none but annealing's).
+TCorridaParaDesenhar DescreverCorrida(TTipoDeCorrida tipo, const TEsquema& esquema, const TOtimo& otimo,
+                                      std::int64_t total);
 
 // One pixel column of the live run: the trials it stands for, reduced.
 struct TColunaDaCorrida {

@@ -2,7 +2,7 @@
 #include "LaboratorioDaPagina.h"
 
 #include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -143,15 +143,7 @@ std::int64_t TCorridaDaPagina::Avancar(std::int64_t n)
 
 TMarcasDoLaboratorio TCorridaDaPagina::Marcas(double largura, double altura, double tamanho) const
 {
-    double inicial = 0, final = 0;
-    if (tipo_ == TTipoDeCorrida::Recozimento) {
-        // The last level's temperature: the first times Alfa once per level after it.
-        const TParametrosDaBusca& b = esquema_.Busca;
-        const double niveis = b.Iteracoes > 0 ? double(corrida_->Total() / b.Iteracoes) : 1;
-        inicial = b.TempInicial;
-        final = b.TempInicial * std::pow(b.Alfa, std::max(niveis - 1, 0.0));
-    }
     const TMedidaEstimada medida;
-    return DesenharCorrida(resumo_, {std::string(NomeDoTipo(tipo_)), {otimo_.Custo, otimo_.Exato}, inicial, final},
+    return DesenharCorrida(resumo_, DescreverCorrida(tipo_, esquema_, otimo_, corrida_->Total()),
                            FormaNaPagina(largura, altura, tamanho), medida);
 }

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # "casas-cli lab" as a teacher scripts it: the same bytes on any number of threads, outputs that
 # parse, and a bad rule, schedule or size refused with one message and exit 2.
-# Usage: laboratorio.sh path/to/casas-cli
+# Usage: laboratorio.sh path/to/casas-cli with-plot|without-plot
 set -u
 cli=$1
+graficos=${2:-with-plot}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 falhas=0
@@ -78,7 +79,13 @@ CASOS
 
 # The comparison's picture: the same bytes on any number of threads, in both formats, a whole
 # picture of its own size; a file that cannot be written is refused before anything runs.
-if "$cli" --help | grep -q -- '--plot FILE'; then
+if [ "$graficos" = without-plot ]; then
+  "$cli" lab --seeds 1 --plot "$tmp/lab.png" >"$tmp/out" 2>"$tmp/err"
+  [ $? -eq 2 ] || fail "--plot in a build without pictures: not exit 2"
+  grep -qF "casas-cli lab: --plot: this build of casas-cli draws no pictures" "$tmp/err" ||
+    fail "--plot in a build without pictures: said '$(cat "$tmp/err")'"
+  [ -e "$tmp/lab.png" ] && fail "--plot in a build without pictures: wrote the picture"
+else
   for formato in png svg; do
     for linhas in 1 3; do
       "$cli" lab "${comparacao[@]}" --threads "$linhas" --plot "$tmp/lab.$linhas.$formato" >"$tmp/out" 2>"$tmp/err" ||
