@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "LaboratorioDaPagina.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <string_view>
 
