@@ -27,6 +27,13 @@ async function premir(pagina, id) {
   await pagina.keyboard.press('Enter');
 }
 
+// A field of the run's form emptied and typed into.
+async function digitar(pagina, nome, texto) {
+  await pagina.focus(`#corrida [name="${nome}"]`);
+  await pagina.keyboard.press('Control+A');
+  await pagina.keyboard.type(texto);
+}
+
 const estadoDaCorrida = (pagina) => pagina.textContent('#EstadoDaCorrida');
 
 test('the live run steps, runs and ends where casas-cli lab ends, and its link reopens it', async () => {
@@ -34,12 +41,8 @@ test('the live run steps, runs and ends where casas-cli lab ends, and its link r
     await pagina.goto(servidor.endereco + 'laboratorio.html', { waitUntil: 'load', timeout: LIMITE });
     await pagina.waitForFunction(() => document.documentElement.dataset.estado === 'pronto', null, { timeout: LIMITE });
     // The run's choices typed in, as a keyboard user does.
-    await pagina.focus('#corrida input[name="esquemaDaCorrida"]');
-    await pagina.keyboard.press('Control+A');
-    await pagina.keyboard.type('inicial=300,final=1,alfa=0.9,iteracoes=20');
-    await pagina.focus('#corrida input[name="semente"]');
-    await pagina.keyboard.press('Control+A');
-    await pagina.keyboard.type('3');
+    await digitar(pagina, 'esquemaDaCorrida', 'inicial=300,final=1,alfa=0.9,iteracoes=20');
+    await digitar(pagina, 'semente', '3');
 
     for (let passo = 1; passo <= 3; ++passo) {
       await premir(pagina, 'Passo');
@@ -51,7 +54,7 @@ test('the live run steps, runs and ends where casas-cli lab ends, and its link r
     assert.equal(await pagina.getAttribute('#GraficoDaCorrida', 'aria-label'), aoTerceiro);
 
     // Live, then paused: the picture is painted frame after frame meanwhile.
-    await pagina.selectOption('#corrida select[name="ritmo"]', '100');
+    assert.equal(await pagina.inputValue('#corrida select[name="ritmo"]'), '100');
     const quadros = Number(await pagina.evaluate(() => document.documentElement.dataset.quadrosDaCorrida));
     await premir(pagina, 'Executar');
     await esperarCorrida(pagina, 'rodando');
@@ -94,7 +97,7 @@ test('a run the companion refuses is said, and Comparar shows its picture beside
   await comPagina(async ({ pagina, servidor }) => {
     await pagina.goto(servidor.endereco + 'laboratorio.html', { waitUntil: 'load', timeout: LIMITE });
     await pagina.waitForFunction(() => document.documentElement.dataset.estado === 'pronto', null, { timeout: LIMITE });
-    await pagina.fill('#corrida input[name="esquemaDaCorrida"]', 'alfa=2');
+    await digitar(pagina, 'esquemaDaCorrida', 'alfa=2');
     await premir(pagina, 'Passo');
     await esperarCorrida(pagina, 'falhou');
     assert.match(await estadoDaCorrida(pagina), /Alfa must lie strictly between 0 and 1/);
