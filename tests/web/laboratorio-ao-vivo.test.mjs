@@ -3,7 +3,7 @@
 // fim" takes the run to the figures casas-cli lab gives the same seed's run, "Executar" runs it
 // live and "Pausar" stops it; the link reopens the very run at the very trial; "Comparar" shows
 // its picture beside its table; axe finds no fault; and the program's own figures are the
-// published ones afterwards.
+// published ones afterwards, its draws unmoved.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -112,5 +112,11 @@ test('a run the companion refuses is said, and Comparar shows its picture beside
     await pagina.waitForFunction(() => document.documentElement.dataset.estado, null, { timeout: LIMITE });
     await pagina.getByRole('button', { name: 'Solução Inicial' }).click();
     assert.equal((await lerFrmCasas(pagina)).total, String(figura('kTotalDoPrimeiroCenario')));
+    await pagina.click('#BitBtn1');
+    await pagina.waitForFunction(() => document.getElementById('anuncio').textContent.includes('após 1 '), null,
+      { timeout: LIMITE });
+    await pagina.getByRole('dialog', { name: 'FrmCasas' }).getByRole('button', { name: 'Fechar' }).click();
+    await pagina.getByRole('button', { name: 'Solução Inicial' }).click();
+    assert.equal((await lerFrmCasas(pagina)).total, String(figura('kTotalAposUmaBusca')));
   });
 });
