@@ -53,13 +53,16 @@ test('the live run steps, runs and ends where casas-cli lab ends, and its link r
     const ligacaoAoTerceiro = await pagina.getAttribute('#LigacaoDaCorrida', 'href');
     assert.equal(await pagina.getAttribute('#GraficoDaCorrida', 'aria-label'), aoTerceiro);
 
-    // Live, then paused: the picture is painted frame after frame meanwhile.
-    assert.equal(await pagina.inputValue('#corrida select[name="ritmo"]'), '100');
+    // Live at 10 trials a second (the run would take two minutes), then paused: the picture is
+    // painted frame after frame meanwhile.
+    await pagina.focus('#corrida select[name="ritmo"]');
+    await pagina.keyboard.press('ArrowUp');
+    assert.equal(await pagina.inputValue('#corrida select[name="ritmo"]'), '10');
     const quadros = Number(await pagina.evaluate(() => document.documentElement.dataset.quadrosDaCorrida));
     await premir(pagina, 'Executar');
     await esperarCorrida(pagina, 'rodando');
-    await pagina.waitForFunction((q) => Number(document.documentElement.dataset.quadrosDaCorrida) > q + 5, quadros,
-      { timeout: LIMITE });
+    await pagina.waitForFunction((q) => Number(document.documentElement.dataset.quadrosDaCorrida) > q + 5 &&
+      Number(document.documentElement.dataset.tentativaDaCorrida) > 3, quadros, { timeout: LIMITE });
     await premir(pagina, 'Pausar');
     await esperarCorrida(pagina, 'parada');
     const parada = Number(await pagina.evaluate(() => document.documentElement.dataset.tentativaDaCorrida));
