@@ -57,6 +57,18 @@ void BM_LayoutDaCorrida(benchmark::State& estado)
 BENCHMARK(BM_LayoutDaCorrida)->Arg(1000)->Arg(100000)->Arg(3000000)->Unit(benchmark::kMicrosecond);
 
 #ifdef CASAS_COM_PINTOR
+// The windows' layout, measured in the painted font.
+void BM_LayoutDaCorridaNoQt(benchmark::State& estado)
+{
+    const TCorridaResumida r(100000);
+    const TCorridaParaDesenhar d = DescreverCorrida(TTipoDeCorrida::Recozimento, r.esquema,
+                                                    CalcularOtimo(r.problema, r.esquema.Pesos), r.corrida->Total());
+    const TMedidaDoQt medida;
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(DesenharCorrida(*r.resumo, d, {1280, 720, 12}, medida));
+}
+BENCHMARK(BM_LayoutDaCorridaNoQt)->Unit(benchmark::kMicrosecond);
+
 void BM_PinturaDaCorrida(benchmark::State& estado)
 {
     const TCorridaResumida r(estado.range(0));
