@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "TextosDoLaboratorio.h"
+#include "TextosDaJanelaDoLaboratorio.h"
 
 namespace {
 

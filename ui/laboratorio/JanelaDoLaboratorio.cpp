@@ -16,7 +16,7 @@
 #include "Acessibilidade.h"
 #include "Cenario.h"
 #include "PontosDeFalha.h"
-#include "TextosDoLaboratorio.h"
+#include "TextosDaJanelaDoLaboratorio.h"
 #include "TratamentoDeFalhas.h"
 
 namespace {

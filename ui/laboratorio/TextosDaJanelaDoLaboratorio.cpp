@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TextosDoLaboratorio.h"
+#include "TextosDaJanelaDoLaboratorio.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
