@@ -14,11 +14,6 @@
 
 #include "Acessibilidade.h"
 #include "Cenario.h"
-#ifdef CASAS_COM_GRAFICO
-#include "JanelaDaBusca.h"
-#else
-class TJanelaDaBusca : public QWidget {};
-#endif
 #include "FonteArmazenada.h"
 #include "PontosDeFalha.h"
 #include "PreparoDaJanela.h"
@@ -26,6 +21,7 @@ class TJanelaDaBusca : public QWidget {};
 #include "Tabela.h"
 #include "TextosDasJanelas.h"
 #include "TratamentoDeFalhas.h"
+#include "VistaDaBusca.h"
 
 TFrmCasas* FrmCasas = nullptr;
 
@@ -50,16 +46,16 @@ TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     PrepararJanela(this, BitBtn1, [this] { BitBtn1Click(); });
-#ifdef CASAS_COM_GRAFICO
     // A window action, so its shortcut works wherever the focus is in the window; the table's
-    // context menu lists it, with the shortcut.
-    VerABusca = new QAction(Texto("See the search"), this);
-    VerABusca->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    VerABusca->setShortcutContext(Qt::WindowShortcut);
-    addAction(VerABusca);
-    StrgGCasas->AcrescentarAoMenu(VerABusca);
-    connect(VerABusca, &QAction::triggered, this, [this] { Tratar([this] { VerABuscaClick(); }); });
-#endif
+    // context menu lists it, with the shortcut. Offered only where the program has a "Busca".
+    if (BuscaOferecida()) {
+        VerABusca = new QAction(Texto("See the search"), this);
+        VerABusca->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+        VerABusca->setShortcutContext(Qt::WindowShortcut);
+        addAction(VerABusca);
+        StrgGCasas->AcrescentarAoMenu(VerABusca);
+        connect(VerABusca, &QAction::triggered, this, [this] { Tratar([this] { VerABuscaClick(); }); });
+    }
     // The windows run no command line: the picture's caption, which names one, stays empty.
     Label1->adjustSize(); // the label always takes the size of its caption, in its stored font
 }
@@ -70,17 +66,18 @@ TFrmCasas::~TFrmCasas()
     delete janelaDaBusca_.data();
 }
 
-TJanelaDaBusca* TFrmCasas::JanelaDaBusca() const
+TVistaDaBusca* TFrmCasas::JanelaDaBusca() const
 {
     return janelaDaBusca_.data();
 }
 
 void TFrmCasas::VerABuscaClick()
 {
-#ifdef CASAS_COM_GRAFICO
+    if (!BuscaOferecida())
+        return;
     if (janelaDaBusca_ == nullptr) {
-        janelaDaBusca_ = new TJanelaDaBusca(buscas_, this);
-        connect(janelaDaBusca_, &TJanelaDaBusca::BuscaPedida, this, [this] { Tratar([this] { BitBtn1Click(); }); });
+        janelaDaBusca_ = BuscaOferecida()(buscas_, this);
+        connect(janelaDaBusca_, &TVistaDaBusca::BuscaPedida, this, [this] { Tratar([this] { BitBtn1Click(); }); });
         janelaDaBusca_->Posicionar(this, {BitBtn1, Label1}); // the search's button and total stay in view
     } else {
         janelaDaBusca_->Atualizar();
@@ -88,7 +85,6 @@ void TFrmCasas::VerABuscaClick()
     janelaDaBusca_->show();
     janelaDaBusca_->raise();
     janelaDaBusca_->activateWindow();
-#endif
 }
 
 void TFrmCasas::hideEvent(QHideEvent* event)
@@ -184,12 +180,10 @@ void TFrmCasas::BitBtn1Click()
     gravacao_.TerminarBusca(*Solucao);
     PontoDeFalha("BitBtn1Click:refresh");
     FormShow();
-#ifdef CASAS_COM_GRAFICO
     if (janelaDaBusca_ != nullptr && janelaDaBusca_->isVisible()) {
         janelaDaBusca_->Atualizar();
         janelaDaBusca_->raise(); // above the results window, without taking the focus
     }
-#endif
     PontoDeFalha("BitBtn1Click:release");
 }
 

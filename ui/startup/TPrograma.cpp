@@ -10,11 +10,17 @@
 #include "TextosDasJanelas.h"
 #include "UFrmCasas.h"
 #include "UFrmPrincipal.h"
+#ifdef CASAS_COM_BUSCA
+#include "OfertaDaBusca.h"
+#endif
 
 TPrograma::TPrograma()
 {
     InstalarAcessibilidade();
     InstalarCatalogoDasJanelas(); // before any window can fail and show why
+#ifdef CASAS_COM_BUSCA
+    OferecerJanelaDaBusca(); // before the first results window, which offers it
+#endif
 
     form1_ = std::make_unique<TForm1>();
     Form1 = form1_.get();
