@@ -25,6 +25,7 @@
     <message><source>kept</source><translation>mantida</translation></message>
     <message><source>undone</source><translation>desfeita</translation></message>
     <message><source>No search yet: each click on "Simulate Annealing" in the results window, or F5 here, adds one to this picture.</source><translation>Ainda sem busca: cada clique em "Simulate Annealing" na janela dos resultados, ou F5 aqui, acrescenta uma a esta imagem.</translation></message>
+    <message><source>Experiment…</source><translation>Experimentar…</translation></message>
     <message><source>Next search</source><translation>Próxima busca</translation></message>
     <message><source>The whole run.</source><translation>A corrida inteira.</translation></message>
     <message><source>Zoomed into search %1 of %2. Backspace, or another double click, shows the whole run again; so does a new search.</source><translation>Ampliada na busca %1 de %2. Backspace, ou outro duplo clique, mostra de novo a corrida inteira; uma nova busca também.</translation></message>

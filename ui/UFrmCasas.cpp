@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <stdexcept>
 
+#include "AberturaDoLaboratorio.h"
 #include "Acessibilidade.h"
 #include "Cenario.h"
 #include "FonteArmazenada.h"
@@ -78,6 +79,9 @@ void TFrmCasas::VerABuscaClick()
     if (janelaDaBusca_ == nullptr) {
         janelaDaBusca_ = BuscaOferecida()(buscas_, this);
         connect(janelaDaBusca_, &TVistaDaBusca::BuscaPedida, this, [this] { Tratar([this] { BitBtn1Click(); }); });
+        // The laboratory opens over "Busca", from this scenario's placement, and closes with it.
+        connect(janelaDaBusca_, &TVistaDaBusca::ExperimentarPedido, this,
+                [this] { Tratar([this] { AbrirLaboratorio(janelaDaBusca_, Entrada, Solucao.get()); }); });
         janelaDaBusca_->Posicionar(this, {BitBtn1, Label1}); // the search's button and total stay in view
     } else {
         janelaDaBusca_->Atualizar();

@@ -26,8 +26,12 @@
 #include "OpcoesDoPrograma.h"
 #include "PontosDeFalha.h"
 #include "SaidaDoLaboratorio.h"
+#include "SolucaoDoLaboratorio.h"
 #include "SorteiosDeTeste.h"
 #include "ui_JanelaDoLaboratorio.h"
+#ifdef CASAS_COM_BUSCA
+#include "BuscaAberta.h"
+#endif
 
 namespace {
 
@@ -133,6 +137,52 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(janela_.get(), kEsperaMs));
     }
     void cleanup() { janela_.reset(); }
+
+#ifdef CASAS_COM_BUSCA
+    void opensFromBuscaOnTheScenariosPlacement()
+    {
+        janela_.reset();
+        const ProgramaIniciado programa;
+        // The first scenario is the built-in instance of seed 0; moved as below, it is that
+        // instance with two nights exchanged.
+        TProblema esperado = CriarProblema(TDescricaoDaInstancia{}, TRegra::Repeticao);
+        TSolucaoDoLaboratorio movida(esperado.Inicial);
+        movida.TrocarNoites(0, 1, 3, 7);
+        esperado.Inicial = movida.Casas;
+        TCorridaEmPassos umPasso(esperado, TTipoDeCorrida::Recozimento, TEsquema{}, 0);
+        umPasso.Avancar(1);
+        NaJanelaDeResultados([&](TFrmCasas* resultados) {
+            resultados->VerABusca->trigger();
+            TJanelaDaBusca* busca = BuscaDe(resultados);
+            QVERIFY(busca != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(busca, kEsperaMs));
+            QCOMPARE(busca->BotaoExperimentar->text(), QString("Experimentar…"));
+            resultados->Solucao->TrocarNoites(0, 1, 3, 7);
+            const std::uint32_t estado = RandomState;
+            ClicarEm(busca->BotaoExperimentar);
+            auto* lab = busca->findChild<TJanelaDoLaboratorio*>();
+            QVERIFY(lab != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(lab, kEsperaMs));
+            // Ctrl+E in "Busca" brings the same window forward, not a second one.
+            busca->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(busca, kEsperaMs));
+            Teclar(busca, Qt::Key_E, Qt::ControlModifier);
+            QCOMPARE(busca->findChildren<TJanelaDoLaboratorio*>().size(), 1);
+            QVERIFY(lab->ui->PartirDoCenario->isVisible());
+            QVERIFY(lab->ui->PartirDoCenario->isChecked());
+            // The window takes clicks while the results window is modal, and starts where the
+            // scenario stands, without a draw of the program's.
+            lab->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(lab, kEsperaMs));
+            ClicarEm(lab->ui->BotaoPasso);
+            QVERIFY(lab->Corrida() != nullptr);
+            QVERIFY(lab->Corrida()->Resultado() == umPasso.Resultado());
+            QCOMPARE(RandomState, estado);
+            lab->close();
+        });
+        QVERIFY(Form1->isVisible());
+    }
+#endif
 
     void theOptionOpensTheLaboratoryAndTheHelpSaysSo()
     {
