@@ -96,6 +96,7 @@
     <name>Laboratorio</name>
     <message><source>Message</source><translation>Mensagem</translation></message>
     <message><source>Picture of the run</source><translation>Imagem da corrida</translation></message>
+    <message><source>Picture of the comparison</source><translation>Imagem da comparação</translation></message>
     <message><source>The laboratory refused the instance: %1</source><translation>O laboratório recusou a instância: %1</translation></message>
     <message><source>&amp;Run</source><translation>&amp;Correr</translation></message>
     <message><source>&amp;Pause</source><translation>&amp;Pausar</translation></message>

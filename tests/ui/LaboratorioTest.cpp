@@ -119,6 +119,15 @@ std::vector<std::string> Argumentos(const TEscolhasDoTeste& e, std::uint32_t sem
     return a;
 }
 
+// A click on a button of the window, on whichever of its pages the button stands, turned to
+// first as a person turns to it.
+void Clicar(TJanelaDoLaboratorio& j, QPushButton* botao)
+{
+    j.ui->Vistas->setCurrentWidget(j.ui->PaginaDaComparacao->isAncestorOf(botao) ? j.ui->PaginaDaComparacao
+                                                                                 : j.ui->PaginaDaCorrida);
+    ClicarEm(botao);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TEscolhasDoTeste)
@@ -174,7 +183,7 @@ private slots:
             // scenario stands, without a draw of the program's.
             lab->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(lab, kEsperaMs));
-            ClicarEm(lab->ui->BotaoPasso);
+            Clicar(*lab, lab->ui->BotaoPasso);
             QVERIFY(lab->Corrida() != nullptr);
             QVERIFY(lab->Corrida()->Resultado() == umPasso.Resultado());
             QCOMPARE(RandomState, estado);
@@ -237,13 +246,13 @@ private slots:
         Preencher(*janela_, escolhas);
         Ui::TJanelaDoLaboratorio& ui = *janela_->ui;
         if (modo == "passo") {
-            ClicarEm(ui.BotaoPasso);
+            Clicar(*janela_, ui.BotaoPasso);
             QVERIFY(janela_->Corrida() != nullptr);
             QCOMPARE(janela_->Corrida()->Ultimo().tentativa, std::int64_t{1});
             while (!janela_->Corrida()->Terminada())
-                ClicarEm(ui.BotaoPasso);
+                Clicar(*janela_, ui.BotaoPasso);
         } else {
-            ClicarEm(modo == "fim" ? ui.BotaoAteAoFim : ui.BotaoCorrer);
+            Clicar(*janela_, modo == "fim" ? ui.BotaoAteAoFim : ui.BotaoCorrer);
             QVERIFY(janela_->Corrida() != nullptr);
             QTRY_VERIFY_WITH_TIMEOUT(janela_->Corrida()->Terminada() && !janela_->Correndo(), kEsperaMs);
         }
@@ -268,7 +277,8 @@ private slots:
                  qPrintable(figuras));
         QVERIFY(figuras.contains("A corrida terminou."));
         // The live picture's summary stays bounded however long the run.
-        QVERIFY(janela_->Resumo().Faixas().size() <= TResumoDaCorrida::kFaixas);
+        QVERIFY(janela_->Resumo().has_value());
+        QVERIFY(janela_->Resumo()->Trechos().size() <= static_cast<std::size_t>(TResumoDaCorrida::kTrechos));
     }
 
     void theComparisonTableHoldsTheCompanionsCsv()
@@ -280,7 +290,7 @@ private slots:
                                       "inicial=20,final=1,alfa=0.5,iteracoes=50"};
         ui.EsquemasAComparar->setPlainText(esquemas.join('\n'));
         ui.SementesAComparar->setText("13");
-        ClicarEm(ui.BotaoComparar);
+        Clicar(*janela_, ui.BotaoComparar);
         QTRY_VERIFY_WITH_TIMEOUT(janela_->Comparacao() != nullptr && janela_->Comparacao()->Terminada() &&
                                      !janela_->Comparando(),
                                  kEsperaMs);
@@ -294,6 +304,13 @@ private slots:
             argumentos.insert(argumentos.end(), {"--run", t});
         const std::vector<TLinhaCsv> csv = Companheiro(argumentos);
         QTableWidget* tabela = ui.TabelaDaComparacao;
+        if (qEnvironmentVariableIsSet("CASAS_LAB_IMAGEM")) {
+            janela_->grab().save(qEnvironmentVariable("CASAS_LAB_IMAGEM") + "-comparacao.png");
+            ui.Vistas->setCurrentWidget(ui.PaginaDaCorrida);
+            Clicar(*janela_, ui.BotaoAteAoFim);
+            QTRY_VERIFY(janela_->Corrida()->Terminada());
+            janela_->grab().save(qEnvironmentVariable("CASAS_LAB_IMAGEM") + "-corrida.png");
+        }
         QCOMPARE(tabela->rowCount(), 6);
         QCOMPARE(static_cast<int>(csv.size()), 6 * 13);
         for (int linha = 0; linha < 6; ++linha) {
@@ -387,8 +404,8 @@ private slots:
         QFETCH(QString, mensagem);
         Ui::TJanelaDoLaboratorio& ui = *janela_->ui;
         ui.EscolhaDaInstancia->setCurrentIndex(1);
-        ClicarEm(ui.BotaoPasso);
-        ClicarEm(ui.BotaoPasso);
+        Clicar(*janela_, ui.BotaoPasso);
+        Clicar(*janela_, ui.BotaoPasso);
         QVERIFY(janela_->Corrida() != nullptr);
         const TCorridaEmPassos* antes = janela_->Corrida();
         const TResultadoDaCorrida resultado = antes->Resultado();
@@ -404,7 +421,7 @@ private slots:
         for (QPushButton* botao : daComparacao ? QList<QPushButton*>{ui.BotaoComparar}
                                                : QList<QPushButton*>{ui.BotaoPasso, ui.BotaoCorrer, ui.BotaoAteAoFim,
                                                                      ui.BotaoRecomecar, ui.BotaoComparar}) {
-            ClicarEm(botao);
+            Clicar(*janela_, botao);
             QVERIFY2(janela_->Mensagem().startsWith(mensagem), qPrintable(janela_->Mensagem()));
             QVERIFY(!janela_->Correndo());
             QVERIFY(!janela_->Comparando());
@@ -418,7 +435,7 @@ private slots:
         else
             qobject_cast<QPlainTextEdit*>(w)->setPlainText("padrao");
         if (!daComparacao) {
-            ClicarEm(ui.BotaoPasso);
+            Clicar(*janela_, ui.BotaoPasso);
             QVERIFY(janela_->Mensagem().isEmpty());
             QCOMPARE(janela_->Corrida()->Ultimo().tentativa, std::int64_t{3});
         }
@@ -450,15 +467,15 @@ private slots:
             mensagem = caixa->text();
             caixa->button(QMessageBox::Ok)->click();
         });
-        ClicarEm(ponto.endsWith("step") ? ui.BotaoPasso : ui.BotaoComparar);
+        Clicar(*janela_, ponto.endsWith("step") ? ui.BotaoPasso : ui.BotaoComparar);
         QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
         InstalarInjetorDeFalha({});
         QVERIFY(disparada);
         QCOMPARE(mensagem, "injected at " + ponto);
         // The window goes on: a step and a comparison work.
-        ClicarEm(ui.BotaoPasso);
+        Clicar(*janela_, ui.BotaoPasso);
         QVERIFY(janela_->Corrida() != nullptr && janela_->Corrida()->Ultimo().tentativa >= 1);
-        ClicarEm(ui.BotaoComparar);
+        Clicar(*janela_, ui.BotaoComparar);
         QTRY_VERIFY_WITH_TIMEOUT(janela_->Comparacao() != nullptr && janela_->Comparacao()->Terminada(), kEsperaMs);
     }
 
@@ -475,6 +492,11 @@ private slots:
             Teclar(janela_.get(), Qt::Key_Tab);
         }
         ui.EscolhaDaInstancia->setCurrentIndex(1); // the sizes' fields are open to a generated instance
+        // Ctrl+Tab turns to the comparison's page, whose controls Tab then walks.
+        ui.BotaoPasso->setFocus();
+        QTRY_VERIFY(ui.BotaoPasso->hasFocus());
+        Teclar(janela_.get(), Qt::Key_Tab, Qt::ControlModifier);
+        QTRY_COMPARE(ui.Vistas->currentWidget(), ui.PaginaDaComparacao);
         for (int i = 0; i < 60; ++i) {
             alcancados.append(QApplication::focusWidget());
             Teclar(janela_.get(), Qt::Key_Tab);
@@ -485,6 +507,7 @@ private slots:
                                           ui.SementesAComparar, ui.BotaoComparar, ui.TabelaDaComparacao, ui.Casas})
             QVERIFY2(alcancados.contains(w), qPrintable(w->objectName()));
         // Space presses the focused button, as on the platform the windows come from.
+        ui.Vistas->setCurrentWidget(ui.PaginaDaCorrida);
         ui.BotaoPasso->setFocus();
         QTRY_VERIFY(ui.BotaoPasso->hasFocus());
         Teclar(janela_.get(), Qt::Key_Space);
@@ -496,13 +519,13 @@ private slots:
     {
         Ui::TJanelaDoLaboratorio& ui = *janela_->ui;
         const auto usar = [&] {
-            ClicarEm(ui.BotaoPasso);
-            ClicarEm(ui.BotaoAteAoFim);
+            Clicar(*janela_, ui.BotaoPasso);
+            Clicar(*janela_, ui.BotaoAteAoFim);
             QTRY_VERIFY_WITH_TIMEOUT(janela_->Corrida()->Terminada(), kEsperaMs);
-            ClicarEm(ui.BotaoRecomecar);
-            ClicarEm(ui.BotaoCorrer);
+            Clicar(*janela_, ui.BotaoRecomecar);
+            Clicar(*janela_, ui.BotaoCorrer);
             QTRY_VERIFY_WITH_TIMEOUT(janela_->Corrida()->Terminada() && !janela_->Correndo(), kEsperaMs);
-            ClicarEm(ui.BotaoComparar);
+            Clicar(*janela_, ui.BotaoComparar);
             QTRY_VERIFY_WITH_TIMEOUT(janela_->Comparacao() != nullptr && janela_->Comparacao()->Terminada(), kEsperaMs);
         };
         RandomState = 0;

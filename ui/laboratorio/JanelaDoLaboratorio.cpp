@@ -74,6 +74,11 @@ TJanelaDoLaboratorio::TJanelaDoLaboratorio(QWidget* parent, std::optional<TProbl
 {
     InstalarCatalogoDoLaboratorio(); // the layout's captions are asked of it as it is built
     ui->setupUi(this);
+    // The picture's sans font, which the package depends on, named rather than left to the
+    // machine's default "Sans Serif", which some font setups give to a font of symbols.
+    QFont fonte = font();
+    fonte.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    setFont(fonte);
     setObjectName(QStringLiteral("JanelaDoLaboratorio"));
     setAccessibleName(windowTitle());
     // A window of its own, not modal, of a dialog's type so that it stays above the window that
@@ -99,6 +104,8 @@ TJanelaDoLaboratorio::TJanelaDoLaboratorio(QWidget* parent, std::optional<TProbl
     ui->Mensagem->hide();
     ui->EstadoDaComparacao->hide();
     ui->LugarDoQuadro->setAccessibleName(TextoDoLaboratorio("Picture of the run"));
+    ui->LugarDaComparacao->setAccessibleName(TextoDoLaboratorio("Picture of the comparison"));
+    ui->LugarDaComparacao->CrescerComOsDesenhos(true);
     InstanciaMudou();
 
     const auto ligar = [this](QPushButton* botao, void (TJanelaDoLaboratorio::*acao)()) {
@@ -209,7 +216,14 @@ bool TJanelaDoLaboratorio::Preparar(bool recomecar)
     problema_ = std::move(problema);
     corrida_ = std::move(corrida);
     chaveDaCorrida_ = chave;
-    resumo_.Limpar();
+    resumo_.emplace(corrida_->Total(), corrida_->Ultimo().custo);
+    desenhoDaCorrida_ = {std::string(NomeDoTipo(e.tipo)),
+                         {otimo_->Custo, otimo_->Exato},
+                         e.tipo == TTipoDeCorrida::Recozimento ? e.esquema.Busca.TempInicial : 0.0,
+                         e.tipo == TTipoDeCorrida::Recozimento ? e.esquema.Busca.TempFinal : 0.0};
+    ui->LugarDoQuadro->Definir([this](const TFormaDoGrafico& forma, const TMedidaDeTexto& medida) {
+        return DesenharCorrida(*resumo_, desenhoDaCorrida_, forma, medida);
+    });
     return true;
 }
 
@@ -270,7 +284,7 @@ void TJanelaDoLaboratorio::Avancar(std::int64_t tentativas)
     relogio.start();
     for (std::int64_t i = 0; i < tentativas && !corrida_->Terminada(); ++i) {
         corrida_->Avancar(1);
-        resumo_.Acrescentar(corrida_->Ultimo());
+        resumo_->Anotar(corrida_->Ultimo());
         if ((i & 1023) == 1023 && relogio.elapsed() >= kFatiaMs)
             break;
     }
@@ -296,10 +310,14 @@ QString TJanelaDoLaboratorio::Figuras() const
     return ui->FigurasDaCorrida->text();
 }
 
+std::int64_t TJanelaDoLaboratorio::Quadros() const
+{
+    return ui->LugarDoQuadro->Quadros();
+}
+
 void TJanelaDoLaboratorio::MostrarCorrida()
 {
-    ++quadros_;
-    ui->LugarDoQuadro->update();
+    ui->LugarDoQuadro->Redesenhar();
     if (!corrida_) {
         ui->FigurasDaCorrida->setText(
             TextoDoLaboratorio("No run yet: \"Run\", \"One step\" or \"To the end\" starts the choices' run."));
@@ -378,6 +396,7 @@ void TJanelaDoLaboratorio::Comparar()
     }
     ui->Mensagem->hide();
     PontoDeFalha("Laboratorio:compare");
+    ui->Vistas->setCurrentWidget(ui->PaginaDaComparacao);
     ui->BotaoComparar->setText(TextoDoLaboratorio("&Stop"));
     ui->EstadoDaComparacao->show();
     relogioDaComparacao_.start();
@@ -441,6 +460,7 @@ void TJanelaDoLaboratorio::MostrarComparacao()
         }
     }
     tabela->resizeColumnsToContents();
+    DesenharAComparacao();
     const QString estado =
         c.Terminada() ? TextoDoLaboratorio("Compared: %1 runs. The optimum column is under each schedule's weights.")
                             .arg(c.Todas())
@@ -449,4 +469,52 @@ void TJanelaDoLaboratorio::MostrarComparacao()
     if (c.Terminada())
         Anunciar(this, estado);
     emit Mudou();
+}
+
+namespace {
+
+// A row's name in the picture: its kind of run, and the schedule's values that are not the
+// program's own.
+std::string Rotulo(const TLinhaEmFatias& linha)
+{
+    const QStringList padrao = QString::fromStdString(EscreverEsquema(TEsquema{})).split(QLatin1Char(','));
+    const QStringList deste = QString::fromStdString(EscreverEsquema(linha.esquema)).split(QLatin1Char(','));
+    QStringList diferentes;
+    for (int i = 0; i < deste.size(); ++i)
+        if (deste[i] != padrao.value(i))
+            diferentes.append(deste[i]);
+    const QString rotulo = QString::fromUtf8(NomeDoTipo(linha.tipo).data()) +
+                           (diferentes.isEmpty() ? QString() : QLatin1Char(' ') + diferentes.join(QLatin1Char(',')));
+    return rotulo.toStdString();
+}
+
+} // namespace
+
+void TJanelaDoLaboratorio::DesenharAComparacao()
+{
+    TComparacaoParaDesenhar desenho;
+    for (const TLinhaEmFatias& l : comparacao_->Linhas()) {
+        if (l.corridas.empty())
+            continue;
+        TLinhaParaComparar linha;
+        linha.rotulo = Rotulo(l);
+        std::vector<double> somas(static_cast<std::size_t>(kMarcos), 0.0);
+        for (const TResultadoDaCorrida& c : l.corridas) {
+            linha.custosFinais.push_back(c.CustoFinal);
+            for (std::size_t k = 0; k < c.Marcos.size() && k < somas.size(); ++k)
+                somas[k] += c.Marcos[k];
+        }
+        for (double soma : somas)
+            linha.melhorMedioNosMarcos.push_back(soma / static_cast<double>(l.corridas.size()));
+        desenho.custoInicial = l.corridas.front().CustoInicial;
+        desenho.otimo = {l.otimo.Custo, l.otimo.Exato};
+        desenho.linhas.push_back(std::move(linha));
+    }
+    if (desenho.linhas.empty()) {
+        ui->LugarDaComparacao->Definir({});
+        return;
+    }
+    ui->LugarDaComparacao->Definir([desenho](const TFormaDoGrafico& forma, const TMedidaDeTexto& medida) {
+        return DesenharComparacao(desenho, forma, medida);
+    });
 }

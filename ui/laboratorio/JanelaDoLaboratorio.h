@@ -18,6 +18,7 @@
 #include "ComparacaoEmFatias.h"
 #include "CorridaEmPassos.h"
 #include "EscolhasDoLaboratorio.h"
+#include "GraficoDoLaboratorio.h"
 #include "ResumoDaCorrida.h"
 
 namespace Ui {
@@ -43,15 +44,15 @@ public:
 
     // What the window shows, for those who read it without eyes or in a test.
     const TCorridaEmPassos* Corrida() const { return corrida_.get(); }
-    const TResumoDaCorrida& Resumo() const { return resumo_; }
+    const std::optional<TResumoDaCorrida>& Resumo() const { return resumo_; }
     const std::optional<TOtimo>& Otimo() const { return otimo_; }
     const TComparacaoEmFatias* Comparacao() const { return comparacao_.get(); }
     bool Correndo() const { return relogio_.isActive(); }
     bool Comparando() const { return relogioDaComparacao_.isActive(); }
     QString Figuras() const;
     QString Mensagem() const;
-    // Frames drawn since the window opened: a live run draws one each tick.
-    std::int64_t Quadros() const { return quadros_; }
+    // Frames of the run's picture painted since the window opened: a live run asks one a tick.
+    std::int64_t Quadros() const;
 
     std::unique_ptr<Ui::TJanelaDoLaboratorio> ui;
 
@@ -70,6 +71,7 @@ private:
     void TiqueDaComparacao();
     void MostrarCorrida();
     void MostrarComparacao();
+    void DesenharAComparacao();
     void Recusar(const QString& mensagem);
     void Parar();
     void InstanciaMudou();
@@ -80,10 +82,10 @@ private:
     std::unique_ptr<TCorridaEmPassos> corrida_;
     QString chaveDaCorrida_; // the choices the run was made from
     std::optional<TOtimo> otimo_;
-    TResumoDaCorrida resumo_;
+    std::optional<TResumoDaCorrida> resumo_;
+    TCorridaParaDesenhar desenhoDaCorrida_; // what the run's picture says of the run
     TModo modo_ = TModo::Parada;
     QTimer relogio_;
     std::unique_ptr<TComparacaoEmFatias> comparacao_;
     QTimer relogioDaComparacao_;
-    std::int64_t quadros_ = 0;
 };
