@@ -33,11 +33,12 @@ constexpr std::int64_t kQuadrosPorCorrida = 600;
 constexpr TTipoDeCorrida kTipos[] = {TTipoDeCorrida::Recozimento, TTipoDeCorrida::Descida, TTipoDeCorrida::Reinicios};
 constexpr TRegra kRegras[] = {TRegra::Nenhuma, TRegra::Repeticao, TRegra::Vizinhas, TRegra::Ambas};
 
+// Four significant digits with the decimal comma, as the picture writes its numbers.
 QString Numero(long double valor)
 {
     char texto[32];
     std::snprintf(texto, sizeof texto, "%.4Lg", valor);
-    return QString::fromLatin1(texto);
+    return QString::fromLatin1(texto).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 // sum / n to two decimals, rounded half away from zero, from integers alone, as the companion
