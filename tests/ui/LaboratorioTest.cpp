@@ -446,6 +446,7 @@ private slots:
         QTest::addColumn<QString>("ponto");
         QTest::newRow("step") << "Laboratorio:step";
         QTest::newRow("compare") << "Laboratorio:compare";
+        QTest::newRow("a frame of the live run") << "Laboratorio:frame";
     }
 
     void aFailureInAHandlerGoesToTheErrorBoxAndTheWindowGoesOn()
@@ -467,11 +468,14 @@ private slots:
             mensagem = caixa->text();
             caixa->button(QMessageBox::Ok)->click();
         });
-        Clicar(*janela_, ponto.endsWith("step") ? ui.BotaoPasso : ui.BotaoComparar);
+        Clicar(*janela_, ponto.endsWith("step")    ? ui.BotaoPasso
+                         : ponto.endsWith("frame") ? ui.BotaoCorrer
+                                                   : ui.BotaoComparar);
         QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
         InstalarInjetorDeFalha({});
         QVERIFY(disparada);
         QCOMPARE(mensagem, "injected at " + ponto);
+        QVERIFY2(!janela_->Correndo(), "a failing frame stops the live run");
         // The window goes on: a step and a comparison work.
         Clicar(*janela_, ui.BotaoPasso);
         QVERIFY(janela_->Corrida() != nullptr && janela_->Corrida()->Ultimo().tentativa >= 1);

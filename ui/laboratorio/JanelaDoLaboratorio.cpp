@@ -120,10 +120,31 @@ TJanelaDoLaboratorio::TJanelaDoLaboratorio(QWidget* parent, std::optional<TProbl
     ligar(ui->BotaoEsquemaDoPrograma, &TJanelaDoLaboratorio::EsquemaDoPrograma);
     connect(ui->EscolhaDaInstancia, &QComboBox::currentIndexChanged, this, [this] { InstanciaMudou(); });
     connect(ui->PartirDoCenario, &QCheckBox::toggled, this, [this] { InstanciaMudou(); });
+    // A tick that fails stops its clock before the error box opens: the box's own event loop
+    // would otherwise run the failing tick again and again beneath it.
     relogio_.setInterval(kIntervaloMs);
-    connect(&relogio_, &QTimer::timeout, this, [this] { Tratar([this] { Tique(); }); });
+    connect(&relogio_, &QTimer::timeout, this, [this] {
+        Tratar([this] {
+            try {
+                Tique();
+            } catch (...) {
+                Parar();
+                throw;
+            }
+        });
+    });
     relogioDaComparacao_.setInterval(kIntervaloMs);
-    connect(&relogioDaComparacao_, &QTimer::timeout, this, [this] { Tratar([this] { TiqueDaComparacao(); }); });
+    connect(&relogioDaComparacao_, &QTimer::timeout, this, [this] {
+        Tratar([this] {
+            try {
+                TiqueDaComparacao();
+            } catch (...) {
+                relogioDaComparacao_.stop();
+                ui->BotaoComparar->setText(TextoDoLaboratorio("&Compare"));
+                throw;
+            }
+        });
+    });
     MostrarCorrida();
 }
 
@@ -293,6 +314,7 @@ void TJanelaDoLaboratorio::Avancar(std::int64_t tentativas)
 
 void TJanelaDoLaboratorio::Tique()
 {
+    PontoDeFalha("Laboratorio:frame");
     if (!corrida_) {
         Parar();
         return;
