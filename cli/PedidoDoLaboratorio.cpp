@@ -53,6 +53,20 @@ constexpr TNomes<TFormatoDoLaboratorio, 3> kFormatos{{
     {TFormatoDoLaboratorio::Json, "json"},
 }};
 
+// The picture's format from its file's name, whatever the case of its ending.
+TFormatoDoGrafico FormatoDoArquivo(const std::string& arquivo)
+{
+    const std::size_t ponto = arquivo.rfind('.');
+    std::string extensao = ponto == std::string::npos ? "" : arquivo.substr(ponto + 1);
+    for (char& c : extensao)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (extensao == "png")
+        return TFormatoDoGrafico::Png;
+    if (extensao == "svg")
+        return TFormatoDoGrafico::Svg;
+    throw EPedidoInvalido{"--plot: cannot tell the picture's format from '" + arquivo + "' (name a .png or .svg file)"};
+}
+
 constexpr std::int32_t kMaximoDeSementes = 100000;
 constexpr std::uint32_t kMaximoDeLinhas = 256;
 constexpr std::int64_t kMaximoDaComparacao = 1'000'000'000; // some minutes on one core
@@ -101,7 +115,10 @@ TPedidoDoLaboratorio LerPedidoDoLaboratorio(const std::vector<std::string>& argu
             pedido.sementes = static_cast<std::uint32_t>(Inteiro<std::int32_t>(opcao, valor, 1, kMaximoDeSementes));
         else if (opcao == "--threads")
             pedido.linhas = Inteiro<std::uint32_t>(opcao, valor, 1, kMaximoDeLinhas);
-        else if (opcao == "--format")
+        else if (opcao == "--plot") {
+            pedido.formatoDoGrafico = FormatoDoArquivo(valor);
+            pedido.grafico = valor;
+        } else if (opcao == "--format")
             pedido.formato = PeloNome(std::string("format"), kFormatos, valor);
         else
             throw EPedidoInvalido{"unknown option '" + opcao + "'"};
@@ -159,6 +176,9 @@ std::string UsoDoLaboratorio()
            "  --seeds N            runs of seeds 0 to N-1 for each row (default 10)\n"
            "  --threads N          runs at once (default: one per core)\n"
            "  --format FORMAT      table (the default), csv (one row per run) or json\n"
+           "  --plot FILE          also draw the comparison into FILE, a .png or .svg picture:\n"
+           "                       each row's spread of final costs over the seeds, and its\n"
+           "                       mean best cost over the trials, beside the optimum\n"
            "  --help               this help\n"
            "\n"
            "Examples:\n"
@@ -166,9 +186,10 @@ std::string UsoDoLaboratorio()
            "      --schedule inicial=500,final=1,alfa=0.9,iteracoes=100 --seeds 50\n"
            "  casas-cli lab --houses 8 --nights 10 --artists 6 --styles 4 --rule vizinhas \\\n"
            "      --schedule alfa=0.5 --schedule alfa=0.9 --format csv\n"
+           "  casas-cli lab --run recozimento --run descida --seeds 30 --plot lab.svg\n"
            "\n"
            "Exit status:\n"
-           "  0    the comparison was written\n"
+           "  0    the comparison (and its picture) was written\n"
            "  1    it could not be written\n"
-           "  2    a bad option, rule, schedule or size (nothing runs)\n";
+           "  2    a bad option, rule, schedule, size or picture (nothing runs)\n";
 }

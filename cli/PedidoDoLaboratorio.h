@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CorridaDoLaboratorio.h"
+#include "DadosDoGrafico.h"
 #include "EsquemaDaBusca.h"
 #include "InstanciaDoLaboratorio.h"
 
@@ -20,6 +22,8 @@ struct TPedidoDoLaboratorio {
     std::uint32_t sementes = 10;       // --seeds: runs of seeds 0 .. N - 1 for each row
     std::uint32_t linhas = 0;          // --threads: 0 for one per core
     TFormatoDoLaboratorio formato = TFormatoDoLaboratorio::Tabela; // --format
+    std::optional<std::string> grafico;                            // --plot FILE
+    TFormatoDoGrafico formatoDoGrafico = TFormatoDoGrafico::Png;   // from FILE's name
     bool ajuda = false;                                            // --help
 };
 

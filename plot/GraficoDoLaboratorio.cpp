@@ -85,6 +85,20 @@ std::string Distancia(std::int64_t custo, const TReferenciaDoOtimo& o, const TTe
 
 } // namespace
 
+TCorridaParaDesenhar DescreverCorrida(TTipoDeCorrida tipo, const TEsquema& esquema, const TOtimo& otimo,
+                                      std::int64_t total)
+{
+    TCorridaParaDesenhar c{std::string(NomeDoTipo(tipo)), {otimo.Custo, otimo.Exato}, 0, 0};
+    if (tipo == TTipoDeCorrida::Recozimento) {
+        // The last level's temperature: the first times Alfa once per level after it.
+        const TParametrosDaBusca& b = esquema.Busca;
+        const double niveis = b.Iteracoes > 0 ? double(total / b.Iteracoes) : 1;
+        c.temperaturaInicial = b.TempInicial;
+        c.temperaturaFinal = b.TempInicial * std::pow(b.Alfa, std::max(niveis - 1, 0.0));
+    }
+    return c;
+}
+
 std::vector<TColunaDaCorrida> ColunasDaCorrida(const TResumoDaCorrida& resumo, std::int32_t colunas)
 {
     const std::vector<TTrechoDaCorrida>& trechos = resumo.Trechos();
@@ -253,7 +267,7 @@ TMarcasDoLaboratorio DesenharCorrida(const TResumoDaCorrida& resumo, const TCorr
                        t.melhorCusto + " " + Numero(ultimo.melhor, t) + "; " + nomeDoOtimo + " " +
                        Numero(corrida.otimo.custo, t) + "; " + Distancia(ultimo.melhor, corrida.otimo, t) + "; " +
                        t.pioresMantidas + ": " + Numero(double(resumo.PioresMantidas()), t) + ".";
-    return p.Entregar(std::move(alternativa));
+    return p.Entregar(t.tituloDaCorrida + corrida.tipo, std::move(alternativa));
 }
 
 TCaixaDosCustos ResumirCustos(std::vector<std::int32_t> custos)
@@ -288,7 +302,7 @@ double LaborarComparacao(TPlano& p, const TComparacaoParaDesenhar& c, double W, 
     std::vector<TCaixaDosCustos> caixas;
     double menor = c.otimo.custo, maior = c.otimo.custo, rotulos = 0;
     for (const TLinhaParaComparar& l : c.linhas) {
-        caixas.push_back(ResumirCustos(l.custosFinais));
+        caixas.push_back(ResumirCustos(l.melhoresCustos));
         menor = std::min(menor, caixas.back().menor);
         maior = std::max(maior, caixas.back().maior);
         rotulos = std::max(rotulos, p.Largura(l.rotulo, s));
@@ -384,10 +398,10 @@ TMarcasDoLaboratorio DesenharComparacao(const TComparacaoParaDesenhar& c, const 
 
     std::string alternativa = std::string(t.tituloDaComparacao) + ". ";
     for (std::size_t i = 0; i < c.linhas.size(); ++i) {
-        const TCaixaDosCustos k = ResumirCustos(c.linhas[i].custosFinais);
+        const TCaixaDosCustos k = ResumirCustos(c.linhas[i].melhoresCustos);
         alternativa += c.linhas[i].rotulo + ": " + Numero(k.menor, t) + " - " + Numero(k.maior, t) + " (" +
                        EscreverNumero(k.mediana, 1, t) + "). ";
     }
     alternativa += std::string(c.otimo.exato ? t.otimo : t.limiteInferior) + " " + Numero(c.otimo.custo, t) + ".";
-    return p.Entregar(std::move(alternativa));
+    return p.Entregar(t.tituloDaComparacao, std::move(alternativa));
 }

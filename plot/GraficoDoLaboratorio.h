@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "CorridaDoLaboratorio.h"
 #include "MarcasDoLaboratorio.h"
+#include "OtimoDoLaboratorio.h"
 #include "ResumoDaCorrida.h"
 #include "TextosDoLaboratorio.h"
 
@@ -45,6 +47,11 @@ struct TCorridaParaDesenhar {
     double temperaturaFinal = 0;   // its last level's
 };
 
+// What a run of `tipo` on `esquema` is drawn with: its name, the optimum, and the temperatures of
+// its first and last levels (none but annealing's).
+TCorridaParaDesenhar DescreverCorrida(TTipoDeCorrida tipo, const TEsquema& esquema, const TOtimo& otimo,
+                                      std::int64_t total);
+
 // One pixel column of the live run: the trials it stands for, reduced.
 struct TColunaDaCorrida {
     std::int64_t ultima = 0; // the last trial it holds
@@ -60,7 +67,7 @@ TMarcasDoLaboratorio DesenharCorrida(const TResumoDaCorrida& resumo, const TCorr
 
 struct TLinhaParaComparar {
     std::string rotulo;                       // the kind of run and what its schedule changes
-    std::vector<std::int32_t> custosFinais;   // one per seed
+    std::vector<std::int32_t> melhoresCustos; // the best each seed's run reached
     std::vector<double> melhorMedioNosMarcos; // the mean best cost after each tenth of the trials
 };
 

@@ -54,6 +54,7 @@ struct TMarcasDoLaboratorio {
     std::vector<TRetanguloDaMarca> retangulos;
     std::vector<TTracoDaMarca> tracos;
     std::vector<TTextoDaMarca> textos;
+    std::string titulo;      // what the picture is, in a few words
     std::string alternativa; // the picture said in words, for a reader who cannot see it
 };
 

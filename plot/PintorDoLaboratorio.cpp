@@ -84,6 +84,7 @@ QByteArray DesenharMarcas(const TMarcasDoLaboratorio& marcas, TFormatoDoGrafico 
         svg.setSize(QSize(largura, altura));
         svg.setViewBox(QRect(0, 0, largura, altura));
         svg.setResolution(96);
+        svg.setTitle(QString::fromStdString(marcas.titulo));
         svg.setDescription(QString::fromStdString(marcas.alternativa));
         QPainter pintor;
         if (!pintor.begin(&svg))
@@ -96,6 +97,7 @@ QByteArray DesenharMarcas(const TMarcasDoLaboratorio& marcas, TFormatoDoGrafico 
     QImage imagem(largura, altura, QImage::Format_RGB32);
     imagem.setDotsPerMeterX(3780); // 96 dots an inch
     imagem.setDotsPerMeterY(3780);
+    imagem.setText(QStringLiteral("Title"), QString::fromStdString(marcas.titulo));
     imagem.setText(QStringLiteral("Description"), QString::fromStdString(marcas.alternativa));
     {
         QPainter pintor(&imagem);

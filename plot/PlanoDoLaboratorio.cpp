@@ -124,8 +124,9 @@ double TPlano::Legenda(double x, double topo, double largura, const std::vector<
     return topo + AlturaDaLinha(t);
 }
 
-TMarcasDoLaboratorio TPlano::Entregar(std::string alternativa)
+TMarcasDoLaboratorio TPlano::Entregar(std::string titulo, std::string alternativa)
 {
+    marcas_.titulo = std::move(titulo);
     marcas_.alternativa = std::move(alternativa);
     return std::move(marcas_);
 }

@@ -55,7 +55,7 @@ public:
     double Legenda(double x, double topo, double largura, const std::vector<TItem>& itens);
 
     void DefinirAltura(double altura) { marcas_.altura = altura; }
-    TMarcasDoLaboratorio Entregar(std::string alternativa);
+    TMarcasDoLaboratorio Entregar(std::string titulo, std::string alternativa);
 
 private:
     double tamanho_;

@@ -11,7 +11,8 @@ constexpr TTextosDoLaboratorio kPortugues{
     "O custo atual e o melhor custo ao longo das tentativas, cada troca pior mantida marcada por baixo, a "
     "temperatura de cada nível e a linha do ótimo.",
     "Comparação das corridas",
-    "Cada linha mostra o custo final de todas as sementes: a caixa vai do primeiro ao terceiro quartil, o traço "
+    "Cada linha mostra o melhor custo a que chegou a corrida de cada semente: a caixa vai do primeiro ao terceiro "
+    "quartil, o traço "
     "é a mediana e os bigodes vão do menor ao maior.",
     "O melhor custo médio das sementes a cada décimo das tentativas, uma linha por corrida.",
     "Custo",
@@ -36,7 +37,8 @@ constexpr TTextosDoLaboratorio kIngles{
     "The current and the best cost over the trials, each worse exchange kept marked below, the temperature of "
     "each level and the line of the optimum.",
     "Comparison of the runs",
-    "Each row shows the final cost of every seed: the box runs from the first to the third quartile, the bar is "
+    "Each row shows the best cost each seed's run reached: the box runs from the first to the third quartile, the bar "
+    "is "
     "the median and the whiskers run from the least to the greatest.",
     "The seeds' mean best cost at each tenth of the trials, one line per run.",
     "Cost",

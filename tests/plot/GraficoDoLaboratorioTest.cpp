@@ -217,3 +217,22 @@ TEST(GraficoDoLaboratorio, SaysALowerBoundIsOneAndRefusesSizesItCannotPlace)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DescricaoDaCorrida, TemperaturesAreThoseOfTheRunsFirstAndLastLevels)
+{
+    for (const TEsquema& esquema : {TEsquema{}, Esquema(20, 0.5), Esquema(7, 0.93)}) {
+        const TCorridaGravada g = Gravar(TTipoDeCorrida::Recozimento, esquema, 1);
+        const TCorridaParaDesenhar d =
+            DescreverCorrida(TTipoDeCorrida::Recozimento, esquema, {3000, 0, true}, g.resumo.Total());
+        EXPECT_EQ(d.tipo, "recozimento");
+        EXPECT_DOUBLE_EQ(d.temperaturaInicial, static_cast<double>(g.passos.front().temperatura));
+        EXPECT_NEAR(d.temperaturaFinal / static_cast<double>(g.passos.back().temperatura), 1.0, 1e-9);
+    }
+    const TCorridaParaDesenhar descida = DescreverCorrida(TTipoDeCorrida::Descida, TEsquema{}, {3000, 0, false}, 90);
+    EXPECT_EQ(descida.temperaturaInicial, 0);
+    EXPECT_FALSE(descida.otimo.exato);
+}
+
+} // namespace
