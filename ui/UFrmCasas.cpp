@@ -53,7 +53,7 @@ TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
         VerABusca->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
         VerABusca->setShortcutContext(Qt::WindowShortcut);
         addAction(VerABusca);
-        StrgGCasas->AcrescentarAoMenu(VerABusca);
+        StrgGCasas->AddContextMenuAction(VerABusca);
         connect(VerABusca, &QAction::triggered, this, [this] { Tratar([this] { VerABuscaClick(); }); });
     }
     // The windows run no command line: the picture's caption, which names one, stays empty.
