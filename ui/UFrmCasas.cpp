@@ -15,8 +15,8 @@
 #include "AberturaDoLaboratorio.h"
 #include "Acessibilidade.h"
 #include "Cenario.h"
+#include "Etapas.h"
 #include "FonteArmazenada.h"
-#include "PontosDeFalha.h"
 #include "PreparoDaJanela.h"
 #include "TStringGrid.h"
 #include "Tabela.h"
@@ -54,7 +54,7 @@ TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
         VerABusca->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
         VerABusca->setShortcutContext(Qt::WindowShortcut);
         addAction(VerABusca);
-        StrgGCasas->AcrescentarAoMenu(VerABusca);
+        StrgGCasas->AddContextMenuAction(VerABusca);
         connect(VerABusca, &QAction::triggered, this, [this] { Tratar([this] { VerABuscaClick(); }); });
     }
     // The windows run no command line: the picture's caption, which names one, stays empty.
@@ -141,54 +141,69 @@ void TFrmCasas::FormShow()
 {
     // The table repaints once, when all its cells are written (or when a fault stops the writing).
     const TStringGridUpdate bloco(StrgGCasas);
-    PontoDeFalha("FormShow:clear");
-    const int linhas = StrgGCasas->RowCount();
-    const int colunas = StrgGCasas->ColCount();
-    for (int i = 0; i < linhas; ++i)
-        for (int j = 0; j < colunas; ++j)
-            StrgGCasas->SetCells(j, i, QString());
-
-    PontoDeFalha("FormShow:headers");
-    EscreverLinha(StrgGCasas, 0, kCabecalhoDaTabela);
-
-    PontoDeFalha("FormShow:evaluate");
-    ExigirCenario();
-    Solucao->Avaliar(*Entrada, *Pesos);
-    PontoDeFalha("FormShow:label");
-    DefinirLegenda(QString::number(Solucao->Custo));
-
-    PontoDeFalha("FormShow:rows");
-    const std::vector<TLinhaDaTabela> casas = LinhasDaTabela(*Solucao);
-    for (std::size_t h = 0; h < casas.size(); ++h)
-        EscreverLinha(StrgGCasas, static_cast<int>(h) + 1, casas[h]);
-    if (DescreverParaLeitores)
-        AnunciarTotal();
+    const std::initializer_list<TEtapa> etapas = {
+        // Every cell emptied, the header row written, the solution evaluated again, its cost in the
+        // label and its houses in the rows, and the total described to assistive technology.
+        {"clear",
+         [this] {
+             const int linhas = StrgGCasas->RowCount();
+             const int colunas = StrgGCasas->ColCount();
+             for (int i = 0; i < linhas; ++i)
+                 for (int j = 0; j < colunas; ++j)
+                     StrgGCasas->SetCells(j, i, QString());
+         }},
+        {"headers", [this] { EscreverLinha(StrgGCasas, 0, kCabecalhoDaTabela); }},
+        {"evaluate",
+         [this] {
+             ExigirCenario();
+             Solucao->Avaliar(*Entrada, *Pesos);
+         }},
+        {"label", [this] { DefinirLegenda(QString::number(Solucao->Custo)); }},
+        {"rows",
+         [this] {
+             const std::vector<TLinhaDaTabela> casas = LinhasDaTabela(*Solucao);
+             for (std::size_t h = 0; h < casas.size(); ++h)
+                 EscreverLinha(StrgGCasas, static_cast<int>(h) + 1, casas[h]);
+         }},
+        {"describe", [this] { AnunciarTotal(); }, true},
+    };
+    CumprirEtapas("FormShow", etapas);
 }
 
 void TFrmCasas::BitBtn1Click()
 {
     ExigirCenario();
-    PontoDeFalha("BitBtn1Click:create");
-    // Before every trial the search's progress, the cost of the solution it holds, becomes the
-    // caption of Label1 of the window that FrmCasas designates at that moment.
-    // After every trial, what the trial did joins this scenario's picture; it takes no draw.
-    if (gravacao_.Cenario() == 0)
-        gravacao_.AbrirCenario(*Solucao, *Pesos);
-    TObservacao progresso = gravacao_.ComecarBusca();
-    progresso.antes = [](std::int32_t custo) {
-        if (FrmCasas != nullptr)
-            FrmCasas->DefinirLegenda(QString::number(custo));
+    TObservacao progresso;
+    const std::initializer_list<TEtapa> etapas = {
+        // Before every trial the search's progress, the cost of the solution it holds, becomes
+        // the caption of Label1 of the window that FrmCasas designates at that moment. After
+        // every trial, what the trial did joins this scenario's picture; it takes no draw.
+        {"create",
+         [&] {
+             if (gravacao_.Cenario() == 0)
+                 gravacao_.AbrirCenario(*Solucao, *Pesos);
+             progresso = gravacao_.ComecarBusca();
+             progresso.antes = [](std::int32_t custo) {
+                 if (FrmCasas != nullptr)
+                     FrmCasas->DefinirLegenda(QString::number(custo));
+             };
+         }},
+        {"search",
+         [&] {
+             BuscarComoOBotao(Solucao, *Entrada, *Pesos, progresso);
+             gravacao_.TerminarBusca(*Solucao);
+         }},
+        {"refresh",
+         [this] {
+             FormShow();
+             if (janelaDaBusca_ != nullptr && janelaDaBusca_->isVisible()) {
+                 janelaDaBusca_->Atualizar();
+                 janelaDaBusca_->raise(); // above the results window, without taking the focus
+             }
+         }},
+        {"release", [&] { progresso = {}; }},
     };
-    PontoDeFalha("BitBtn1Click:search");
-    BuscarComoOBotao(Solucao, *Entrada, *Pesos, progresso);
-    gravacao_.TerminarBusca(*Solucao);
-    PontoDeFalha("BitBtn1Click:refresh");
-    FormShow();
-    if (janelaDaBusca_ != nullptr && janelaDaBusca_->isVisible()) {
-        janelaDaBusca_->Atualizar();
-        janelaDaBusca_->raise(); // above the results window, without taking the focus
-    }
-    PontoDeFalha("BitBtn1Click:release");
+    CumprirEtapas("BitBtn1Click", etapas);
 }
 
 void TFrmCasas::AnunciarTotal()

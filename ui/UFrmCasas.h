@@ -61,10 +61,6 @@ public:
     TEntrada* Entrada = nullptr; // the scenario's instance
     TPesos* Pesos = nullptr;     // the scenario's weights
 
-    // Whether the windows give their total to assistive technology (they do): the click probe
-    // turns it off to print what it costs a click.
-    static inline bool DescreverParaLeitores = true;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
