@@ -19,12 +19,12 @@
 
 #include "Cenario.h"
 #include "ComparacaoDoLaboratorio.h"
+#include "FalhaNaEtapa.h"
 #include "FigurasPublicadas.h"
 #include "JanelaDoLaboratorio.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 #include "OpcoesDoPrograma.h"
-#include "PontosDeFalha.h"
 #include "SaidaDoLaboratorio.h"
 #include "SolucaoDoLaboratorio.h"
 #include "SorteiosDeTeste.h"
@@ -444,22 +444,19 @@ private slots:
     void aFailureInAHandlerGoesToTheErrorBoxAndTheWindowGoesOn_data()
     {
         QTest::addColumn<QString>("ponto");
-        QTest::newRow("step") << "Laboratorio:step";
-        QTest::newRow("compare") << "Laboratorio:compare";
-        QTest::newRow("a frame of the live run") << "Laboratorio:frame";
+        QTest::newRow("a step's trial") << "LaboratorioPasso:trial";
+        QTest::newRow("a step shown") << "LaboratorioPasso:show";
+        QTest::newRow("a comparison's start") << "LaboratorioComparar:start";
+        QTest::newRow("a comparison's first slice") << "LaboratorioComparar:slice";
+        QTest::newRow("a frame's trials") << "LaboratorioQuadro:trials";
+        QTest::newRow("a frame shown") << "LaboratorioQuadro:show";
     }
 
     void aFailureInAHandlerGoesToTheErrorBoxAndTheWindowGoesOn()
     {
         QFETCH(QString, ponto);
         Ui::TJanelaDoLaboratorio& ui = *janela_->ui;
-        bool disparada = false;
-        InstalarInjetorDeFalha([&](std::string_view p) {
-            if (!disparada && p == ponto.toStdString()) {
-                disparada = true;
-                throw std::runtime_error("injected at " + ponto.toStdString());
-            }
-        });
+        std::optional<FalhaUnica> falha(std::in_place, ponto);
         QString mensagem;
         RoteiroModal roteiro;
         roteiro.Entao([&](QWidget* modal) {
@@ -468,12 +465,12 @@ private slots:
             mensagem = caixa->text();
             caixa->button(QMessageBox::Ok)->click();
         });
-        Clicar(*janela_, ponto.endsWith("step")    ? ui.BotaoPasso
-                         : ponto.endsWith("frame") ? ui.BotaoCorrer
-                                                   : ui.BotaoComparar);
+        Clicar(*janela_, ponto.startsWith("LaboratorioPasso")    ? ui.BotaoPasso
+                         : ponto.startsWith("LaboratorioQuadro") ? ui.BotaoCorrer
+                                                                 : ui.BotaoComparar);
         QTRY_VERIFY_WITH_TIMEOUT(roteiro.Concluido(), kEsperaMs);
-        InstalarInjetorDeFalha({});
-        QVERIFY(disparada);
+        QVERIFY(falha->Disparada());
+        falha.reset();
         QCOMPARE(mensagem, "injected at " + ponto);
         QVERIFY2(!janela_->Correndo(), "a failing frame stops the live run");
         // The window goes on: a step and a comparison work.

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-TResumoDaLinha Resumir(const TLinhaEmFatias& linha)
+TResumoDaLinha Resumir(const TLinhaDaComparacao& linha)
 {
     TResumoDaLinha r;
     if (linha.corridas.empty())
@@ -28,22 +28,24 @@ TResumoDaLinha Resumir(const TLinhaEmFatias& linha)
 
 TComparacaoEmFatias::TComparacaoEmFatias(const TProblema& problema, const std::vector<TEsquema>& esquemas,
                                          const std::vector<TTipoDeCorrida>& tipos, std::uint32_t sementes)
-    : problema_(problema), sementes_(sementes)
+    : sementes_(sementes)
 {
-    ValidarProblema(problema_);
+    c_.problema = problema;
+    ValidarProblema(c_.problema);
     if (esquemas.empty() || tipos.empty() || sementes == 0)
         throw std::invalid_argument("a comparison needs a schedule, a kind of run and a seed");
     for (const TEsquema& esquema : esquemas)
         for (TTipoDeCorrida tipo : tipos)
-            linhas_.push_back({tipo, esquema, ContarTentativas(esquema), CalcularOtimo(problema_, esquema.Pesos), {}});
+            c_.linhas.push_back(
+                {tipo, esquema, ContarTentativas(esquema), CalcularOtimo(c_.problema, esquema.Pesos), {}});
 }
 
 bool TComparacaoEmFatias::Avancar(std::int64_t tentativas)
 {
     while (!Terminada() && tentativas > 0) {
-        TLinhaEmFatias& linha = linhas_[linha_];
+        TLinhaDaComparacao& linha = c_.linhas[linha_];
         if (!corrida_)
-            corrida_ = std::make_unique<TCorridaEmPassos>(problema_, linha.tipo, linha.esquema,
+            corrida_ = std::make_unique<TCorridaEmPassos>(c_.problema, linha.tipo, linha.esquema,
                                                           static_cast<std::uint32_t>(linha.corridas.size()));
         // A run of no trials still counts one against the budget, so that a slice always ends.
         tentativas -= std::max<std::int64_t>(1, corrida_->Avancar(tentativas));

@@ -15,7 +15,8 @@
 
 #include "Acessibilidade.h"
 #include "Cenario.h"
-#include "PontosDeFalha.h"
+#include "Etapas.h"
+#include "GraficoDaComparacao.h"
 #include "TextosDaJanelaDoLaboratorio.h"
 #include "TratamentoDeFalhas.h"
 
@@ -139,8 +140,7 @@ TJanelaDoLaboratorio::TJanelaDoLaboratorio(QWidget* parent, std::optional<TProbl
             try {
                 TiqueDaComparacao();
             } catch (...) {
-                relogioDaComparacao_.stop();
-                ui->BotaoComparar->setText(TextoDoLaboratorio("&Compare"));
+                PararAComparacao();
                 throw;
             }
         });
@@ -239,10 +239,7 @@ bool TJanelaDoLaboratorio::Preparar(bool recomecar)
     corrida_ = std::move(corrida);
     chaveDaCorrida_ = chave;
     resumo_.emplace(corrida_->Total(), corrida_->Ultimo().custo);
-    desenhoDaCorrida_ = {std::string(NomeDoTipo(e.tipo)),
-                         {otimo_->Custo, otimo_->Exato},
-                         e.tipo == TTipoDeCorrida::Recozimento ? e.esquema.Busca.TempInicial : 0.0,
-                         e.tipo == TTipoDeCorrida::Recozimento ? e.esquema.Busca.TempFinal : 0.0};
+    desenhoDaCorrida_ = DescreverCorrida(e.tipo, e.esquema, *otimo_, corrida_->Total());
     ui->LugarDoQuadro->Definir([this](const TFormaDoGrafico& forma, const TMedidaDeTexto& medida) {
         return DesenharCorrida(*resumo_, desenhoDaCorrida_, forma, medida);
     });
@@ -277,9 +274,7 @@ void TJanelaDoLaboratorio::Passo()
     Parar();
     if (!Preparar(false))
         return;
-    PontoDeFalha("Laboratorio:step");
-    Avancar(1);
-    MostrarCorrida();
+    CumprirEtapas("LaboratorioPasso", {{"trial", [this] { Avancar(1); }}, {"show", [this] { MostrarCorrida(); }}});
 }
 
 void TJanelaDoLaboratorio::AteAoFim()
@@ -314,18 +309,22 @@ void TJanelaDoLaboratorio::Avancar(std::int64_t tentativas)
 
 void TJanelaDoLaboratorio::Tique()
 {
-    PontoDeFalha("Laboratorio:frame");
     if (!corrida_) {
         Parar();
         return;
     }
-    if (modo_ == TModo::AoVivo)
-        Avancar(std::max<std::int64_t>(1, (corrida_->Total() + kQuadrosPorCorrida - 1) / kQuadrosPorCorrida));
-    else
-        Avancar(corrida_->Total());
-    if (corrida_->Terminada())
-        Parar();
-    MostrarCorrida();
+    CumprirEtapas(
+        "LaboratorioQuadro",
+        {{"trials",
+          [this] {
+              if (modo_ == TModo::AoVivo)
+                  Avancar(std::max<std::int64_t>(1, (corrida_->Total() + kQuadrosPorCorrida - 1) / kQuadrosPorCorrida));
+              else
+                  Avancar(corrida_->Total());
+              if (corrida_->Terminada())
+                  Parar();
+          }},
+         {"show", [this] { MostrarCorrida(); }}});
 }
 
 QString TJanelaDoLaboratorio::Figuras() const
@@ -418,12 +417,25 @@ void TJanelaDoLaboratorio::Comparar()
         return;
     }
     ui->Mensagem->hide();
-    PontoDeFalha("Laboratorio:compare");
-    ui->Vistas->setCurrentWidget(ui->PaginaDaComparacao);
-    ui->BotaoComparar->setText(TextoDoLaboratorio("&Stop"));
-    ui->EstadoDaComparacao->show();
-    relogioDaComparacao_.start();
-    TiqueDaComparacao();
+    try {
+        CumprirEtapas("LaboratorioComparar", {{"start",
+                                               [this] {
+                                                   ui->Vistas->setCurrentWidget(ui->PaginaDaComparacao);
+                                                   ui->BotaoComparar->setText(TextoDoLaboratorio("&Stop"));
+                                                   ui->EstadoDaComparacao->show();
+                                                   relogioDaComparacao_.start();
+                                               }},
+                                              {"slice", [this] { TiqueDaComparacao(); }}});
+    } catch (...) {
+        PararAComparacao();
+        throw;
+    }
+}
+
+void TJanelaDoLaboratorio::PararAComparacao()
+{
+    relogioDaComparacao_.stop();
+    ui->BotaoComparar->setText(TextoDoLaboratorio("&Compare"));
 }
 
 void TJanelaDoLaboratorio::TiqueDaComparacao()
@@ -455,9 +467,10 @@ void TJanelaDoLaboratorio::MostrarComparacao()
         TextoDoLaboratorio("most final")};
     tabela->setColumnCount(static_cast<int>(cabecalho.size()));
     tabela->setHorizontalHeaderLabels(cabecalho);
-    tabela->setRowCount(static_cast<int>(c.Linhas().size()));
-    for (std::size_t i = 0; i < c.Linhas().size(); ++i) {
-        const TLinhaEmFatias& l = c.Linhas()[i];
+    tabela->setRowCount(static_cast<int>(c.Comparacao().linhas.size()));
+    const std::vector<TLinhaDaComparacao>& linhas = c.Comparacao().linhas;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const TLinhaDaComparacao& l = linhas[i];
         const TResumoDaLinha r = Resumir(l);
         const auto n = static_cast<std::int64_t>(l.corridas.size());
         const bool ha = n > 0;
@@ -494,50 +507,15 @@ void TJanelaDoLaboratorio::MostrarComparacao()
     emit Mudou();
 }
 
-namespace {
-
-// A row's name in the picture: its kind of run, and the schedule's values that are not the
-// program's own.
-std::string Rotulo(const TLinhaEmFatias& linha)
-{
-    const QStringList padrao = QString::fromStdString(EscreverEsquema(TEsquema{})).split(QLatin1Char(','));
-    const QStringList deste = QString::fromStdString(EscreverEsquema(linha.esquema)).split(QLatin1Char(','));
-    QStringList diferentes;
-    for (int i = 0; i < deste.size(); ++i)
-        if (deste[i] != padrao.value(i))
-            diferentes.append(deste[i]);
-    const QString rotulo = QString::fromUtf8(NomeDoTipo(linha.tipo).data()) +
-                           (diferentes.isEmpty() ? QString() : QLatin1Char(' ') + diferentes.join(QLatin1Char(',')));
-    return rotulo.toStdString();
-}
-
-} // namespace
-
 void TJanelaDoLaboratorio::DesenharAComparacao()
 {
-    TComparacaoParaDesenhar desenho;
-    for (const TLinhaEmFatias& l : comparacao_->Linhas()) {
-        if (l.corridas.empty())
-            continue;
-        TLinhaParaComparar linha;
-        linha.rotulo = Rotulo(l);
-        std::vector<double> somas(static_cast<std::size_t>(kMarcos), 0.0);
-        for (const TResultadoDaCorrida& c : l.corridas) {
-            linha.custosFinais.push_back(c.CustoFinal);
-            for (std::size_t k = 0; k < c.Marcos.size() && k < somas.size(); ++k)
-                somas[k] += c.Marcos[k];
-        }
-        for (double soma : somas)
-            linha.melhorMedioNosMarcos.push_back(soma / static_cast<double>(l.corridas.size()));
-        desenho.custoInicial = l.corridas.front().CustoInicial;
-        desenho.otimo = {l.otimo.Custo, l.otimo.Exato};
-        desenho.linhas.push_back(std::move(linha));
-    }
-    if (desenho.linhas.empty()) {
+    // The companion's picture of the same comparison, once every run has ended.
+    if (!comparacao_->Terminada()) {
         ui->LugarDaComparacao->Definir({});
         return;
     }
-    ui->LugarDaComparacao->Definir([desenho](const TFormaDoGrafico& forma, const TMedidaDeTexto& medida) {
+    ui->LugarDaComparacao->Definir([desenho = ParaDesenhar(comparacao_->Comparacao())](const TFormaDoGrafico& forma,
+                                                                                       const TMedidaDeTexto& medida) {
         return DesenharComparacao(desenho, forma, medida);
     });
 }

@@ -72,6 +72,7 @@ private:
     void MostrarCorrida();
     void MostrarComparacao();
     void DesenharAComparacao();
+    void PararAComparacao();
     void Recusar(const QString& mensagem);
     void Parar();
     void InstanciaMudou();
