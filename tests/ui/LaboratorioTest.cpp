@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -212,6 +213,11 @@ private slots:
         QVERIFY(programa.Laboratorio() != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(programa.Laboratorio(), kEsperaMs));
         QCOMPARE(programa.Laboratorio()->windowTitle(), QString("Laboratório"));
+        // It fits the screen it opens on (the tests' 1280 x 1024, and 800 x 600 below).
+        const QRect tela = programa.Laboratorio()->screen()->availableGeometry();
+        QVERIFY2(
+            programa.Laboratorio()->width() <= tela.width() && programa.Laboratorio()->height() <= tela.height(),
+            qPrintable(QString("%1 x %2").arg(programa.Laboratorio()->width()).arg(programa.Laboratorio()->height())));
         QVERIFY2(!Form1->isVisible(), "the laboratory opens instead of the main window");
         // Portuguese captions, whatever the locale.
         QCOMPARE(programa.Laboratorio()->ui->CaixaDaComparacao->title(), QString("Comparar"));

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <algorithm>
 #include <cstdio>
@@ -88,6 +89,9 @@ TJanelaDoLaboratorio::TJanelaDoLaboratorio(QWidget* parent, std::optional<TProbl
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
+    // As large as its layout asks, but never beyond the screen it opens on.
+    if (const QScreen* tela = screen())
+        resize(size().boundedTo(tela->availableGeometry().size()).expandedTo(minimumSizeHint()));
 
     const TDescricaoDaInstancia embutida;
     ui->SementeDaInstancia->setText(QStringLiteral("0"));
