@@ -137,7 +137,9 @@
     <message><source>The factor must lie strictly between 0 and 1.</source><translation>O fator tem de estar estritamente entre 0 e 1.</translation></message>
     <message><source>The schedule would make more than %1 trials: raise the end temperature or lower the factor or the trials per level.</source><translation>O esquema faria mais de %1 tentativas: suba a temperatura final ou baixe o fator ou as tentativas por nível.</translation></message>
     <message><source>The laboratory refused the schedule: %1</source><translation>O laboratório recusou o esquema: %1</translation></message>
-    <message><source>Schedule on line %1 refused: %2</source><translation>Esquema da linha %1 recusado: %2</translation></message>
+    <message><source>Schedule on line %1: %2</source><translation>Esquema da linha %1: %2</translation></message>
+    <message><source>&quot;%1&quot; is not key=value.</source><translation>&quot;%1&quot; não é chave=valor.</translation></message>
+    <message><source>there is no key &quot;%1&quot; (the keys: %2).</source><translation>não há a chave &quot;%1&quot; (as chaves: %2).</translation></message>
     <message><source>Give at least one schedule to compare, one per line (&quot;padrao&quot; is the program's own).</source><translation>Dê pelo menos um esquema para comparar, um por linha (&quot;padrao&quot; é o do programa).</translation></message>
     <message><source>Instance seed</source><translation>Semente da instância</translation></message>
     <message><source>Houses</source><translation>Casas</translation></message>

@@ -398,9 +398,20 @@ private slots:
         QTest::newRow("no seeds to compare") << "SementesAComparar"
                                              << "0"
                                              << "Sementes tem de estar entre 1 e 10000";
-        QTest::newRow("bad schedule to compare") << "EsquemasAComparar"
-                                                 << "alfa=2"
-                                                 << "Esquema da linha 1 recusado:";
+        QTest::newRow("bad factor to compare") << "EsquemasAComparar"
+                                               << "padrao\nalfa=2"
+                                               << "Esquema da linha 2: O fator tem de estar estritamente entre 0 e 1.";
+        QTest::newRow("unknown key to compare")
+            << "EsquemasAComparar"
+            << "cor=1"
+            << "Esquema da linha 1: não há a chave \"cor\" (as chaves: inicial, final, alfa, iteracoes, estilo, "
+               "penalidade).";
+        QTest::newRow("no pair to compare") << "EsquemasAComparar"
+                                            << "alfa"
+                                            << "Esquema da linha 1: \"alfa\" não é chave=valor.";
+        QTest::newRow("no schedule to compare") << "EsquemasAComparar"
+                                                << "\n \n"
+                                                << "Dê pelo menos um esquema";
     }
 
     void badInputIsRefusedAndChangesNothing()

@@ -75,6 +75,43 @@ void ValidarEsquema(const TEsquema& e)
     }
 }
 
+// The schedule's six fields, in the order the companion writes them.
+TEsquema LerCamposDoEsquema(const QStringList& v)
+{
+    TEsquema e;
+    e.Busca.TempInicial = Real("Start temperature", v.value(0));
+    e.Busca.TempFinal = Real("End temperature", v.value(1));
+    e.Busca.Alfa = Real("Factor", v.value(2));
+    e.Busca.Iteracoes = static_cast<std::int32_t>(Inteiro("Trials per level", v.value(3), 1, kMaximoDeTentativas));
+    e.Pesos.PesoEstilo = static_cast<std::int32_t>(Inteiro("Style weight", v.value(4), 0, 1000000));
+    e.Pesos.PesoPenalidade = static_cast<std::int32_t>(Inteiro("Penalty weight", v.value(5), 0, 1000000));
+    ValidarEsquema(e);
+    return e;
+}
+
+// A schedule as the companion writes it: its key=value pairs over the program's values, each
+// read and checked as its field is.
+TEsquema LerTextoDoEsquema(const QString& texto)
+{
+    QStringList valores = CamposDoEsquema(TEsquema{});
+    if (texto == QLatin1String("padrao"))
+        return LerCamposDoEsquema(valores);
+    static const QStringList kChaves = {QStringLiteral("inicial"), QStringLiteral("final"),
+                                        QStringLiteral("alfa"),    QStringLiteral("iteracoes"),
+                                        QStringLiteral("estilo"),  QStringLiteral("penalidade")};
+    for (const QString& par : texto.split(QLatin1Char(','))) {
+        const qsizetype igual = par.indexOf(QLatin1Char('='));
+        if (igual < 0)
+            Recusar(TextoDoLaboratorio("\"%1\" is not key=value.").arg(par));
+        const qsizetype chave = kChaves.indexOf(par.left(igual).trimmed());
+        if (chave < 0)
+            Recusar(TextoDoLaboratorio("there is no key \"%1\" (the keys: %2).")
+                        .arg(par.left(igual).trimmed(), kChaves.join(QStringLiteral(", "))));
+        valores[chave] = par.mid(igual + 1);
+    }
+    return LerCamposDoEsquema(valores);
+}
+
 } // namespace
 
 TEscolhasDoLaboratorio LerEscolhas(const TCamposDoLaboratorio& c)
@@ -89,14 +126,7 @@ TEscolhasDoLaboratorio LerEscolhas(const TCamposDoLaboratorio& c)
         e.instancia.Estilos = Tamanho("Styles", c.estilos, 1, kMaximoDeEstilos);
     }
     e.regra = c.regra;
-    e.esquema.Busca.TempInicial = Real("Start temperature", c.inicial);
-    e.esquema.Busca.TempFinal = Real("End temperature", c.final);
-    e.esquema.Busca.Alfa = Real("Factor", c.alfa);
-    e.esquema.Busca.Iteracoes =
-        static_cast<std::int32_t>(Inteiro("Trials per level", c.iteracoes, 1, kMaximoDeTentativas));
-    e.esquema.Pesos.PesoEstilo = static_cast<std::int32_t>(Inteiro("Style weight", c.pesoEstilo, 0, 1000000));
-    e.esquema.Pesos.PesoPenalidade = static_cast<std::int32_t>(Inteiro("Penalty weight", c.pesoPenalidade, 0, 1000000));
-    ValidarEsquema(e.esquema);
+    e.esquema = LerCamposDoEsquema({c.inicial, c.final, c.alfa, c.iteracoes, c.pesoEstilo, c.pesoPenalidade});
     e.tipo = c.tipo;
     e.semente = Semente("Run seed", c.sementeDaCorrida);
     return e;
@@ -111,10 +141,9 @@ std::vector<TEsquema> LerEsquemas(const QStringList& linhas)
         if (linha.trimmed().isEmpty())
             continue;
         try {
-            esquemas.push_back(LerEsquema(linha.trimmed().toStdString()));
-        } catch (const std::invalid_argument& falha) {
-            Recusar(
-                TextoDoLaboratorio("Schedule on line %1 refused: %2").arg(numero).arg(QString::fromUtf8(falha.what())));
+            esquemas.push_back(LerTextoDoEsquema(linha.trimmed()));
+        } catch (const ERecusaDoLaboratorio& recusa) {
+            Recusar(TextoDoLaboratorio("Schedule on line %1: %2").arg(numero).arg(recusa.mensagem));
         }
     }
     if (esquemas.empty())
