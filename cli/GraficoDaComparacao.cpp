@@ -40,6 +40,10 @@ TComparacaoParaDesenhar ParaDesenhar(const TComparacao& comparacao)
     for (const TLinhaDaComparacao& linha : comparacao.linhas) {
         TLinhaParaComparar l;
         l.rotulo = RotuloDaLinha(linha);
+        if (const TReferenciaDoOtimo o{linha.otimo.Custo, linha.otimo.Exato}; o != c.otimo)
+            l.otimo = o;
+        if (linha.corridas.front().CustoInicial != c.custoInicial)
+            l.custoInicial = linha.corridas.front().CustoInicial;
         std::vector<std::int64_t> somas(static_cast<std::size_t>(kMarcos), 0);
         for (const TResultadoDaCorrida& r : linha.corridas) {
             l.melhoresCustos.push_back(r.MelhorCusto);

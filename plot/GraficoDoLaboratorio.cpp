@@ -298,10 +298,17 @@ double LaborarComparacao(TPlano& p, const TComparacaoParaDesenhar& c, double W, 
     y += p.AlturaDaLinha(st);
     y = p.Paragrafo(kMargem, y, W - 2 * kMargem, t.legendaDaDispersao, s, kTinta);
 
+    // Rows whose weights differ have optima of their own, each drawn in its row (and none for all).
+    const auto otimoDe = [&](const TLinhaParaComparar& l) { return l.otimo.value_or(c.otimo); };
+    const bool comum = std::none_of(c.linhas.begin(), c.linhas.end(),
+                                    [&](const TLinhaParaComparar& l) { return l.otimo && *l.otimo != c.otimo; });
+
     // The spread of final costs, one row each.
     std::vector<TCaixaDosCustos> caixas;
     double menor = c.otimo.custo, maior = c.otimo.custo, rotulos = 0;
     for (const TLinhaParaComparar& l : c.linhas) {
+        menor = std::min<double>(menor, otimoDe(l).custo);
+        maior = std::max<double>(maior, otimoDe(l).custo);
         caixas.push_back(ResumirCustos(l.melhoresCustos));
         menor = std::min(menor, caixas.back().menor);
         maior = std::max(maior, caixas.back().maior);
@@ -314,7 +321,8 @@ double LaborarComparacao(TPlano& p, const TComparacaoParaDesenhar& c, double W, 
     const TMarcacao eixo = MarcarAoLongo(menor, maior, x1 - x0, s, 1, p, t);
     const auto X = [&](double custo) { return x0 + (custo - eixo.menor) / (eixo.maior - eixo.menor) * (x1 - x0); };
     const std::string nomeDoOtimo = c.otimo.exato ? t.otimo : t.limiteInferior;
-    const std::string rotuloDoOtimo = nomeDoOtimo + " " + Numero(c.otimo.custo, t);
+    const std::string rotuloDoOtimo =
+        p.Cortar(comum ? nomeDoOtimo + " " + Numero(c.otimo.custo, t) : t.otimosDasLinhas, W - 2 * kMargem, s);
     const double larguraDoOtimo = p.Largura(rotuloDoOtimo, s);
     const double xo = X(c.otimo.custo);
     p.Texto(std::clamp(xo, kMargem + larguraDoOtimo / 2, W - kMargem - larguraDoOtimo / 2), y + kAscendente * s,
@@ -334,8 +342,13 @@ double LaborarComparacao(TPlano& p, const TComparacaoParaDesenhar& c, double W, 
         p.Retangulo(X(k.primeiroQuartil), yc - 0.45 * s, std::max(X(k.terceiroQuartil) - X(k.primeiroQuartil), 1.0),
                     0.9 * s, {cor.r, cor.g, cor.b, 70}, cor);
         p.Traco({{X(k.mediana), yc - 0.45 * s}, {X(k.mediana), yc + 0.45 * s}}, kTinta, 2.5);
+        if (!comum) {
+            const double x = X(otimoDe(c.linhas[i]).custo);
+            p.Traco({{x, yc - 0.8 * s}, {x, yc + 0.8 * s}}, kVerde, 1.5, true);
+        }
     }
-    p.Traco({{xo, topo}, {xo, base}}, kVerde, 1.5, true);
+    if (comum)
+        p.Traco({{xo, topo}, {xo, base}}, kVerde, 1.5, true);
     y = base + kFolgaDosRotulos * s + lh;
     p.Texto((x0 + x1) / 2, y + kAscendente * s, t.custo, s, TAncoraDoTexto::Meio, kTinta);
     y += lh + s;
@@ -346,12 +359,14 @@ double LaborarComparacao(TPlano& p, const TComparacaoParaDesenhar& c, double W, 
     double menorM = std::min<double>(c.otimo.custo, c.custoInicial), maiorM = c.custoInicial;
     for (std::size_t i = 0; i < c.linhas.size(); ++i) {
         itens.push_back({c.linhas[i].rotulo, CorDaLinha(i)});
+        menorM = std::min<double>(menorM, otimoDe(c.linhas[i]).custo);
+        maiorM = std::max<double>(maiorM, c.linhas[i].custoInicial.value_or(c.custoInicial));
         for (double v : c.linhas[i].melhorMedioNosMarcos) {
             menorM = std::min(menorM, v);
             maiorM = std::max(maiorM, v);
         }
     }
-    itens.push_back({nomeDoOtimo, kVerde, true});
+    itens.push_back({comum ? nomeDoOtimo : std::string(t.otimoDeCadaLinha), comum ? kVerde : kCinzento, true});
     y = p.Legenda(kMargem, y, W - 2 * kMargem, itens);
     const double topoM = y + 0.5 * s, baseM = topoM + alturaDaMedia;
     const TMarcacao custos = Marcar(menorM, maiorM, static_cast<std::int32_t>(alturaDaMedia / (2 * s)), 1);
@@ -367,12 +382,18 @@ double LaborarComparacao(TPlano& p, const TComparacaoParaDesenhar& c, double W, 
     EixoHorizontal(p, decimos, m0, m1, baseM, topoM, t, 1, "%");
     for (std::size_t i = 0; i < c.linhas.size(); ++i) {
         const std::vector<double>& marcos = c.linhas[i].melhorMedioNosMarcos;
-        std::vector<TPontoDaMarca> pontos{{XM(0), YM(c.custoInicial)}};
+        std::vector<TPontoDaMarca> pontos{{XM(0), YM(c.linhas[i].custoInicial.value_or(c.custoInicial))}};
         for (std::size_t k = 0; k < marcos.size(); ++k)
             pontos.push_back({XM(double(k + 1) / double(marcos.size())), YM(marcos[k])});
         p.Traco(std::move(pontos), CorDaLinha(i), 2);
     }
-    p.Traco({{m0, YM(c.otimo.custo)}, {m1, YM(c.otimo.custo)}}, kVerde, 1.5, true);
+    if (comum)
+        p.Traco({{m0, YM(c.otimo.custo)}, {m1, YM(c.otimo.custo)}}, kVerde, 1.5, true);
+    else
+        for (std::size_t i = 0; i < c.linhas.size(); ++i) {
+            const double yo = YM(otimoDe(c.linhas[i]).custo);
+            p.Traco({{m0, yo}, {m1, yo}}, CorDaLinha(i), 1.5, true);
+        }
     y = baseM + kFolgaDosRotulos * s + lh;
     p.Texto((m0 + m1) / 2, y + kAscendente * s, t.fracaoDasTentativas, s, TAncoraDoTexto::Meio, kTinta);
     return y + lh + kMargem;
@@ -400,7 +421,10 @@ TMarcasDoLaboratorio DesenharComparacao(const TComparacaoParaDesenhar& c, const 
     for (std::size_t i = 0; i < c.linhas.size(); ++i) {
         const TCaixaDosCustos k = ResumirCustos(c.linhas[i].melhoresCustos);
         alternativa += c.linhas[i].rotulo + ": " + Numero(k.menor, t) + " - " + Numero(k.maior, t) + " (" +
-                       EscreverNumero(k.mediana, 1, t) + "). ";
+                       EscreverNumero(k.mediana, 1, t) + ")";
+        if (const std::optional<TReferenciaDoOtimo>& o = c.linhas[i].otimo; o && *o != c.otimo)
+            alternativa += "; " + std::string(o->exato ? t.otimo : t.limiteInferior) + " " + Numero(o->custo, t);
+        alternativa += ". ";
     }
     alternativa += std::string(c.otimo.exato ? t.otimo : t.limiteInferior) + " " + Numero(c.otimo.custo, t) + ".";
     return p.Entregar(t.tituloDaComparacao, std::move(alternativa));

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ inline double MenorAltura(double tamanho)
 struct TReferenciaDoOtimo {
     std::int32_t custo = 0;
     bool exato = true;
+    friend bool operator==(const TReferenciaDoOtimo&, const TReferenciaDoOtimo&) = default;
 };
 
 struct TCorridaParaDesenhar {
@@ -69,12 +71,16 @@ struct TLinhaParaComparar {
     std::string rotulo;                       // the kind of run and what its schedule changes
     std::vector<std::int32_t> melhoresCustos; // the best each seed's run reached
     std::vector<double> melhorMedioNosMarcos; // the mean best cost after each tenth of the trials
+    // The row's own optimum and start, where its schedule's weights give it others than the
+    // comparison's.
+    std::optional<TReferenciaDoOtimo> otimo;
+    std::optional<std::int32_t> custoInicial;
 };
 
 struct TComparacaoParaDesenhar {
     std::vector<TLinhaParaComparar> linhas;
     std::int32_t custoInicial = 0; // where every run starts
-    TReferenciaDoOtimo otimo;
+    TReferenciaDoOtimo otimo;      // every row's but those with one of their own
 };
 
 // The five numbers of a row's box: least, quartiles (by linear interpolation) and greatest.

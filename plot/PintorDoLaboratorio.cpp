@@ -30,8 +30,11 @@ QFont FonteDoLaboratorio(double tamanho, bool negrito)
 
 double TMedidaDoQt::Largura(std::string_view texto, double tamanho, bool negrito) const
 {
-    const QFontMetricsF metricas(FonteDoLaboratorio(tamanho, negrito));
-    return metricas.horizontalAdvance(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+    const std::pair<int, bool> chave{static_cast<int>(std::lround(tamanho)), negrito};
+    auto onde = metricas_.find(chave);
+    if (onde == metricas_.end())
+        onde = metricas_.emplace(chave, QFontMetricsF(FonteDoLaboratorio(tamanho, negrito))).first;
+    return onde->second.horizontalAdvance(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
 }
 
 void PintarMarcas(QPainter& pintor, const TMarcasDoLaboratorio& marcas)

@@ -5,7 +5,10 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <map>
+#include <utility>
 
 #include "DadosDoGrafico.h"
 #include "MarcasDoLaboratorio.h"
@@ -13,10 +16,14 @@
 // The sans-serif font the marks' texts are painted in, `tamanho` pixels high.
 QFont FonteDoLaboratorio(double tamanho, bool negrito);
 
-// Widths as the painter's font draws them: the windows lay their pictures out with this.
+// Widths as the painter's font draws them: the windows lay their pictures out with this. The
+// metrics of each size are made once, since a frame's layout measures many texts.
 class TMedidaDoQt final : public TMedidaDeTexto {
 public:
     double Largura(std::string_view texto, double tamanho, bool negrito) const override;
+
+private:
+    mutable std::map<std::pair<int, bool>, QFontMetricsF> metricas_;
 };
 
 // Paints the marks with the painter's origin at their top left corner.

@@ -21,9 +21,11 @@ struct TTextosDoLaboratorio {
     const char* temperaturaZero; // a descent's temperature panel
     const char* custoAtual;
     const char* melhorCusto;
-    const char* pioresMantidas; // legend of the worse exchanges kept
-    const char* otimo;          // the exact optimum
-    const char* limiteInferior; // a lower bound, said as such
+    const char* pioresMantidas;   // legend of the worse exchanges kept
+    const char* otimo;            // the exact optimum
+    const char* limiteInferior;   // a lower bound, said as such
+    const char* otimosDasLinhas;  // above the spread, when rows have optima of their own
+    const char* otimoDeCadaLinha; // the legend's dashed line in each row's colour
     const char* distanciaAoOtimo;
     const char* distanciaAoLimite;
     const char* de;               // "5 000 de 10 000"

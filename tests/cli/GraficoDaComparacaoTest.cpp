@@ -48,6 +48,19 @@ TEST(GraficoDaComparacao, TheFiguresAreTheRunsOwn)
     }
 }
 
+TEST(GraficoDaComparacao, ARowWhoseWeightsDifferKeepsItsOwnOptimumAndStart)
+{
+    const TComparacao c = Comparar(
+        Pedido({"--schedule", "padrao", "--schedule", "penalidade=60", "--schedule", "alfa=0.5", "--seeds", "2"}), 1);
+    const TComparacaoParaDesenhar d = ParaDesenhar(c);
+    EXPECT_FALSE(d.linhas[0].otimo || d.linhas[0].custoInicial);
+    ASSERT_TRUE(d.linhas[1].otimo && d.linhas[1].custoInicial);
+    EXPECT_EQ(d.linhas[1].otimo->custo, c.linhas[1].otimo.Custo);
+    EXPECT_EQ(*d.linhas[1].custoInicial, c.linhas[1].corridas[0].CustoInicial);
+    EXPECT_NE(*d.linhas[1].custoInicial, d.custoInicial);
+    EXPECT_FALSE(d.linhas[2].otimo || d.linhas[2].custoInicial); // the same weights as the first
+}
+
 TEST(GraficoDaComparacao, TheMarksAreTheSameOnAnyNumberOfThreads)
 {
     const TPedidoDoLaboratorio pedido = Pedido({"--run", "descida", "--run", "recozimento", "--seeds", "12"});

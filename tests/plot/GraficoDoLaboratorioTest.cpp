@@ -181,11 +181,18 @@ TEST_P(TextosDoGrafico, NoTwoTextsOfAComparisonMeet)
         std::vector<double> marcos;
         for (std::int32_t k = 0; k < 10; ++k)
             marcos.push_back(4000 - 80.0 * k - 10.0 * static_cast<double>(i));
-        c.linhas.push_back({rotulos[i], finais, marcos});
+        c.linhas.push_back({rotulos[i], finais, marcos, {}, {}});
     }
     const TMarcasDoLaboratorio m = DesenharComparacao(c, Forma(), medida);
     EXPECT_GE(m.altura, Forma().altura);
     EsperarTextosSeparados(m, medida);
+    // A row whose weights give it an optimum of its own.
+    c.linhas[2].otimo = TReferenciaDoOtimo{2900, true};
+    c.linhas[2].custoInicial = 5000;
+    const TMarcasDoLaboratorio proprios = DesenharComparacao(c, Forma(), medida);
+    EsperarTextosSeparados(proprios, medida);
+    EXPECT_NE(proprios.alternativa.find(c.linhas[2].rotulo + ": "), std::string::npos);
+    EXPECT_NE(proprios.alternativa.find("2900"), std::string::npos);
     c.linhas.resize(1);
     EsperarTextosSeparados(DesenharComparacao(c, Forma(), medida), medida);
 }

@@ -11,7 +11,7 @@ import { existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import test from 'node:test';
 import { figura } from '../support/figuras.mjs';
-import { comPagina, lerFrmCasas, LIMITE } from './navegador.mjs';
+import { comPagina, esperarFoco, lerFrmCasas, LIMITE } from './navegador.mjs';
 
 const casasCli = process.env.CASAS_CLI_NATIVO;
 const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -43,6 +43,13 @@ test('the live run steps, runs and ends where casas-cli lab ends, and its link r
     // The run's choices typed in, as a keyboard user does.
     await digitar(pagina, 'esquemaDaCorrida', 'inicial=300,final=1,alfa=0.9,iteracoes=20');
     await digitar(pagina, 'semente', '3');
+
+    // The controls follow the choices in the order Tab takes them.
+    await pagina.focus('#corrida [name="ritmo"]');
+    for (const id of ['Executar', 'Pausar', 'Passo', 'AteAoFim', 'Recomecar']) {
+      await pagina.keyboard.press('Tab');
+      await esperarFoco(pagina, id);
+    }
 
     for (let passo = 1; passo <= 3; ++passo) {
       await premir(pagina, 'Passo');
