@@ -12,20 +12,17 @@
 #include <QShowEvent>
 #include <stdexcept>
 
+#include "AberturaDoLaboratorio.h"
 #include "Acessibilidade.h"
 #include "Cenario.h"
-#ifdef CASAS_COM_GRAFICO
-#include "JanelaDaBusca.h"
-#else
-class TJanelaDaBusca : public QWidget {};
-#endif
+#include "Etapas.h"
 #include "FonteArmazenada.h"
-#include "PontosDeFalha.h"
 #include "PreparoDaJanela.h"
 #include "TStringGrid.h"
 #include "Tabela.h"
 #include "TextosDasJanelas.h"
 #include "TratamentoDeFalhas.h"
+#include "VistaDaBusca.h"
 
 TFrmCasas* FrmCasas = nullptr;
 
@@ -50,16 +47,16 @@ TFrmCasas::TFrmCasas(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     PrepararJanela(this, BitBtn1, [this] { BitBtn1Click(); });
-#ifdef CASAS_COM_GRAFICO
     // A window action, so its shortcut works wherever the focus is in the window; the table's
-    // context menu lists it, with the shortcut.
-    VerABusca = new QAction(Texto("See the search"), this);
-    VerABusca->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    VerABusca->setShortcutContext(Qt::WindowShortcut);
-    addAction(VerABusca);
-    StrgGCasas->AcrescentarAoMenu(VerABusca);
-    connect(VerABusca, &QAction::triggered, this, [this] { Tratar([this] { VerABuscaClick(); }); });
-#endif
+    // context menu lists it, with the shortcut. Offered only where the program has a "Busca".
+    if (BuscaOferecida()) {
+        VerABusca = new QAction(Texto("See the search"), this);
+        VerABusca->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+        VerABusca->setShortcutContext(Qt::WindowShortcut);
+        addAction(VerABusca);
+        StrgGCasas->AddContextMenuAction(VerABusca);
+        connect(VerABusca, &QAction::triggered, this, [this] { Tratar([this] { VerABuscaClick(); }); });
+    }
     // The windows run no command line: the picture's caption, which names one, stays empty.
     Label1->adjustSize(); // the label always takes the size of its caption, in its stored font
 }
@@ -70,17 +67,21 @@ TFrmCasas::~TFrmCasas()
     delete janelaDaBusca_.data();
 }
 
-TJanelaDaBusca* TFrmCasas::JanelaDaBusca() const
+TVistaDaBusca* TFrmCasas::JanelaDaBusca() const
 {
     return janelaDaBusca_.data();
 }
 
 void TFrmCasas::VerABuscaClick()
 {
-#ifdef CASAS_COM_GRAFICO
+    if (!BuscaOferecida())
+        return;
     if (janelaDaBusca_ == nullptr) {
-        janelaDaBusca_ = new TJanelaDaBusca(buscas_, this);
-        connect(janelaDaBusca_, &TJanelaDaBusca::BuscaPedida, this, [this] { Tratar([this] { BitBtn1Click(); }); });
+        janelaDaBusca_ = BuscaOferecida()(buscas_, this);
+        connect(janelaDaBusca_, &TVistaDaBusca::BuscaPedida, this, [this] { Tratar([this] { BitBtn1Click(); }); });
+        // The laboratory opens over "Busca", from this scenario's placement, and closes with it.
+        connect(janelaDaBusca_, &TVistaDaBusca::ExperimentarPedido, this,
+                [this] { Tratar([this] { AbrirLaboratorio(janelaDaBusca_, Entrada, Solucao.get()); }); });
         janelaDaBusca_->Posicionar(this, {BitBtn1, Label1}); // the search's button and total stay in view
     } else {
         janelaDaBusca_->Atualizar();
@@ -88,7 +89,6 @@ void TFrmCasas::VerABuscaClick()
     janelaDaBusca_->show();
     janelaDaBusca_->raise();
     janelaDaBusca_->activateWindow();
-#endif
 }
 
 void TFrmCasas::hideEvent(QHideEvent* event)
@@ -141,56 +141,69 @@ void TFrmCasas::FormShow()
 {
     // The table repaints once, when all its cells are written (or when a fault stops the writing).
     const TStringGridUpdate bloco(StrgGCasas);
-    PontoDeFalha("FormShow:clear");
-    const int linhas = StrgGCasas->RowCount();
-    const int colunas = StrgGCasas->ColCount();
-    for (int i = 0; i < linhas; ++i)
-        for (int j = 0; j < colunas; ++j)
-            StrgGCasas->SetCells(j, i, QString());
-
-    PontoDeFalha("FormShow:headers");
-    EscreverLinha(StrgGCasas, 0, kCabecalhoDaTabela);
-
-    PontoDeFalha("FormShow:evaluate");
-    ExigirCenario();
-    Solucao->Avaliar(*Entrada, *Pesos);
-    PontoDeFalha("FormShow:label");
-    DefinirLegenda(QString::number(Solucao->Custo));
-
-    PontoDeFalha("FormShow:rows");
-    const std::vector<TLinhaDaTabela> casas = LinhasDaTabela(*Solucao);
-    for (std::size_t h = 0; h < casas.size(); ++h)
-        EscreverLinha(StrgGCasas, static_cast<int>(h) + 1, casas[h]);
-    if (DescreverParaLeitores)
-        AnunciarTotal();
+    const std::initializer_list<TEtapa> etapas = {
+        // Every cell emptied, the header row written, the solution evaluated again, its cost in the
+        // label and its houses in the rows, and the total described to assistive technology.
+        {"clear",
+         [this] {
+             const int linhas = StrgGCasas->RowCount();
+             const int colunas = StrgGCasas->ColCount();
+             for (int i = 0; i < linhas; ++i)
+                 for (int j = 0; j < colunas; ++j)
+                     StrgGCasas->SetCells(j, i, QString());
+         }},
+        {"headers", [this] { EscreverLinha(StrgGCasas, 0, kCabecalhoDaTabela); }},
+        {"evaluate",
+         [this] {
+             ExigirCenario();
+             Solucao->Avaliar(*Entrada, *Pesos);
+         }},
+        {"label", [this] { DefinirLegenda(QString::number(Solucao->Custo)); }},
+        {"rows",
+         [this] {
+             const std::vector<TLinhaDaTabela> casas = LinhasDaTabela(*Solucao);
+             for (std::size_t h = 0; h < casas.size(); ++h)
+                 EscreverLinha(StrgGCasas, static_cast<int>(h) + 1, casas[h]);
+         }},
+        {"describe", [this] { AnunciarTotal(); }, true},
+    };
+    CumprirEtapas("FormShow", etapas);
 }
 
 void TFrmCasas::BitBtn1Click()
 {
     ExigirCenario();
-    PontoDeFalha("BitBtn1Click:create");
-    // Before every trial the search's progress, the cost of the solution it holds, becomes the
-    // caption of Label1 of the window that FrmCasas designates at that moment.
-    // After every trial, what the trial did joins this scenario's picture; it takes no draw.
-    if (gravacao_.Cenario() == 0)
-        gravacao_.AbrirCenario(*Solucao, *Pesos);
-    TObservacao progresso = gravacao_.ComecarBusca();
-    progresso.antes = [](std::int32_t custo) {
-        if (FrmCasas != nullptr)
-            FrmCasas->DefinirLegenda(QString::number(custo));
+    TObservacao progresso;
+    const std::initializer_list<TEtapa> etapas = {
+        // Before every trial the search's progress, the cost of the solution it holds, becomes
+        // the caption of Label1 of the window that FrmCasas designates at that moment. After
+        // every trial, what the trial did joins this scenario's picture; it takes no draw.
+        {"create",
+         [&] {
+             if (gravacao_.Cenario() == 0)
+                 gravacao_.AbrirCenario(*Solucao, *Pesos);
+             progresso = gravacao_.ComecarBusca();
+             progresso.antes = [](std::int32_t custo) {
+                 if (FrmCasas != nullptr)
+                     FrmCasas->DefinirLegenda(QString::number(custo));
+             };
+         }},
+        {"search",
+         [&] {
+             BuscarComoOBotao(Solucao, *Entrada, *Pesos, progresso);
+             gravacao_.TerminarBusca(*Solucao);
+         }},
+        {"refresh",
+         [this] {
+             FormShow();
+             if (janelaDaBusca_ != nullptr && janelaDaBusca_->isVisible()) {
+                 janelaDaBusca_->Atualizar();
+                 janelaDaBusca_->raise(); // above the results window, without taking the focus
+             }
+         }},
+        {"release", [&] { progresso = {}; }},
     };
-    PontoDeFalha("BitBtn1Click:search");
-    BuscarComoOBotao(Solucao, *Entrada, *Pesos, progresso);
-    gravacao_.TerminarBusca(*Solucao);
-    PontoDeFalha("BitBtn1Click:refresh");
-    FormShow();
-#ifdef CASAS_COM_GRAFICO
-    if (janelaDaBusca_ != nullptr && janelaDaBusca_->isVisible()) {
-        janelaDaBusca_->Atualizar();
-        janelaDaBusca_->raise(); // above the results window, without taking the focus
-    }
-#endif
-    PontoDeFalha("BitBtn1Click:release");
+    CumprirEtapas("BitBtn1Click", etapas);
 }
 
 void TFrmCasas::AnunciarTotal()

@@ -17,7 +17,7 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QShowEvent;
-class TJanelaDaBusca;
+class TVistaDaBusca;
 class TStringGrid;
 namespace Ui {
 class TFrmCasas;
@@ -45,11 +45,12 @@ public:
     void TrazerParaFrente();
 
     // "Ver a busca" (in the table's context menu, and its shortcut): opens the window "Busca"
-    // with the picture of this scenario's searches so far, or brings it forward.
+    // with the picture of this scenario's searches so far, or brings it forward. Null in a
+    // program that offers no "Busca" (built without pictures).
     QAction* VerABusca = nullptr;
     void VerABuscaClick();
     // The window "Busca", while it is open.
-    TJanelaDaBusca* JanelaDaBusca() const;
+    TVistaDaBusca* JanelaDaBusca() const;
     // Every trial of this scenario's searches, gathered as they run, for the picture.
     const TDadosDoGrafico& Buscas() const { return buscas_; }
 
@@ -59,10 +60,6 @@ public:
     std::unique_ptr<TSolucao> Solucao;
     TEntrada* Entrada = nullptr; // the scenario's instance
     TPesos* Pesos = nullptr;     // the scenario's weights
-
-    // Whether the windows give their total to assistive technology (they do): the click probe
-    // turns it off to print what it costs a click.
-    static inline bool DescreverParaLeitores = true;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,7 +76,7 @@ private:
     std::unique_ptr<Ui::TFrmCasas> ui_;
     TDadosDoGrafico buscas_;
     TGravacao gravacao_{{.grafico = &buscas_}}; // records this scenario's searches into buscas_
-    QPointer<TJanelaDaBusca> janelaDaBusca_;
+    QPointer<TVistaDaBusca> janelaDaBusca_;
 };
 
 // The open scenario's results window; null when no scenario is open. The search's progress

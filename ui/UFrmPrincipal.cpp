@@ -6,10 +6,11 @@
 #include "UFrmPrincipal.h"
 
 #include <QCloseEvent>
+#include <optional>
 
 #include "Cenario.h"
+#include "Etapas.h"
 #include "FonteArmazenada.h"
-#include "PontosDeFalha.h"
 #include "PreparoDaJanela.h"
 #include "UFrmCasas.h"
 #include "UObjetos.h"
@@ -53,40 +54,43 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::Button1Click()
 {
-    PontoDeFalha("Button1Click:instance");
-    std::unique_ptr<TEntrada> entrada = CriarEntrada();
-
-    PontoDeFalha("Button1Click:solution");
-    std::unique_ptr<TSolucao> solucao = CriarSolucao(*entrada);
-
-    PontoDeFalha("Button1Click:window");
-    // The main window is the results window's parent, so that window managers keep the modal
-    // window above it and treat the two as one application's (transient for it on X11 and
-    // Wayland). The scenario still owns the window and releases it.
-    auto janela = std::make_unique<TFrmCasas>(this);
-    const CenarioDesignado designado(janela.get());
-    PontoDeFalha("Button1Click:references");
-    janela->Solucao = std::move(solucao);
-    janela->Entrada = entrada.get();
-
-    PontoDeFalha("Button1Click:weights");
-    std::unique_ptr<TPesos> pesos = CriarPesos();
-    janela->Pesos = pesos.get();
-
-    PontoDeFalha("Button1Click:show");
-    janela->exec();
-
-    // The window's Solucao holds the scenario's current solution, which a search may have
-    // replaced. Released in order: the window, the weights, that solution, the instance. On a
-    // failure at any step each object created so far is released once, by its owner.
-    PontoDeFalha("Button1Click:take solution");
-    std::unique_ptr<TSolucao> atual = std::move(janela->Solucao);
-    PontoDeFalha("Button1Click:release window");
-    janela.reset();
-    PontoDeFalha("Button1Click:release weights");
-    pesos.reset();
-    PontoDeFalha("Button1Click:release solution");
-    atual.reset();
-    PontoDeFalha("Button1Click:release instance");
-    entrada.reset();
+    // The scenario's objects, each released once by its owner here, whichever step fails. On a
+    // normal end they are released in order: the window, the weights, the window's solution (the
+    // scenario's current one, which a search may have replaced), the instance.
+    std::unique_ptr<TEntrada> entrada;
+    std::unique_ptr<TSolucao> solucao;
+    std::unique_ptr<TFrmCasas> janela;
+    std::optional<CenarioDesignado> designado;
+    std::unique_ptr<TPesos> pesos;
+    std::unique_ptr<TSolucao> atual;
+    const std::initializer_list<TEtapa> etapas = {
+        {"instance", [&] { entrada = CriarEntrada(); }},
+        {"solution", [&] { solucao = CriarSolucao(*entrada); }},
+        // The main window is the results window's parent, so that window managers
+        // keep the modal window above it and treat the two as one application's
+        // (transient for it on X11 and Wayland). The scenario still owns the
+        // window and releases it.
+        {"window",
+         [&] {
+             janela = std::make_unique<TFrmCasas>(this);
+             designado.emplace(janela.get());
+         }},
+        {"references",
+         [&] {
+             janela->Solucao = std::move(solucao);
+             janela->Entrada = entrada.get();
+         }},
+        {"weights",
+         [&] {
+             pesos = CriarPesos();
+             janela->Pesos = pesos.get();
+         }},
+        {"show", [&] { janela->exec(); }},
+        {"take solution", [&] { atual = std::move(janela->Solucao); }},
+        {"release window", [&] { janela.reset(); }},
+        {"release weights", [&] { pesos.reset(); }},
+        {"release solution", [&] { atual.reset(); }},
+        {"release instance", [&] { entrada.reset(); }},
+    };
+    CumprirEtapas("Button1Click", etapas);
 }

@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <string_view>
 
+#include "Etapas.h"
 #include "Sonda.h"
 #include "TAplicacao.h"
 #include "TPrograma.h"
@@ -17,8 +18,17 @@
 #include "UFrmCasas.h"
 #include "UFrmPrincipal.h"
 
+namespace {
+// Leaves out the results window's description of its total, the one step that only describes.
+class SemDescricoes : public TVigiaDasEtapas {
+public:
+    bool Antes(std::string_view etapa) override { return etapa != "FormShow:describe"; }
+};
+} // namespace
+
 int main(int argc, char** argv)
 {
+    SemDescricoes semDescricoes;
     TAplicacao aplicacao(argc, argv);
     for (int i = 3; i < argc; ++i) {
         const std::string_view opcao(argv[i]);
@@ -26,7 +36,7 @@ int main(int argc, char** argv)
             if (const auto* foco = qobject_cast<QProxyStyle*>(QApplication::style()))
                 QApplication::setStyle(QStyleFactory::create(foco->baseStyle()->name()));
         } else if (opcao == "sem-descricoes")
-            TFrmCasas::DescreverParaLeitores = false;
+            VigiarEtapas(&semDescricoes);
         else if (opcao == "sem-teclado")
             RemoverTecladoDoPrograma();
         else {

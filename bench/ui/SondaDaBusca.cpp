@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "Cenario.h"
-#include "JanelaDaBusca.h"
+#include "OfertaDaBusca.h"
 #include "UFrmCasas.h"
+#include "VistaDaBusca.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
+    OferecerJanelaDaBusca(); // the results windows made here open "Busca" as the program's do
     constexpr int kRodadas = 4, kCliques = 5;
     // The run's sizes, 10, 100 and 1000 searches unless given (as for a profiler: one size).
     std::vector<int> tamanhos;

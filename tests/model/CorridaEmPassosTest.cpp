@@ -6,9 +6,12 @@
 #include <string>
 #include <tuple>
 
+#include "Cenario.h"
 #include "CorridaEmPassos.h"
 #include "InstanciaDoLaboratorio.h"
+#include "ProblemaDoCenario.h"
 #include "Random.h"
+#include "SolucaoDoLaboratorio.h"
 
 namespace {
 
@@ -75,6 +78,32 @@ TEST(CorridaEmPassosRecusaTest, RefusesWhatTheWholeRunRefuses)
     e.Busca.Iteracoes = 0;
     EXPECT_THROW(TCorridaEmPassos(Problema(false, TRegra::Repeticao), TTipoDeCorrida::Descida, e, 0),
                  std::invalid_argument);
+}
+
+} // namespace
+
+namespace {
+
+// The program's first scenario is where the built-in instance starts from seed 0: handed to the
+// laboratory as it stands, it is that very problem, and reading it draws nothing.
+TEST(ProblemaDoCenarioTest, TheFirstScenarioIsTheBuiltInInstanceOfSeedZero)
+{
+    RandomState = 0;
+    TCenario cenario;
+    const std::uint32_t estado = RandomState;
+    const TProblema p = ProblemaDoCenario(*cenario.Entrada, *cenario.Solucao, TRegra::Vizinhas);
+    EXPECT_EQ(RandomState, estado);
+    const TProblema embutida = CriarProblema(TDescricaoDaInstancia{}, TRegra::Vizinhas);
+    EXPECT_EQ(p.Inicial, embutida.Inicial);
+    EXPECT_EQ(p.EstiloDoArtista, embutida.EstiloDoArtista);
+    EXPECT_EQ(p.Regra, TRegra::Vizinhas);
+    // Nights moved in the scenario are moved in the problem: it starts where the scenario stands.
+    cenario.Solucao->TrocarNoites(0, 3, 2, 5);
+    TSolucaoDoLaboratorio movida(embutida.Inicial);
+    movida.TrocarNoites(0, 3, 2, 5);
+    EXPECT_EQ(ProblemaDoCenario(*cenario.Entrada, *cenario.Solucao, TRegra::Vizinhas).Inicial, movida.Casas);
+    cenario.Solucao->Casas[0].Noites[0].Artista = -1;
+    EXPECT_THROW(ProblemaDoCenario(*cenario.Entrada, *cenario.Solucao, TRegra::Vizinhas), std::invalid_argument);
 }
 
 } // namespace

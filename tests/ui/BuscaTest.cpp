@@ -31,9 +31,9 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <functional>
 
+#include "BuscaAberta.h"
 #include "Espera.h"
 #include "FigurasPublicadas.h"
-#include "JanelaDaBusca.h"
 #include "Janelas.h"
 #include "LugarDaBusca.h"
 #include "MainDeTeste.h"
@@ -202,7 +202,7 @@ TJanelaDaBusca* AbrirABusca(TFrmCasas* janela)
     [&] {
         QTRY_VERIFY_WITH_TIMEOUT(janela->JanelaDaBusca() != nullptr && janela->JanelaDaBusca()->isVisible(), kEsperaMs);
     }();
-    return janela->JanelaDaBusca();
+    return BuscaDe(janela);
 }
 
 } // namespace
@@ -235,7 +235,7 @@ private slots:
             QCOMPARE(itens, QStringList({"Copiar|Ctrl+C", "Ver a busca|Ctrl+B"}));
             QTRY_VERIFY_WITH_TIMEOUT(janela->JanelaDaBusca() != nullptr && janela->JanelaDaBusca()->isVisible(),
                                      kEsperaMs);
-            TJanelaDaBusca* busca = janela->JanelaDaBusca();
+            TJanelaDaBusca* busca = BuscaDe(janela);
             QCOMPARE(busca->windowTitle(), QString("Busca"));
             QCOMPARE(busca->parentWidget(), janela);
             QVERIFY(busca->SemBusca->isVisible());
@@ -252,7 +252,7 @@ private slots:
             Teclar(janela, Qt::Key_B, Qt::ControlModifier);
             QTRY_VERIFY_WITH_TIMEOUT(janela->JanelaDaBusca() != nullptr && janela->JanelaDaBusca()->isVisible(),
                                      kEsperaMs);
-            TJanelaDaBusca* busca = janela->JanelaDaBusca();
+            TJanelaDaBusca* busca = BuscaDe(janela);
             const QStringList linhas = LinhasDeCasas(janela->StrgGCasas);
             ClicarEm(janela->BitBtn1);
             QCOMPARE(RandomState, EstadoAposSorteios(kSorteiosDoCenario + kSorteiosDaBusca));
@@ -280,7 +280,7 @@ private slots:
             ClicarEm(janela->BitBtn1);
             ClicarEm(janela->BitBtn1);
             janela->VerABusca->trigger();
-            TJanelaDaBusca* busca = janela->JanelaDaBusca();
+            TJanelaDaBusca* busca = BuscaDe(janela);
             QVERIFY(QTest::qWaitForWindowExposed(busca, kEsperaMs));
             TQuadroDaBusca* quadro = busca->Quadro;
             const auto& tentativas = janela->Buscas().tentativas;
@@ -450,7 +450,7 @@ private slots:
         NoCenario([](TFrmCasas* janela) {
             ClicarEm(janela->BitBtn1);
             janela->VerABusca->trigger();
-            TJanelaDaBusca* busca = janela->JanelaDaBusca();
+            TJanelaDaBusca* busca = BuscaDe(janela);
             QVERIFY(QTest::qWaitForWindowExposed(busca, kEsperaMs));
             const QRect tela = busca->screen()->availableGeometry();
             QVERIFY2(
@@ -474,7 +474,7 @@ private slots:
         QPointer<TJanelaDaBusca> busca;
         NoCenario([&](TFrmCasas* janela) {
             janela->VerABusca->trigger();
-            busca = janela->JanelaDaBusca();
+            busca = BuscaDe(janela);
             QVERIFY(busca != nullptr);
             QVERIFY(QTest::qWaitForWindowExposed(busca, kEsperaMs));
             const std::uint32_t estado = RandomState;
@@ -677,7 +677,7 @@ private slots:
         NoCenario([&](TFrmCasas* janela) {
             ClicarEm(janela->BitBtn1);
             janela->VerABusca->trigger();
-            TJanelaDaBusca* busca = janela->JanelaDaBusca();
+            TJanelaDaBusca* busca = BuscaDe(janela);
             QStringList botoes;
             QuandoAbrir<QFileDialog>([&](QFileDialog* dialogo) {
                 for (QPushButton* b : dialogo->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())

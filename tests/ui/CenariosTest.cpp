@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "Espera.h"
+#include "FalhaNaEtapa.h"
 #include "FigurasPublicadas.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
-#include "PontosDeFalha.h"
 
 namespace {
 
@@ -214,10 +214,7 @@ private slots:
     {
         // The refresh after the search fails, so whatever the label shows then was written by the
         // search's progress text, reaching the window through FrmCasas.
-        const TInjetorDeFalha anterior = InstalarInjetorDeFalha([](std::string_view ponto) {
-            if (ponto == "BitBtn1Click:refresh")
-                throw std::runtime_error("no refresh");
-        });
+        FalhaUnica semRefresco("BitBtn1Click:refresh");
         RoteiroModal roteiro;
         QString legenda;
         roteiro
@@ -230,8 +227,8 @@ private slots:
             })
             .Entao([](QWidget* caixaDeErro) { caixaDeErro->close(); });
         ClicarEm(Form1->Button1);
-        InstalarInjetorDeFalha(anterior);
         QVERIFY(roteiro.Concluido());
+        QVERIFY(semRefresco.Disparada());
         QCOMPARE(legenda, QString::number(kTotalDoPrimeiroCenario));
     }
 };

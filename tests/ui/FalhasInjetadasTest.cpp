@@ -10,30 +10,11 @@
 #include <string>
 
 #include "Cenario.h"
+#include "FalhaNaEtapa.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
-#include "PontosDeFalha.h"
 
 namespace {
-
-// Throws once, at the named point.
-class FalhaUnica {
-public:
-    explicit FalhaUnica(const QString& ponto)
-    {
-        InstalarInjetorDeFalha([this, alvo = ponto.toStdString()](std::string_view p) {
-            if (!disparada_ && p == alvo) {
-                disparada_ = true;
-                throw std::runtime_error("injected at " + alvo);
-            }
-        });
-    }
-    ~FalhaUnica() { InstalarInjetorDeFalha({}); }
-    bool Disparada() const { return disparada_; }
-
-private:
-    bool disparada_ = false;
-};
 
 RoteiroModal::Passo LerCaixa(QString& mensagem)
 {

@@ -15,7 +15,7 @@
 #include "EstiloDeFoco.h"
 #include "Janelas.h"
 #ifdef CASAS_COM_GRAFICO
-#include "JanelaDaBusca.h"
+#include "BuscaAberta.h"
 #endif
 #include "MainDeTeste.h"
 
@@ -253,7 +253,7 @@ private slots:
         NaJanela(escura, [&](TFrmCasas* janela) {
             ClicarEm(janela->BitBtn1);
             janela->VerABusca->trigger();
-            TJanelaDaBusca* busca = janela->JanelaDaBusca();
+            TJanelaDaBusca* busca = BuscaDe(janela);
             QVERIFY(busca != nullptr);
             busca->setPalette(escura ? Escura() : Clara());
             QVERIFY(QTest::qWaitForWindowActive(busca, kEsperaMs));

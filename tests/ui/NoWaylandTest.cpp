@@ -17,6 +17,13 @@
 #include "SorteiosDeTeste.h"
 
 namespace {
+// Whether the program was built with its pictures, and so offers the window "Busca".
+#ifdef CASAS_COM_GRAFICO
+constexpr bool kComBusca = true;
+#else
+constexpr bool kComBusca = false;
+#endif
+
 QWidget* JanelaVisivel(const QString& titulo)
 {
     for (QWidget* janela : QApplication::topLevelWidgets())
@@ -62,15 +69,19 @@ private slots:
                 faltas << "the results window was never exposed";
             ClicarEm(janela->BitBtn1);
             legenda = janela->Label1->text();
-#ifdef CASAS_COM_GRAFICO
             // The window Busca, which the program opens from the results window (from its action:
-            // weston's headless backend activates no window, so no shortcut reaches it).
-            janela->VerABusca->trigger();
-            if (!QTest::qWaitFor([] { return JanelaVisivel("Busca") != nullptr; }, kEsperaMs))
-                faltas << "\"Ver a busca\" opened no window Busca";
-            else if (QWidget* busca = JanelaVisivel("Busca"); QTest::qWaitForWindowExposed(busca, kEsperaMs))
-                FecharComAltF4(busca, "Busca", faltas);
-#endif
+            // weston's headless backend activates no window, so no shortcut reaches it); a
+            // program built without pictures offers none.
+            if ((janela->VerABusca != nullptr) != kComBusca)
+                faltas << (kComBusca ? "the results window offers no \"Ver a busca\""
+                                     : "a program without pictures offers \"Ver a busca\"");
+            else if (kComBusca) {
+                janela->VerABusca->trigger();
+                if (!QTest::qWaitFor([] { return JanelaVisivel("Busca") != nullptr; }, kEsperaMs))
+                    faltas << "\"Ver a busca\" opened no window Busca";
+                else if (QWidget* busca = JanelaVisivel("Busca"); QTest::qWaitForWindowExposed(busca, kEsperaMs))
+                    FecharComAltF4(busca, "Busca", faltas);
+            }
             FecharComAltF4(janela, "the results window", faltas);
             QTimer::singleShot(0, Form1, [&faltas] { FecharComAltF4(Form1, "the main window", faltas); });
         });

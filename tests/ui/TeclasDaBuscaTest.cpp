@@ -4,8 +4,8 @@
 // the trial picked, the same as Home or End show.
 #include <QTest>
 
+#include "BuscaAberta.h"
 #include "Espera.h"
-#include "JanelaDaBusca.h"
 #include "Janelas.h"
 #include "MainDeTeste.h"
 
@@ -41,7 +41,7 @@ private slots:
             ClicarEm(janela->BitBtn1);
             ClicarEm(janela->BitBtn1);
             janela->VerABusca->trigger();
-            TJanelaDaBusca* busca = janela->JanelaDaBusca();
+            TJanelaDaBusca* busca = BuscaDe(janela);
             QVERIFY(busca != nullptr);
             QVERIFY(QTest::qWaitForWindowExposed(busca, kEsperaMs));
             TQuadroDaBusca* quadro = busca->Quadro;

@@ -19,3 +19,8 @@ x_pids+=($!)
 
 # Debian's own Python: the one that has pyatspi, whatever python3 comes first on PATH.
 /usr/bin/python3 "$here/leitor_de_tela.py"
+# Qt's accessibility warns on standard error of an object whose parent disowns it.
+if grep -q 'WARNING QAccessible' "$x_tmp/casas.log"; then
+  fail_showing "$x_tmp/casas.log" "Qt warned of accessible objects while a screen reader asked"
+fi
+echo "ok: no accessibility warning from the program"

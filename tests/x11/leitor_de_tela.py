@@ -50,10 +50,36 @@ def press(button):
     action.doAction(names.index("Press") if "Press" in names else 0)
 
 
+def give_up():
+    pyatspi.Registry.stop()
+    return False
+
+
 app = wait_for(application, "the program on the accessibility bus")
 main = wait_for(lambda: descendant(app, "frame", "Form1"), "the main window as a frame")
 button = wait_for(lambda: descendant(main, "push button", "Solução Inicial"), "the button 'Solução Inicial'")
-press(button)
+
+# While the results window opens, every object an event comes from is asked where it stands among
+# its parent's children, as a screen reader asks, until the grid's corner has been asked.
+placed = []
+
+
+def on_any(event):
+    try:
+        source = event.source
+        placed.append((source.getRoleName(), source.name, source.getIndexInParent()))
+        if source.name == "CASAS" and source.getRoleName() != "table":
+            pyatspi.Registry.stop()
+    except Exception:  # an object gone by the time its event is read
+        pass
+
+
+pyatspi.Registry.registerEventListener(on_any, "object:state-changed", "object:property-change:accessible-name")
+GLib.timeout_add(0, lambda: press(button) and False)
+GLib.timeout_add_seconds(60, give_up)
+pyatspi.Registry.start()
+pyatspi.Registry.deregisterEventListener(on_any, "object:state-changed", "object:property-change:accessible-name")
+
 
 dialog = wait_for(lambda: descendant(app, "dialog", "FrmCasas"), "the results window as a dialog")
 label = wait_for(lambda: descendant(dialog, "label", PRIMEIRO), f"the label reading {PRIMEIRO}")
@@ -65,6 +91,15 @@ rows = [[grid.getRowHeader(r).name] + [grid.getAccessibleAt(r, c).name for c in 
 check("house rows", rows, EXPECTED_ROWS)
 check("row 7 is empty", [grid.getAccessibleAt(6, c).name for c in range(4)], ["", "", "", ""])
 check("the corner cell names the table", table.name, "CASAS")
+corner = table.getChildAtIndex(0)
+check("the corner is the table's first child, a column header named by its text",
+      (corner.getRoleName(), corner.name, corner.getIndexInParent()), ("table column header", "CASAS", 0))
+extents = corner.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+check("the corner has its place on screen", extents.width > 0 and extents.height > 0, True)
+at = table.queryComponent().getAccessibleAtPoint(extents.x + 2, extents.y + 2, pyatspi.DESKTOP_COORDS)
+check("the corner is found at its place", (at.getRoleName(), at.name) if at else None, ("table column header", "CASAS"))
+check("the corner's events come from the table's first child",
+      sorted({p for p in placed if p[1] == "CASAS" and p[0] != "table"}), [("table column header", "CASAS", 0)])
 
 # What a screen reader says of the total: the modal window and the table carry it in their
 # descriptions when the window opens; after a search, the focused button's description changes
@@ -85,11 +120,6 @@ def on_description(event):
             pyatspi.Registry.stop()
     except Exception:  # an object gone by the time its event is read
         pass
-
-
-def give_up():
-    pyatspi.Registry.stop()
-    return False
 
 
 pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TStringGridAccessible.h"
 #include "TStringGridCorner.h"
 #include "TStringGridDelegate.h"
 #include "TStringGridHeader.h"
@@ -52,8 +53,9 @@ TStringGrid::TStringGrid(QWidget* parent)
         connect(model_, &TStringGridModel::cornerChanged, corner, &TStringGridCorner::SetText);
         connect(corner, &TStringGridCorner::EdgeDragged, this, [this](int width) { SetColWidths(0, width); });
     }
-    // Qt's accessible table leaves its corner nameless; the corner cell's text, which heads the
-    // fixed column, names the table for assistive technology instead.
+    // The corner cell's text, which heads the fixed column, names the table for assistive
+    // technology too, and the corner is the table's first child (TStringGridAccessible).
+    InstallStringGridAccessibility();
     connect(model_, &TStringGridModel::cornerChanged, this, &QWidget::setAccessibleName);
 
     // Column 0 is the fixed column: its width follows a drag of its right edge, in the rows

@@ -63,7 +63,7 @@ public:
     // Puts SelectedText() on the clipboard (Ctrl+C, or "Copiar" in the context menu).
     void CopySelection() const;
     // Adds a window's action to the context menu, after "Copiar".
-    void AcrescentarAoMenu(QAction* acao);
+    void AddContextMenuAction(QAction* acao);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -17,7 +17,7 @@ TStringGridHeader::TStringGridHeader(Qt::Orientation orientation, QWidget* paren
         viewport()->setMouseTracking(true); // to show the resize cursor over the edge
 }
 
-bool TStringGridHeader::NaBorda(const QPoint& ponto) const
+bool TStringGridHeader::OnEdge(const QPoint& ponto) const
 {
     constexpr int kMargem = 4;
     return orientation() == Qt::Vertical && ponto.x() >= width() - kMargem;
@@ -25,7 +25,7 @@ bool TStringGridHeader::NaBorda(const QPoint& ponto) const
 
 void TStringGridHeader::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && NaBorda(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && OnEdge(event->position().toPoint())) {
         arrastando_ = true;
         inicioDoArrasto_ = event->position().toPoint().x();
         larguraNoInicio_ = width();
@@ -43,7 +43,7 @@ void TStringGridHeader::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     if (orientation() == Qt::Vertical) {
-        if (NaBorda(event->position().toPoint()))
+        if (OnEdge(event->position().toPoint()))
             viewport()->setCursor(Qt::SplitHCursor);
         else
             viewport()->unsetCursor();

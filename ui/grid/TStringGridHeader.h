@@ -33,7 +33,7 @@ protected:
 
 private:
     // Whether a point of the viewport lies on the fixed column's right edge.
-    bool NaBorda(const QPoint& ponto) const;
+    bool OnEdge(const QPoint& ponto) const;
 
     // Whether the style, and the grid's text writer, could draw this section's label.
     static bool PlainLabel(const QStyleOptionHeader& option);

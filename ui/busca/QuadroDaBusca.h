@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The window "Busca": the picture of the open scenario's searches so far, the same as the
-// companion's --plot draws, following each new search while it is open. It belongs to the
-// results window (transient for it, beside it, closed with it, closed by its close command or
-// Esc), reads the run's data and never changes the scenario. "Guardar imagem…" saves the
-// picture as PNG or SVG.
 #pragma once
 
-#include <QDialog>
 #include <QPixmap>
+#include <QWidget>
 #include <optional>
 
 #include "DadosDoGrafico.h"
 #include "Percurso.h"
 
-class QAction;
-class QLabel;
 class QPainter;
-class QPushButton;
-class QStackedLayout;
 
 // The picture, drawn by Qt at the widget's own size and the screen's resolution. The mouse (or
 // Left, Right, Home and End) picks one trial, whose figures it reports; Return or a double click
@@ -87,44 +78,4 @@ private:
     // the screen's scale change.
     QPixmap desenho_;
     QSize tamanhoDoDesenho_;
-};
-
-class TJanelaDaBusca : public QDialog {
-    Q_OBJECT
-
-public:
-    // `dados` are the scenario's, kept by the results window, which outlives this window.
-    TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent);
-
-    // Takes in the searches so far: when the window opens and after each search.
-    void Atualizar();
-    // What the window says while zoomed into one search, and how to get back; empty otherwise.
-    QString Ampliacao() const;
-    // Puts the window beside `vizinha` (the results window), fitted to the screen, covering none
-    // of `deixarVer` (widgets of that window that must stay in view) wherever the screen allows.
-    void Posicionar(const QWidget* vizinha, const QList<const QWidget*>& deixarVer = {});
-    // Saves the picture to the file in the given format; throws std::runtime_error, with the
-    // reason, when it cannot be written.
-    void GuardarImagem(const QString& caminho, TFormatoDoGrafico formato) const;
-
-    TQuadroDaBusca* Quadro;    // the picture
-    QLabel* SemBusca;          // said instead, while there is no search yet
-    QLabel* Figuras;           // the picked trial's figures
-    QLabel* AvisoDeAmpliacao;  // shown while zoomed: which search, and how to get back
-    QPushButton* BotaoGuardar; // "Guardar imagem…"
-    // F5: the next search, asked of the results window, so that a keyboard user need not leave
-    // this window to run one.
-    QAction* ProximaBusca;
-
-signals:
-    void BuscaPedida();
-
-private:
-    // Asks where and as what with Qt's file dialog, then saves.
-    void Guardar();
-    // The zoom's notice and the description follow what the picture shows.
-    void MostrarAmpliacao();
-
-    const TDadosDoGrafico& dados_;
-    QStackedLayout* vistas_;
 };

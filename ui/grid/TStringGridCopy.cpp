@@ -73,7 +73,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
-void TStringGrid::AcrescentarAoMenu(QAction* acao)
+void TStringGrid::AddContextMenuAction(QAction* acao)
 {
     acoesDoMenu_.append(acao);
 }
