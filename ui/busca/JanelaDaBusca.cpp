@@ -103,7 +103,7 @@ void TJanelaDaBusca::Atualizar()
 
 QString TJanelaDaBusca::Ampliacao() const
 {
-    const std::optional<int> busca = Quadro->BuscaAmpliada();
+    const std::optional<std::uint64_t> busca = Quadro->BuscaAmpliada();
     if (!busca)
         return {};
     return Texto("Zoomed into search %1 of %2. Backspace, or another double click, shows the whole run again; so "
