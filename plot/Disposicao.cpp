@@ -35,12 +35,33 @@ std::string Resumo(const TDadosDoGrafico& d, const TPercurso& p, TIdioma idioma)
                Buscas(idioma, p.numeroDeBuscas),
                Contar(idioma, static_cast<long long>(p.tentativas), frase::kTentativa, frase::kTentativas),
                Inteiro(d.primeiroTotal.value_or(0)), Inteiro(d.ultimoTotal.value_or(0))});
+    // How hot a search starts and how cold it ends, in the chance of keeping an exchange that costs
+    // one more mismatching night: the hottest first level and the coldest last one of the run.
+    if (!p.buscas.empty()) {
+        long double quente = p.buscas.front().maiorTemperatura, fria = p.buscas.front().menorTemperatura;
+        int niveis = 0;
+        for (const TBuscaNoPercurso& b : p.buscas) {
+            quente = std::max(quente, b.maiorTemperatura);
+            fria = std::min(fria, b.menorTemperatura);
+            niveis = std::max(niveis, b.niveis);
+        }
+        const auto chance = [&](long double t) {
+            return Decimal(idioma, static_cast<double>(ChanceDeManter(d.pesos.PesoEstilo, t)), 2);
+        };
+        texto += Dizer(idioma,
+                       {". Cada busca desce %1 níveis de temperatura; a chance de manter uma troca que custe +%2 "
+                        "é %3 no primeiro nível e %4 no último",
+                        ". Each search falls through %1 temperature levels; the chance of keeping an exchange that "
+                        "costs +%2 is %3 at the first level and %4 at the last"},
+                       {std::to_string(niveis), std::to_string(d.pesos.PesoEstilo), chance(quente), chance(fria)});
+    }
     if (!p.custoMudou)
-        texto +=
-            Dizer(idioma, {". Nenhuma troca mudou o custo, por isso o limiar foi sempre 1 e todas foram mantidas; o "
-                           "painel de cima mostra o que a temperatura faria a uma troca que custasse mais",
-                           ". No exchange changed the cost, so the threshold was always 1 and each was kept; the "
-                           "top panel shows what the temperature would do to one that cost more"});
+        texto += Dizer(idioma,
+                       {". Nenhuma troca mudou o custo, por isso o limiar foi sempre 1 e todas foram mantidas; "
+                        "as linhas de +%1 e +%2 mostram o que a temperatura faria a uma troca que custasse mais",
+                        ". No exchange changed the cost, so the threshold was always 1 and each was kept; the "
+                        "+%1 and +%2 lines show what the temperature would do to one that cost more"},
+                       {std::to_string(d.pesos.PesoEstilo), std::to_string(10 * d.pesos.PesoEstilo)});
     texto += ".";
     if (p.resumido)
         texto += Dizer(idioma,

@@ -34,13 +34,15 @@ bool Desenhar(const TDadosDoGrafico* dados, TFormatoDoGrafico formato, std::stri
             QtMessageHandler h;
             ~TRestaurar() { qInstallMessageHandler(h); }
         } restaurar{anterior};
-        std::unique_ptr<QApplication> aplicacao;
         if (QCoreApplication::instance() == nullptr) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             static int argc = 1;
             static char nome[] = "casas-cli";
             static char* argv[] = {nome, nullptr};
-            aplicacao = std::make_unique<QApplication>(argc, argv);
+            // Kept until the program ends, never torn down: Qt's teardown reads the font
+            // configuration again, and under a tight memory limit (ulimit -v) the font library
+            // then crashes where the picture itself had been drawn and written.
+            [[maybe_unused]] static const QApplication* const aplicacao = new QApplication(argc, argv);
         }
         const QByteArray desenho = DesenharGrafico(*dados, formato);
         bytes->assign(desenho.constData(), static_cast<std::size_t>(desenho.size()));
