@@ -2,6 +2,7 @@
 #include "Disposicao.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -270,7 +271,9 @@ double Peso(TParte parte)
 
 double MenorArea(TParte parte)
 {
-    return parte == TParte::Faixa ? 64 : 44;
+    // The heat strip's legend (its caption, its steps, the houses' total) and the draws' five
+    // entries in two columns need more than a panel of two or four entries and three ticks.
+    return parte == TParte::Faixa ? 64 : parte == TParte::Aceitacao ? 44 : 34;
 }
 
 double Moldura(TParte parte, bool rotulos)
@@ -289,22 +292,20 @@ struct TArranjo {
     std::vector<double> alturas;
 };
 
-// The bands of `partes` in `resto`, if each gets its least plot height.
-std::optional<std::vector<double>> Alturas(const std::vector<TParte>& partes, double resto, bool rotulos,
-                                           bool mesmoSemCaber)
+// The bands of `partes` in `resto`: each its frame and least plot height, and what is left over
+// shared by weight; none where less than `folga` would be left over.
+std::optional<std::vector<double>> Alturas(const std::vector<TParte>& partes, double resto, bool rotulos, double folga)
 {
-    double fixo = 0, pesos = 0;
+    double sobra = resto, pesos = 0;
     for (const TParte parte : partes) {
-        fixo += Moldura(parte, rotulos);
+        sobra -= Moldura(parte, rotulos) + MenorArea(parte);
         pesos += Peso(parte);
     }
+    if (sobra < folga)
+        return std::nullopt;
     std::vector<double> alturas;
-    for (const TParte parte : partes) {
-        const double area = (resto - fixo) * Peso(parte) / pesos;
-        if (area < MenorArea(parte) && !mesmoSemCaber)
-            return std::nullopt;
-        alturas.push_back(Moldura(parte, rotulos) + std::max(area, 10.0));
-    }
+    for (const TParte parte : partes)
+        alturas.push_back(Moldura(parte, rotulos) + std::max(10.0, MenorArea(parte) + sobra * Peso(parte) / pesos));
     return alturas;
 }
 
@@ -324,14 +325,21 @@ TArranjo Arranjar(const TQuadroDoDesenho& quadro, const TDadosDoGrafico& dados, 
     const auto resto = [&](bool comResumo) {
         return m.altura - AlturaDoCabecalho(quadro, dados, percurso, m, comResumo) - kFaixaDosRotulos - kEixoDeBaixo;
     };
+    // The summary and each panel's own labels are written only where they leave the panels room
+    // to spare: the panels come first.
+    struct TModo {
+        bool comResumo, rotulos;
+        double folga;
+    };
     for (const auto& partes : conjuntos)
-        for (const auto& [comResumo, rotulos] : {std::pair{true, true}, {true, false}, {false, false}}) {
-            if (&partes != &conjuntos.front() && comResumo)
+        for (const TModo& modo : {TModo{true, true, 120}, TModo{true, false, 100}, TModo{false, false, 0}}) {
+            if (&partes != &conjuntos.front() && modo.comResumo)
                 continue;
-            if (auto alturas = Alturas(partes, resto(comResumo), rotulos, false))
-                return {comResumo, rotulos, partes, std::move(*alturas)};
+            if (auto alturas = Alturas(partes, resto(modo.comResumo), modo.rotulos, modo.folga))
+                return {modo.comResumo, modo.rotulos, partes, std::move(*alturas)};
         }
-    return {false, false, conjuntos.back(), *Alturas(conjuntos.back(), resto(false), false, true)};
+    return {false, false, conjuntos.back(),
+            *Alturas(conjuntos.back(), resto(false), false, -std::numeric_limits<double>::infinity())};
 }
 
 } // namespace
