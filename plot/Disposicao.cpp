@@ -269,11 +269,14 @@ double Peso(TParte parte)
     return 23;
 }
 
-double MenorArea(TParte parte)
+double MenorArea(TParte parte, bool resumido)
 {
     // The heat strip's legend (its caption, its steps, the houses' total) and the draws' five
-    // entries in two columns need more than a panel of two or four entries and three ticks.
-    return parte == TParte::Faixa ? 64 : parte == TParte::Aceitacao ? 44 : 34;
+    // entries, one under the other so that each is whole, need more than a panel of two or four
+    // entries and three ticks.
+    if (parte == TParte::Aceitacao)
+        return resumido ? 44 : 5 * AlturaDaLinha(kTextoMenor) + 6;
+    return parte == TParte::Faixa ? 64 : 34;
 }
 
 double Moldura(TParte parte, bool rotulos)
@@ -294,18 +297,20 @@ struct TArranjo {
 
 // The bands of `partes` in `resto`: each its frame and least plot height, and what is left over
 // shared by weight; none where less than `folga` would be left over.
-std::optional<std::vector<double>> Alturas(const std::vector<TParte>& partes, double resto, bool rotulos, double folga)
+std::optional<std::vector<double>> Alturas(const std::vector<TParte>& partes, bool resumido, double resto, bool rotulos,
+                                           double folga)
 {
     double sobra = resto, pesos = 0;
     for (const TParte parte : partes) {
-        sobra -= Moldura(parte, rotulos) + MenorArea(parte);
+        sobra -= Moldura(parte, rotulos) + MenorArea(parte, resumido);
         pesos += Peso(parte);
     }
     if (sobra < folga)
         return std::nullopt;
     std::vector<double> alturas;
     for (const TParte parte : partes)
-        alturas.push_back(Moldura(parte, rotulos) + std::max(10.0, MenorArea(parte) + sobra * Peso(parte) / pesos));
+        alturas.push_back(Moldura(parte, rotulos) +
+                          std::max(10.0, MenorArea(parte, resumido) + sobra * Peso(parte) / pesos));
     return alturas;
 }
 
@@ -335,11 +340,12 @@ TArranjo Arranjar(const TQuadroDoDesenho& quadro, const TDadosDoGrafico& dados, 
         for (const TModo& modo : {TModo{true, true, 120}, TModo{true, false, 100}, TModo{false, false, 0}}) {
             if (&partes != &conjuntos.front() && modo.comResumo)
                 continue;
-            if (auto alturas = Alturas(partes, resto(modo.comResumo), modo.rotulos, modo.folga))
+            if (auto alturas = Alturas(partes, percurso.resumido, resto(modo.comResumo), modo.rotulos, modo.folga))
                 return {modo.comResumo, modo.rotulos, partes, std::move(*alturas)};
         }
-    return {false, false, conjuntos.back(),
-            *Alturas(conjuntos.back(), resto(false), false, -std::numeric_limits<double>::infinity())};
+    return {
+        false, false, conjuntos.back(),
+        *Alturas(conjuntos.back(), percurso.resumido, resto(false), false, -std::numeric_limits<double>::infinity())};
 }
 
 } // namespace

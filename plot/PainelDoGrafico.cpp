@@ -134,16 +134,19 @@ void TPainel::DisporEixos(TQuadroDoDesenho& quadro, const TCaixa& area) const
         for (TTextoDoDesenho& rotulo : RotulosQueCabem(std::move(*rotulos), rotulos == &rotulosX ? 6 : 0))
             quadro.Escrever(std::move(rotulo));
     // The value axis's title, read from the bottom up, left of its labels, along its plot area
-    // and the trial axis's row under it: a longer one is shortened.
+    // (and the trial axis's row under it): where a short panel has no room for it whole, it is
+    // left to the panel's title, which says what the values are.
     const double esquerda = std::max(2.0, area.x - 6 - maisLargo - 4 - alto);
-    quadro.Escrever({y_.titulo,
-                     {},
-                     {esquerda, area.y, alto, area.altura + (rotulosDeTentativas_ ? kAltoDosRotulosDoPainel - 2 : 0)},
-                     kTexto,
-                     false,
-                     TAncora::Meio,
-                     cor::kCinzaEscuro,
-                     true});
+    const double comprimento = area.altura + (rotulosDeTentativas_ ? kAltoDosRotulosDoPainel - 2 : 0);
+    if (quadro.Largura(y_.titulo, kTexto) <= comprimento)
+        quadro.Escrever({y_.titulo,
+                         {},
+                         {esquerda, area.y, alto, comprimento},
+                         kTexto,
+                         false,
+                         TAncora::Meio,
+                         cor::kCinzaEscuro,
+                         true});
 }
 
 void TPainel::DisporSeries(TQuadroDoDesenho& quadro, const TCaixa& area) const
