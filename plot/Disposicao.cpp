@@ -64,11 +64,16 @@ std::string Resumo(const TDadosDoGrafico& d, const TPercurso& p, TIdioma idioma)
                         "+%1 and +%2 lines show what the temperature would do to one that cost more"},
                        {std::to_string(d.pesos.PesoEstilo), std::to_string(10 * d.pesos.PesoEstilo)});
     texto += ".";
-    if (p.resumido)
+    if (p.resumido && p.numeroDeBuscas > kBuscasComCadaTentativa)
         texto += Dizer(idioma,
                        {" Com mais de %1 buscas, cada uma é resumida, e o eixo conta buscas.",
                         " Over %1 searches, each is summed up, and the axis counts searches."},
                        {std::to_string(kBuscasComCadaTentativa)});
+    else if (p.resumido)
+        texto += Dizer(idioma, {" Com mais tentativas do que a imagem tem colunas, cada busca é resumida, e o eixo "
+                                "conta buscas.",
+                                " With more trials than the picture has columns, each search is summed up, and the "
+                                "axis counts searches."});
     return texto;
 }
 
@@ -274,8 +279,11 @@ double MenorArea(TParte parte, bool resumido)
     // The heat strip's legend (its caption, its steps, the houses' total) and the draws' five
     // entries, one under the other so that each is whole, need more than a panel of two or four
     // entries and three ticks.
+    const auto entradas = [](int n) { return n * AlturaDaLinha(kTextoMenor) + 6; };
     if (parte == TParte::Aceitacao)
-        return resumido ? 44 : 5 * AlturaDaLinha(kTextoMenor) + 6;
+        return entradas(resumido ? 3 : 5);
+    if (parte == TParte::Chances && resumido)
+        return entradas(4);
     return parte == TParte::Faixa ? 64 : 34;
 }
 

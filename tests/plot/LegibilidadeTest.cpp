@@ -54,6 +54,10 @@ TEST_P(LegibilidadeTest, NoTextOverlapsAnotherOrIsCutWithoutItsWholeText)
             EXPECT_LE(MedidaDeTabela(t.texto, t.tamanho, t.negrito), comprimento + 0.01) << Onde(t);
             EXPECT_GE(t.caixa.x, 0) << Onde(t);
             EXPECT_LE(t.caixa.Direita(), d.largura) << Onde(t);
+            // At the window's default size every text stands whole.
+            if (tamanho.nome == std::string("default")) {
+                EXPECT_FALSE(t.texto.ends_with("…")) << Onde(t) << " shortened at the default size";
+            }
             if (t.texto.ends_with("…")) {
                 EXPECT_FALSE(t.inteiro.empty()) << Onde(t);
                 EXPECT_NE(d.descricao.find(t.inteiro), std::string::npos) << Onde(t) << " not in the description";
