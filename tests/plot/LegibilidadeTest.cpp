@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "CorridaDeTeste.h"
 #include "Disposicao.h"
@@ -105,3 +106,20 @@ INSTANTIATE_TEST_SUITE_P(Grafico, LegibilidadeTest,
                                                     : std::get<0>(i.param).nome) +
                                     "_" + std::to_string(std::get<1>(i.param)) + "_searches";
                          });
+
+// What a screen reader hears tells, as the picture shows, how hot the searches start and how cold
+// they end: the levels and the chance of keeping an exchange one mismatch costlier at the run's
+// hottest first level and coldest last one, in the picture's own numbers.
+TEST(DescricaoDoGrafico, TellsTheLevelsAndTheChanceAtEitherEnd)
+{
+    const TDadosDoGrafico dados = CorridaDeTeste(3);
+    const auto chance = [](long double t) {
+        return Decimal(TIdioma::Portugues, static_cast<double>(std::exp(-kCustoDeUmaDiferenca / t)), 2);
+    };
+    const std::string esperada = "Cada busca desce " + std::to_string(kNiveisPorBusca) +
+                                 " níveis de temperatura; a chance de manter uma troca que custe +50 é " +
+                                 chance(TemperaturaDeTeste(3, 1)) + " no primeiro nível e " +
+                                 chance(TemperaturaDeTeste(1, kNiveisPorBusca)) + " no último";
+    const TDesenho d = DesenhoDasJanelas(dados, Percorrer(dados), {662, 560}, TIdioma::Portugues);
+    EXPECT_NE(d.descricao.find(esperada), std::string::npos) << d.descricao << "\nwants: " << esperada;
+}
