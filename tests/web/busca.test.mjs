@@ -147,7 +147,7 @@ test('the page paints every mark the layout gave it, where the layout put it', a
     // draws against their thresholds, the houses' total; a text shortened to fit carries its
     // whole text, as its title.
     const inteiros = await pagina.$eval('#Busca-figura svg', (svg) => [...svg.querySelectorAll('text')].map((t) => t.querySelector('title')?.textContent ?? t.textContent));
-    for (const palavra of ['+50: e^(−50/T)', '+500: e^(−500/T)', 'limiar real', 'se custasse +500', '1,00', 'T (unidades de custo)'])
+    for (const palavra of ['+50: e^(−50/T)', '+500: e^(−500/T)', 'limiar real', 'se custasse +500', '1,00', 'T, em unidades de custo'])
       assert.ok(inteiros.includes(palavra), `${palavra} in ${inteiros.join('|')}`);
     assert.ok(inteiros.includes('todas as casas: 65, o mesmo após cada tentativa'), inteiros.join('|'));
     // Drawn at the size it was laid out in, its smallest text as large as the table's (11 px).
