@@ -138,7 +138,7 @@ test('the picture follows the open scenario\'s searches, with the search\'s own 
   assert.equal(niveis.length, 18);
   const temperatura = painel(g, 'Temperatura');
   const chance = painel(g, 'Chance');
-  const t = linha(g, temperatura, 'temperatura T');
+  const t = linha(g, temperatura, 'T, em unidades de custo');
   const [mais50, mais500] = [linha(g, chance, '+50: e^(−50/T)'), linha(g, chance, '+500: e^(−500/T)')];
   for (const [i, T] of niveis.entries()) {
     const x = 10 * i + 5;
