@@ -29,8 +29,8 @@ std::string Resumo(const TDadosDoGrafico& d, const TPercurso& p, TIdioma idioma)
         Dizer(idioma,
               {"%1 (%2, %3), %4; total %5 após a primeira ação, %6 após a última",
                "%1 (%2, %3), %4; total %5 after the first action, %6 after the last"},
-              {Contar(idioma, d.acoes, frase::kAcao, frase::kAcoes),
-               Contar(idioma, d.cenarios, frase::kCenario, frase::kCenarios), Buscas(idioma, p.numeroDeBuscas),
+              {Contar(idioma, static_cast<long long>(d.acoes), frase::kAcao, frase::kAcoes),
+               Contar(idioma, static_cast<long long>(d.cenarios), frase::kCenario, frase::kCenarios), Buscas(idioma, p.numeroDeBuscas),
                Contar(idioma, static_cast<long long>(p.tentativas), frase::kTentativa, frase::kTentativas),
                Inteiro(d.primeiroTotal.value_or(0)), Inteiro(d.ultimoTotal.value_or(0))});
     if (!p.custoMudou)
@@ -172,12 +172,12 @@ void EixoDeBaixo(TQuadroDoDesenho& quadro, const TDadosDoGrafico& dados, const T
 
 std::string TituloDoGrafico(const TDadosDoGrafico& d, TIdioma idioma)
 {
-    const std::string buscas = Buscas(idioma, static_cast<std::size_t>(std::max(d.buscas, 0)));
+    const std::string buscas = Buscas(idioma, static_cast<std::size_t>(d.buscas));
     if (d.cenarios <= 1)
         return Dizer(idioma, {"Recozimento simulado: %1 do cenário %2", "Simulated annealing: %1 of scenario %2"},
-                     {buscas, std::to_string(std::max(d.cenarios, 1))});
+                     {buscas, std::to_string(std::max<std::uint64_t>(d.cenarios, 1))});
     return Dizer(idioma, {"Recozimento simulado: %1 em %2", "Simulated annealing: %1 over %2"},
-                 {buscas, Contar(idioma, d.cenarios, frase::kCenario, frase::kCenarios)});
+                 {buscas, Contar(idioma, static_cast<long long>(d.cenarios), frase::kCenario, frase::kCenarios)});
 }
 
 TDesenho DisporGrafico(const TDadosDoGrafico& dados, const TPercurso& todas, const TMedidasDoGrafico& m, TIdioma idioma,
