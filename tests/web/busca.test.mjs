@@ -284,9 +284,12 @@ test('Return or a double click zooms into the trial\'s search, Backspace or anot
     const noticia = 'Ampliada na busca 3 de 3. Backspace, ou outro duplo clique, mostra de novo a corrida inteira; uma nova busca também.';
     assert.equal(await aviso(pagina), noticia);
     assert.equal((await leitura(pagina)).dito, noticia);
-    // Inside the zoom the trials are the search's own.
+    // Inside the zoom the trials are the search's own; saved, the picture is named for its search.
     await pagina.keyboard.press('End');
     assert.ok((await esperarLeitura(pagina, 'Busca 3, nível 9, ')).texto.includes(', tentativa 90 de 90: '));
+    await pagina.focus('#GuardarSVG');
+    assert.equal((await guardar(pagina, 'Space')).nome, 'busca-cenario-1-busca-3.svg');
+    await pagina.focus('#Busca-figura');
     await pagina.keyboard.press('Backspace');
     await esperarTitulo(pagina, 'Recozimento simulado: 3 buscas do cenário 1');
     assert.equal(await aviso(pagina), null);

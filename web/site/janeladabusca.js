@@ -82,13 +82,12 @@ function desenhar(sessao) {
 }
 
 // The readout as the session gives it: under the picture, the line over its trial, and said when
-// the pick changed. A pick by the keys is brought into view where the picture scrolls.
-function mostrarLeitura(lida, { trazer = false } = {}) {
+// the pick changed.
+function mostrarLeitura(lida) {
   escreverTexto(leitura, lida.texto);
   marca.hidden = lida.x === null;
   if (lida.x !== null) marca.style.left = `${lida.x - 1}px`;
   if (lida.mudou) anunciar(lida.texto);
-  if (trazer && !marca.hidden) marca.scrollIntoView({ block: 'nearest', inline: 'nearest' });
 }
 
 // A zoom in or out the session made: drawn, and said.
@@ -169,7 +168,7 @@ figura.addEventListener('dblclick', tratar((evento) => {
 }));
 figura.addEventListener('keydown', tratar((evento) => {
   if (!sessaoMostrada || evento.ctrlKey || evento.altKey || evento.metaKey) return;
-  if (evento.key in PASSOS) mostrarLeitura(JSON.parse(sessaoMostrada.moverNaBusca(PASSOS[evento.key])), { trazer: true });
+  if (evento.key in PASSOS) mostrarLeitura(JSON.parse(sessaoMostrada.moverNaBusca(PASSOS[evento.key])));
   else if (evento.key === 'Enter') ampliacaoMudou(sessaoMostrada.ampliarBusca());
   else if (evento.key === 'Backspace') ampliacaoMudou(sessaoMostrada.reduzirBusca());
   // The next search, as "Simulate Annealing" runs it, so that a keyboard user need not leave.
