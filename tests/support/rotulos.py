@@ -8,7 +8,7 @@ import json
 import subprocess
 import sys
 
-SALAS = {"model", "cli", "grid", "windows", "plot", "web"}
+SALAS = {"model", "session", "cli", "grid", "windows", "plot", "web"}
 TIPOS = {"unit", "windows", "display", "slow"}
 
 
