@@ -115,6 +115,35 @@ TEST(EstendidoTest, SoftwareMultiplicationAndDivisionGiveTheHardwaresBits)
     EXPECT_EQ(falhas, 0);
 }
 
+// Division takes one way for a dividend's mantissa below the divisor's and another for one at or
+// above it, and estimates each quotient digit from the divisor's top half: mantissas that differ
+// in their last bits only, or share their top half, or are equal, and subnormal operands of any
+// mantissa, against the hardware.
+TEST(EstendidoTest, SoftwareDivisionNextToEqualMantissasGivesTheHardwaresBits)
+{
+    if constexpr (!kLongDoubleE80)
+        GTEST_SKIP() << "long double here is not the 64-bit-mantissa type";
+    std::mt19937_64 g(32);
+    int falhas = 0;
+    for (int i = 0; i < 20000 && falhas < 10; ++i) {
+        const std::uint64_t m = g() | (std::uint64_t{1} << 63);
+        const std::uint64_t perto = g() % 4 == 0 ? m : m ^ (g() >> (i % 3 == 0 ? 60 : 32)); // the top bit kept
+        const int e = static_cast<int>(g() % 64) - 32 - 63;
+        const long double pares[][2] = {
+            {Valor(m, e), Valor(perto | (std::uint64_t{1} << 63), e)},
+            {Valor(g() >> (g() % 64), -16445), Valor(m, e)},
+            {Valor(m, static_cast<int>(g() % 32000) - 16000), Valor(g() >> (g() % 64), -16445, true)},
+        };
+        for (const auto& [a, b] : pares)
+            for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
+                const auto d = MesmosBits(estendido::DividirEmSoftware(x, y), x / y);
+                EXPECT_TRUE(d) << "dividing " << static_cast<double>(x) << " by " << static_cast<double>(y);
+                falhas += d ? 0 : 1;
+            }
+    }
+    EXPECT_EQ(falhas, 0);
+}
+
 // The results that decide rounding: ties go to the even mantissa, a carry moves to the next
 // power of two, results round into and out of the subnormals. Computed by hand, so they hold on
 // every build.
