@@ -55,13 +55,16 @@ long double Escrever(const TBits& b)
     return v;
 }
 
+bool Zero(const TBits& b)
+{
+    return b.Campo() == 0 && b.baixo == 0 && (kLongDoubleE80 || b.FracaoAlta() == 0);
+}
+
 // Zeros, infinities and NaNs: what the hardware or the compiler's software does with them is
 // right at any width.
 bool Especial(const TBits& b)
 {
-    if (b.Campo() == kCampoEspecial)
-        return true;
-    return b.Campo() == 0 && b.baixo == 0 && (kLongDoubleE80 || b.FracaoAlta() == 0);
+    return b.Campo() == kCampoEspecial || Zero(b);
 }
 
 // A finite nonzero value as mantissa * 2^expoente, the mantissa's leading bit its bit 63: every
@@ -224,6 +227,8 @@ long double MultiplicarEmSoftware(long double a, long double b)
 long double DividirEmSoftware(long double a, long double b)
 {
     const TBits ba = Ler(a), bb = Ler(b);
+    if (Zero(ba) && !Especial(bb)) // what the search divides every trial on a cost that stays
+        return Compor(ba.Negativo() != bb.Negativo(), 0, 0);
     if (Especial(ba) || Especial(bb))
         return a / b;
     const TDecomposto x = Decompor(ba), y = Decompor(bb);
@@ -316,14 +321,11 @@ constexpr auto kTabela = TabelaDeExp();
 
 } // namespace
 
-long double Exp(long double x)
+namespace {
+
+// e^x for a finite nonzero x.
+long double ExpCalculada(long double x, const TBits& bits)
 {
-    const TBits bits = Ler(x);
-    if (Especial(bits)) {
-        if (x == 0)
-            return 1.0L;
-        return std::isnan(x) ? x : x > 0 ? HUGE_VALL : 0.0L;
-    }
     const TDecomposto d = Decompor(bits);
     // Beyond 11400 = (11400 * 2^50) * 2^-50 either way, e^x is past the largest finite value, or
     // below half the smallest subnormal.
@@ -352,6 +354,35 @@ long double Exp(long double x)
     const u128 soma = MultiplicarQ124(kTabela[static_cast<std::size_t>(j + kMaiorJ)], eResto);
     // e^x = soma * 2^(k - 124); the bits beyond the series' precision are never exactly zero.
     return Arredondar(false, soma, k - kFracaoDaSerie, true);
+}
+
+// The last exponentials worked out, by their argument's bits: a run asks for the same few again
+// and again (each level's thresholds, search after search, in the picture of a run). A slot
+// whose argument is all zero bits is empty, since zero is never looked up. One table a thread,
+// as the laboratory runs its searches side by side.
+struct TLembrada {
+    std::uint64_t baixo = 0, alto = 0;
+    long double valor = 0;
+};
+constexpr int kBitsDasLembradas = 6;
+thread_local std::array<TLembrada, std::size_t{1} << kBitsDasLembradas> lembradas;
+
+} // namespace
+
+long double Exp(long double x)
+{
+    const TBits bits = Ler(x);
+    if (Especial(bits)) {
+        if (Zero(bits))
+            return 1.0L;
+        return std::isnan(x) ? x : x > 0 ? HUGE_VALL : 0.0L;
+    }
+    constexpr std::uint64_t kMistura = 0x9e3779b97f4a7c15ULL;
+    TLembrada& lembrada = lembradas[static_cast<std::size_t>(((bits.baixo ^ bits.alto * kMistura) * kMistura) >>
+                                                             (64 - kBitsDasLembradas))];
+    if (lembrada.baixo != bits.baixo || lembrada.alto != bits.alto)
+        lembrada = {bits.baixo, bits.alto, ExpCalculada(x, bits)};
+    return lembrada.valor;
 }
 
 } // namespace estendido
