@@ -358,14 +358,21 @@ long double ExpCalculada(long double x, const TBits& bits)
 
 // The last exponentials worked out, by their argument's bits: a run asks for the same few again
 // and again (each level's thresholds, search after search, in the picture of a run). A slot
-// whose argument is all zero bits is empty, since zero is never looked up. One table a thread,
-// as the laboratory runs its searches side by side.
+// whose argument is all zero bits is empty, since zero is never looked up. Kept only where the
+// build has no threads (the web build, whose exponential is slowest): elsewhere the laboratory
+// runs searches side by side, and a table a thread would be allocated as each thread first
+// reads it, which may fail when memory runs out.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kLembrar = true;
+#else
+constexpr bool kLembrar = false;
+#endif
 struct TLembrada {
     std::uint64_t baixo = 0, alto = 0;
     long double valor = 0;
 };
 constexpr int kBitsDasLembradas = 6;
-thread_local std::array<TLembrada, std::size_t{1} << kBitsDasLembradas> lembradas;
+std::array<TLembrada, kLembrar ? std::size_t{1} << kBitsDasLembradas : 0> lembradas;
 
 } // namespace
 
@@ -377,12 +384,16 @@ long double Exp(long double x)
             return 1.0L;
         return std::isnan(x) ? x : x > 0 ? HUGE_VALL : 0.0L;
     }
-    constexpr std::uint64_t kMistura = 0x9e3779b97f4a7c15ULL;
-    TLembrada& lembrada = lembradas[static_cast<std::size_t>(((bits.baixo ^ bits.alto * kMistura) * kMistura) >>
-                                                             (64 - kBitsDasLembradas))];
-    if (lembrada.baixo != bits.baixo || lembrada.alto != bits.alto)
-        lembrada = {bits.baixo, bits.alto, ExpCalculada(x, bits)};
-    return lembrada.valor;
+    if constexpr (!kLembrar) {
+        return ExpCalculada(x, bits);
+    } else {
+        constexpr std::uint64_t kMistura = 0x9e3779b97f4a7c15ULL;
+        TLembrada& lembrada = lembradas[static_cast<std::size_t>(((bits.baixo ^ bits.alto * kMistura) * kMistura) >>
+                                                                 (64 - kBitsDasLembradas))];
+        if (lembrada.baixo != bits.baixo || lembrada.alto != bits.alto)
+            lembrada = {bits.baixo, bits.alto, ExpCalculada(x, bits)};
+        return lembrada.valor;
+    }
 }
 
 } // namespace estendido
