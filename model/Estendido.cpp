@@ -92,8 +92,8 @@ TDecomposto Decompor(const TBits& b)
     }
 }
 
-// mantida * 2^expoente, a value the 64-bit-mantissa type holds: a normal one with mantida's bit
-// 63 set and expoente at least the smallest subnormal's, or a subnormal at that expoente.
+// mantida * 2^expoente, a value the 64-bit-mantissa type holds: a normal one (mantida's leading
+// bit anywhere), or a subnormal at the smallest subnormal's expoente.
 long double Compor(bool negativo, std::uint64_t mantida, int expoente)
 {
     TBits b;
@@ -247,6 +247,31 @@ long double DividirEmSoftware(long double a, long double b)
     }
     const std::uint64_t q = Dividir128Por64(x.mantissa - y.mantissa, 0, y.mantissa, r);
     return Arredondar(negativo, u128{1} << 64 | q, x.expoente - y.expoente - 64, r != 0);
+}
+
+long double DeInteiroEmSoftware(std::int32_t n)
+{
+    const bool negativo = n < 0;
+    const std::uint64_t modulo =
+        negativo ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(n)) : static_cast<std::uint64_t>(n);
+    return Compor(negativo, modulo, 0);
+}
+
+bool MenorEmSoftware(long double a, long double b)
+{
+    const TBits ba = Ler(a), bb = Ler(b);
+    if (ba.Campo() == kCampoEspecial || bb.Campo() == kCampoEspecial)
+        return a < b; // infinities and NaNs
+    if (Zero(ba) && Zero(bb))
+        return false; // -0 is not below +0
+    // Finite values of one sign are ordered as their exponent field and mantissa bits are, and
+    // the opposite way below zero.
+    const auto magnitude = [](const TBits& x) {
+        return u128{x.alto & (kLongDoubleE80 ? 0x7fff : ~(std::uint64_t{1} << 63))} << 64 | x.baixo;
+    };
+    if (ba.Negativo() != bb.Negativo())
+        return ba.Negativo();
+    return ba.Negativo() ? magnitude(bb) < magnitude(ba) : magnitude(ba) < magnitude(bb);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cstdint>
 
 namespace estendido {
 
@@ -35,6 +36,27 @@ inline long double Dividir(long double a, long double b)
         return a / b;
     else
         return DividirEmSoftware(a, b);
+}
+
+// n as a long double, and whether a < b, for finite a and b: the hardware's where it has the
+// type; elsewhere from the bits themselves, where the compiler would call its software.
+long double DeInteiroEmSoftware(std::int32_t n);
+bool MenorEmSoftware(long double a, long double b);
+
+inline long double DeInteiro(std::int32_t n)
+{
+    if constexpr (kLongDoubleE80)
+        return static_cast<long double>(n);
+    else
+        return DeInteiroEmSoftware(n);
+}
+
+inline bool Menor(long double a, long double b)
+{
+    if constexpr (kLongDoubleE80)
+        return a < b;
+    else
+        return MenorEmSoftware(a, b);
 }
 
 // e^x to a 64-bit mantissa, computed in 128-bit fixed point (about 98 good bits) and rounded

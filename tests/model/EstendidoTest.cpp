@@ -144,6 +144,39 @@ TEST(EstendidoTest, SoftwareDivisionNextToEqualMantissasGivesTheHardwaresBits)
     EXPECT_EQ(falhas, 0);
 }
 
+// A whole number made and two values compared from their bits give what the type's own
+// conversion and comparison give, on either build (where long double is wider, those are the
+// compiler's exact software): the ends of the range, zeros of either sign, subnormals and
+// infinities, and values that differ in their last bit.
+TEST(EstendidoTest, SoftwareConversionAndComparisonGiveTheTypesOwn)
+{
+    std::mt19937_64 g(6);
+    std::vector<std::int32_t> inteiros{0,
+                                       1,
+                                       -1,
+                                       2,
+                                       100000000,
+                                       99999999,
+                                       std::numeric_limits<std::int32_t>::max(),
+                                       std::numeric_limits<std::int32_t>::min(),
+                                       std::numeric_limits<std::int32_t>::min() + 1};
+    for (int i = 0; i < 2000; ++i)
+        inteiros.push_back(static_cast<std::int32_t>(g() >> (32 + g() % 32)) * ((g() & 1) != 0 ? -1 : 1));
+    for (const std::int32_t n : inteiros)
+        EXPECT_TRUE(MesmosBits(estendido::DeInteiroEmSoftware(n), static_cast<long double>(n))) << n;
+
+    std::vector<long double> valores = OperandosDeBorda();
+    for (int i = 0; i < 300; ++i) {
+        const long double v = OperandoAleatorio(g);
+        valores.insert(valores.end(), {v, std::nextafter(v, kInf), std::nextafter(v, -kInf), -v});
+    }
+    int falhas = 0;
+    for (const long double a : valores)
+        for (const long double b : valores)
+            falhas += estendido::MenorEmSoftware(a, b) == (a < b) ? 0 : 1;
+    EXPECT_EQ(falhas, 0);
+}
+
 // The results that decide rounding: ties go to the even mantissa, a carry moves to the next
 // power of two, results round into and out of the subnormals. Computed by hand, so they hold on
 // every build.
