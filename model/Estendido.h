@@ -3,7 +3,9 @@
 // with a 64-bit mantissa, rounded to nearest as x86-64's x87 unit rounds them. Where long double
 // is that very type, multiplication and division are the hardware's; where it is wider
 // (WebAssembly's long double has a 113-bit mantissa), each result is rounded to 64 bits in
-// integer arithmetic, so both builds hold the same bits at every step. The exponential is the
+// integer arithmetic, so both builds hold the same bits at every step. That arithmetic reads and
+// writes the type's bits itself and works in 64-bit halves: WebAssembly calls software for every
+// long double operation and every 128-bit product or quotient, but has 64-bit integers. The exponential is the
 // program's own on every build (the C libraries' differ, and WebAssembly's is a double's), so
 // it too gives the same bits everywhere.
 #pragma once
