@@ -4,12 +4,18 @@
 #include <algorithm>
 #include <stdexcept>
 
+void LerDiferentes(const TSolucao& solucao, std::vector<std::int32_t>& diferentes)
+{
+    const std::int32_t casas = solucao.Casas.Count();
+    diferentes.resize(static_cast<std::size_t>(casas));
+    for (std::int32_t h = 0; h < casas; ++h)
+        diferentes[static_cast<std::size_t>(h)] = solucao.Casas[h].Diferentes;
+}
+
 std::vector<std::int32_t> DiferentesDasCasas(const TSolucao& solucao)
 {
     std::vector<std::int32_t> diferentes;
-    diferentes.reserve(static_cast<std::size_t>(solucao.Casas.Count()));
-    for (std::int32_t h = 0; h < solucao.Casas.Count(); ++h)
-        diferentes.push_back(solucao.Casas[h].Diferentes);
+    LerDiferentes(solucao, diferentes);
     return diferentes;
 }
 
@@ -70,11 +76,16 @@ void TGravacao::Tentativa(const TTentativa& t, const TSolucao& trabalho)
 
     if (!destinos_.rastro && destinos_.grafico == nullptr)
         return;
-    const TLinhaDeRastro linha{resumo_.cenario, resumo_.busca, t, DiferentesDasCasas(trabalho)};
+    // One row, filled afresh for every trial: its houses' figures go where the last trial's
+    // were, so a trial allocates nothing.
+    linha_.cenario = resumo_.cenario;
+    linha_.busca = resumo_.busca;
+    linha_.tentativa = t;
+    LerDiferentes(trabalho, linha_.diferentes);
     if (destinos_.rastro)
-        destinos_.rastro(linha);
+        destinos_.rastro(linha_);
     if (destinos_.grafico != nullptr)
-        destinos_.grafico->Acrescentar(linha);
+        destinos_.grafico->Acrescentar(linha_);
 }
 
 const TResumoDaBusca& TGravacao::TerminarBusca(const TSolucao& solucao)

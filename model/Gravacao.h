@@ -40,6 +40,8 @@ struct TInicioDaGravacao {
 
 // The houses' Diferentes in house order, as the last evaluation left them.
 std::vector<std::int32_t> DiferentesDasCasas(const TSolucao& solucao);
+// The same into `diferentes`, which keeps its room from one call to the next.
+void LerDiferentes(const TSolucao& solucao, std::vector<std::int32_t>& diferentes);
 // The most nights a house of the solution has: the picture's scale of mismatches runs to it.
 std::int32_t MaisNoites(const TSolucao& solucao);
 
@@ -80,5 +82,6 @@ private:
     bool abriuCenario_ = false;
     bool buscando_ = false;
     TResumoDaBusca resumo_;
+    TLinhaDeRastro linha_; // the trial the sinks are shown, its room kept from trial to trial
     std::optional<TResumoDaBusca> ultimoResumo_;
 };
