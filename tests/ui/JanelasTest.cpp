@@ -154,24 +154,51 @@ private slots:
         QCOMPARE(GeometriaExterna::NaTela(QRect(192, 133, 696, 480), disponivel), janela);
     }
 
-    // The results window cannot be made so small that the total or the button is cut off; the
-    // table, which scrolls, may be.
+    // Made smaller than its stored layout (a small screen at a large scale: 800 x 600 at scale 2
+    // leaves 400 x 300), the results window keeps its button and total whole and apart from the
+    // table, which gives up rows and columns, as it scrolls; made its stored size again, every
+    // control is back where the layout stores it.
+    void theResultsWindowKeepsItsControlsWhole_data()
+    {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::newRow("400 x 300") << QSize(400, 300);
+        QTest::newRow("its least") << QSize(1, 1);
+    }
+
     void theResultsWindowKeepsItsControlsWhole()
     {
-        TFrmCasas* janela = FrmCasas;
-        janela->resize(400, 300);
-        for (QWidget* controle : {static_cast<QWidget*>(janela->Label1), static_cast<QWidget*>(janela->BitBtn1)})
-            QVERIFY2(janela->rect().contains(controle->geometry()),
-                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 is cut off by a window of %6x%7")
-                                    .arg(controle->objectName())
-                                    .arg(controle->x())
-                                    .arg(controle->y())
-                                    .arg(controle->width())
-                                    .arg(controle->height())
-                                    .arg(janela->width())
-                                    .arg(janela->height())));
-        // Still smaller than the stored size: the window can be made smaller.
-        QVERIFY(janela->minimumWidth() < 696 - 16 && janela->minimumHeight() < 480 - 16);
+        QFETCH(QSize, tamanho);
+        NaJanelaDeResultados([&](TFrmCasas* janela) {
+            // Once its frame has been fitted to the stored outer size, as a person finds it.
+            QTRY_COMPARE_WITH_TIMEOUT(janela->frameGeometry().size(), QSize(696, 480), kEsperaMs);
+            const QSize esperado = tamanho.expandedTo(janela->minimumSize());
+            janela->resize(tamanho);
+            QTRY_COMPARE_WITH_TIMEOUT(janela->size(), esperado, kEsperaMs);
+            QVERIFY2(
+                janela->minimumWidth() <= 400 && janela->minimumHeight() <= 280,
+                qPrintable(
+                    QStringLiteral("the least is %1x%2").arg(janela->minimumWidth()).arg(janela->minimumHeight())));
+            const QRect tabela = janela->StrgGCasas->geometry();
+            QVERIFY(janela->rect().contains(tabela) && tabela.height() > 0 && tabela.width() > 0);
+            for (QWidget* controle : {static_cast<QWidget*>(janela->Label1), static_cast<QWidget*>(janela->BitBtn1)}) {
+                const QString onde = QStringLiteral("%1 at %2,%3 %4x%5 in a window of %6x%7")
+                                         .arg(controle->objectName())
+                                         .arg(controle->x())
+                                         .arg(controle->y())
+                                         .arg(controle->width())
+                                         .arg(controle->height())
+                                         .arg(janela->width())
+                                         .arg(janela->height());
+                QVERIFY2(janela->rect().contains(controle->geometry()), qPrintable(onde + " is cut off"));
+                QVERIFY2(!controle->geometry().intersects(tabela), qPrintable(onde + " is over the table"));
+            }
+
+            janela->resize(696, 480);
+            QTRY_COMPARE_WITH_TIMEOUT(janela->size(), QSize(696, 480), kEsperaMs);
+            QCOMPARE(janela->StrgGCasas->geometry(), QRect(8, 48, 673, 337));
+            QCOMPARE(janela->BitBtn1->pos(), QPoint(312, 16));
+            QCOMPARE(janela->Label1->pos(), QPoint(184, 408));
+        });
     }
 
     void resultsWindowLayout()

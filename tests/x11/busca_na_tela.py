@@ -83,6 +83,18 @@ def above(busca, other):
 # (the label, sized to a four-figure total), in its client area, in the windows' own pixels.
 BUTTON = (312, 16, 147, 25)
 TOTAL = (184, 408, 32, 15)
+TABLE_BOTTOM, LOWEST, MARGIN = 385, 432, 8  # the table's and the total's bottom, the layout's margin
+
+
+def laid_out(stored, width, height):
+    """Where the results window puts a control of the stored layout when its client area (in the
+    layout's pixels) is smaller than that layout: left by as much as it must to stay whole, and,
+    below the table, up with the bottom edge by as much as the window is short."""
+    x, y, w, h = stored
+    x = max(MARGIN, min(x, width - MARGIN - w)) if x > MARGIN else x
+    if y >= TABLE_BOTTOM:
+        y -= max(0, LOWEST + MARGIN - height)
+    return x, y, w, h
 
 
 def placed(busca, results, scale, names):
@@ -94,9 +106,12 @@ def placed(busca, results, scale, names):
             sys.exit(f"{name} {f} does not lie inside the {sw}x{sh} screen")
         print(f"ok: {name} {f} lies inside the {sw}x{sh} screen")
     fb = frame(window(busca))
-    rx, ry, _, _ = client(window(results))
-    for what, (x, y, w, h) in (("the button", BUTTON), ("the total", TOTAL)):
+    rx, ry, rw, rh = client(window(results))
+    for what, stored in (("the button", BUTTON), ("the total", TOTAL)):
+        x, y, w, h = laid_out(stored, rw // scale, rh // scale)
         r = (rx + x * scale, ry + y * scale, rx + (x + w) * scale, ry + (y + h) * scale)
+        if r[0] < rx or r[1] < ry or r[2] > rx + rw or r[3] > ry + rh:
+            sys.exit(f"{what} {r} is cut off by the results window {rx, ry, rx + rw, ry + rh}")
         if fb[0] < r[2] and r[0] < fb[2] and fb[1] < r[3] and r[1] < fb[3]:
             sys.exit(f"{busca} {fb} covers {what} {r}")
         print(f"ok: {busca} {fb} leaves {what} {r} in view")

@@ -83,16 +83,15 @@ xdotool mousemove --window "$form1" 277 28 click 1
 expect_frame FrmCasas 696x480+33+32
 frmcasas=$(window_of FrmCasas)
 
-# Made as small as 400 x 300, the results window stops where its controls would be cut off:
-# "Simulate Annealing" ends 459 pixels from its client area's left, the total 432 from its top.
+# Made as small as 400 x 300 (what 800 x 600 leaves at scale 2), the results window takes that
+# size: its table gives up rows and columns and the total moves up, so that "Simulate Annealing"
+# and the total stay whole (JanelasTest measures them).
 client_size() { xwininfo -id "$frmcasas" | sed -n 's/^ *\(Width\|Height\): *//p' | tr '\n' ' '; }
-before=$(client_size)
 xdotool windowsize "$frmcasas" 400 300
-resized() { [ "$(client_size)" != "$before" ]; }
-until_ok 30 resized || true # a window manager that refuses the size outright changes nothing
+resized() { [ "$(client_size)" = "400 300 " ]; }
+until_ok 30 resized || fail "FrmCasas was not made 400x300 but $(client_size)"
 read -r w h <<<"$(client_size)"
-[ "$w" -ge 459 ] && [ "$h" -ge 432 ] || fail "FrmCasas was made ${w}x$h: its button or total is cut off"
-echo "ok: FrmCasas made as small as it goes is ${w}x$h, its button and total whole"
+echo "ok: FrmCasas made ${w}x$h"
 
 wmctrl -i -c "$frmcasas"
 until_ok window_gone FrmCasas || fail "FrmCasas did not close"
