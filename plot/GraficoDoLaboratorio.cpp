@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Percurso.h"
 #include "PlanoDoLaboratorio.h"
 
 using namespace plano_do_laboratorio;
@@ -187,7 +188,22 @@ TMarcasDoLaboratorio DesenharCorrida(const TResumoDaCorrida& resumo, const TCorr
     if (base - topo < 3 * p.AlturaDaLinha(s))
         throw std::invalid_argument("the live run's picture is too small for its texts");
     const TMarcacao custos = Marcar(menor, maior, static_cast<std::int32_t>((base - topo) / (2 * s)), 1);
-    const double x0 = kMargem + std::max(MaisLargo(p, custos, t), p.Largura(t.custo, s)) + 0.6 * s;
+    // The temperature's scale in whole decades, labelled as the search's picture labels them
+    // ("10⁷"), from the start's decade down, every one its neighbour leaves room for.
+    const double baixa = std::max(std::min(corrida.temperaturaFinal, corrida.temperaturaInicial), 1e-6);
+    const double l0 = std::floor(std::log10(baixa)),
+                 l1 = std::max(std::ceil(std::log10(std::max(corrida.temperaturaInicial, 1e-6))), l0 + 1);
+    const auto cadaDecada =
+        static_cast<std::int32_t>(std::ceil(p.AlturaDaLinha(s) / (alturaDaTemperatura / (l1 - l0))));
+    std::vector<std::pair<double, std::string>> decadas;
+    double larguraDasDecadas = 0;
+    if (recoze)
+        for (double l = l1; l >= l0; l -= cadaDecada) { // from the start's decade down
+            decadas.emplace_back(l, PotenciaDeDez(static_cast<int>(l)));
+            larguraDasDecadas = std::max(larguraDasDecadas, p.Largura(decadas.back().second, s));
+        }
+    // The left labels' column as wide as the widest of them, the cost's and the temperature's.
+    const double x0 = kMargem + std::max({MaisLargo(p, custos, t), p.Largura(t.custo, s), larguraDasDecadas}) + 0.6 * s;
     const double x1 = W - kMargem - p.Largura(Numero(double(resumo.Total()), t), s) / 2;
     // The trials' axis ends at the run's last trial, not at a round number past it.
     TMarcacao eixoX = MarcarAoLongo(0, double(resumo.Total()), x1 - x0, s, 1, p, t);
@@ -234,19 +250,14 @@ TMarcasDoLaboratorio DesenharCorrida(const TResumoDaCorrida& resumo, const TCorr
     if (!recoze) {
         p.Paragrafo(x0 + 0.4 * s, topoDaTemperatura + 0.3 * s, x1 - x0 - 0.8 * s, t.temperaturaZero, s, kTinta);
     } else {
-        const double baixa = std::max(std::min(corrida.temperaturaFinal, corrida.temperaturaInicial), 1e-6);
-        const double l0 = std::floor(std::log10(baixa)),
-                     l1 = std::max(std::ceil(std::log10(corrida.temperaturaInicial)), l0 + 1);
         const auto YT = [&](double temp) {
             const double l = std::log10(std::max(temp, 1e-12));
             return baseDaTemperatura - (std::clamp(l, l0, l1) - l0) / (l1 - l0) * alturaDaTemperatura;
         };
-        const double espaco = alturaDaTemperatura / (l1 - l0);
-        const auto cada = static_cast<std::int32_t>(std::ceil(p.AlturaDaLinha(s) / espaco));
-        for (double l = l0; l <= l1; l += cada) {
-            const double yt = YT(std::pow(10.0, l));
+        for (const auto& [l, rotulo] : decadas) {
+            const double yt = baseDaTemperatura - (l - l0) / (l1 - l0) * alturaDaTemperatura;
             p.Traco({{x0, yt}, {x1, yt}}, kGrade);
-            p.Texto(x0 - 0.4 * s, yt + 0.35 * s, Temperatura(std::pow(10.0, l), t), s, TAncoraDoTexto::Fim, kTinta);
+            p.Texto(x0 - 0.4 * s, yt + 0.35 * s, rotulo, s, TAncoraDoTexto::Fim, kTinta);
         }
         std::vector<TPontoDaMarca> temperatura;
         for (const TColunaDaCorrida& c : colunas)

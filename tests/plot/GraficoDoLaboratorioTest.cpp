@@ -10,6 +10,7 @@
 #include "CorridaEmPassos.h"
 #include "GraficoDoLaboratorio.h"
 #include "InstanciaDoLaboratorio.h"
+#include "Percurso.h"
 
 namespace {
 
@@ -165,6 +166,11 @@ TEST_P(TextosDoGrafico, NoTwoTextsOfALiveRunMeet)
     }
     const TCorridaGravada d = Gravar(TTipoDeCorrida::Descida, Esquema(30, 0.9), 5);
     EsperarTextosSeparados(DesenharCorrida(d.resumo, {"descida", {3150, false}, 0, 0}, Forma(), medida), medida);
+    // The program's own schedule: from ten million down to a hundredth, the widest scale.
+    const TCorridaGravada p = Gravar(TTipoDeCorrida::Recozimento, TEsquema{}, 5);
+    const TCorridaParaDesenhar programa =
+        DescreverCorrida(TTipoDeCorrida::Recozimento, TEsquema{}, TOtimo{5650, 0, true}, p.resumo.Total());
+    EsperarTextosSeparados(DesenharCorrida(p.resumo, programa, Forma(), medida), medida);
 }
 
 TEST_P(TextosDoGrafico, NoTwoTextsOfAComparisonMeet)
@@ -201,6 +207,35 @@ INSTANTIATE_TEST_SUITE_P(Tamanhos, TextosDoGrafico,
                          testing::Combine(testing::Values(0.0, 640.0, 1280.0), testing::Values(0.0, 480.0, 900.0),
                                           testing::Values(9.0, 12.0, 16.0),
                                           testing::Values(TIdiomaDoGrafico::Portugues, TIdiomaDoGrafico::Ingles)));
+
+bool Mostra(const TMarcasDoLaboratorio& m, const std::string& texto)
+{
+    return std::any_of(m.textos.begin(), m.textos.end(), [&](const TTextoDaMarca& t) { return t.texto == texto; });
+}
+
+// The temperature's scale in raised powers of ten and every decimal in the language's mark, as
+// the search's picture writes them (Catalogo.h), in both languages.
+TEST(GraficoDoLaboratorio, WritesNumbersAsTheSearchsPictureDoes)
+{
+    const TMedidaEstimada medida;
+    const TCorridaGravada g = Gravar(TTipoDeCorrida::Recozimento, TEsquema{}, 5, 75);
+    const TCorridaParaDesenhar corrida =
+        DescreverCorrida(TTipoDeCorrida::Recozimento, TEsquema{}, TOtimo{5650, 0, true}, g.resumo.Total());
+    for (const TIdioma idioma : {TIdioma::Portugues, TIdioma::Ingles}) {
+        SCOPED_TRACE(idioma == TIdioma::Portugues ? "pt" : "en");
+        const TMarcasDoLaboratorio m = DesenharCorrida(g.resumo, corrida, {640, 480, 12, idioma}, medida);
+        EXPECT_TRUE(Mostra(m, PotenciaDeDez(7))) << "the start's decade";
+        EXPECT_TRUE(Mostra(m, PotenciaDeDez(-2))) << "the end's decade";
+        for (const TTextoDaMarca& t : m.textos)
+            EXPECT_EQ(t.texto.find("10000000"), std::string::npos) << t.texto;
+        const double temperatura = double(g.passos.back().temperatura);
+        ASSERT_LT(temperatura, 1);
+        const std::string estado =
+            std::string(TextosDoLaboratorio(idioma).temperatura) + " " + Decimal(idioma, temperatura, 3);
+        EXPECT_TRUE(Mostra(m, estado)) << estado;
+        EXPECT_NE(estado.find(idioma == TIdioma::Portugues ? ',' : '.'), std::string::npos);
+    }
+}
 
 TEST(GraficoDoLaboratorio, SaysALowerBoundIsOneAndRefusesSizesItCannotPlace)
 {
