@@ -533,6 +533,42 @@ private slots:
         QCOMPARE(janela_->Corrida()->Ultimo().tentativa, std::int64_t{1});
     }
 
+    // A choice typed while a run is shown is said to apply to the next run only, and the next
+    // button's run is a new one with it; typed back, the notice goes and the run goes on.
+    void choicesTypedDuringARunAreSaidToApplyToTheNextRun()
+    {
+        Ui::TJanelaDoLaboratorio& ui = *janela_->ui;
+        QVERIFY(janela_->AvisoDasEscolhas().isEmpty());
+        ui.Alfa->setText(QStringLiteral("0.9")); // no run yet: nothing to differ from
+        QVERIFY(janela_->AvisoDasEscolhas().isEmpty());
+        ui.Iteracoes->setText(QStringLiteral("1000"));
+        Clicar(*janela_, ui.BotaoCorrer);
+        QVERIFY(janela_->Correndo());
+        const TCorridaEmPassos* primeira = janela_->Corrida();
+        QVERIFY(janela_->AvisoDasEscolhas().isEmpty());
+        for (const auto& [campo, texto] : std::vector<std::pair<QLineEdit*, QString>>{
+                 {ui.Alfa, QStringLiteral("0.5")}, {ui.SementeDaCorrida, QStringLiteral("3")}}) {
+            const QString antes = campo->text();
+            campo->setText(texto);
+            QVERIFY2(janela_->AvisoDasEscolhas().contains(ui.BotaoRecomecar->text().remove(QLatin1Char('&'))),
+                     qPrintable(janela_->AvisoDasEscolhas()));
+            QVERIFY(ui.AvisoDasEscolhas->isVisible());
+            QVERIFY(janela_->Corrida() == primeira); // the run shown goes on with its own choices
+            campo->setText(antes);
+            QVERIFY(janela_->AvisoDasEscolhas().isEmpty());
+        }
+        ui.EscolhaDaRegra->setCurrentIndex(3);
+        QVERIFY(!janela_->AvisoDasEscolhas().isEmpty());
+        ui.Alfa->setText(QStringLiteral("2")); // refused by the next button: still not the run's
+        QVERIFY(!janela_->AvisoDasEscolhas().isEmpty());
+        ui.Alfa->setText(QStringLiteral("0.5"));
+        Clicar(*janela_, ui.BotaoRecomecar);
+        QVERIFY(janela_->AvisoDasEscolhas().isEmpty());
+        QVERIFY(!ui.AvisoDasEscolhas->isVisible());
+        QCOMPARE(janela_->Corrida()->Ultimo().tentativa, std::int64_t{0});
+        QVERIFY(janela_->Mensagem().isEmpty());
+    }
+
     void usingTheLaboratoryMovesNoPublishedFigureAndNoDraw()
     {
         Ui::TJanelaDoLaboratorio& ui = *janela_->ui;
