@@ -56,6 +56,11 @@ test('a link to an experiment gives the CSV of casas-cli lab, and Comparar keeps
     const linhas = await pagina.$$eval('#resultado tbody tr', (l) => l.map((tr) => [...tr.cells].map((c) => c.textContent)));
     assert.deepEqual(linhas.map((l) => l[0]), ['recozimento', 'descida', 'recozimento', 'descida']);
     for (const l of linhas) assert.match(l[7], /^\d de 5$/);
+    // "Piores por corrida", the companion's worse/run: the mean of each row's worse exchanges kept
+    // (the CSV's ninth field, its quoted fields put aside), five seeds a row.
+    const piores = csv.trimEnd().split('\n').slice(1).map((l) => Number(l.replace(/"[^"]*"/g, '').split(',')[8]));
+    const porLinha = linhas.map((_, i) => (piores.slice(5 * i, 5 * i + 5).reduce((a, b) => a + b, 0) / 5).toFixed(2));
+    assert.deepEqual(linhas.map((l) => l[8]), porLinha);
     await pagina.addScriptTag({ url: `${servidor.endereco}axe.min.js` });
     const violacoes = await pagina.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations);
     assert.deepEqual(violacoes.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), [], 'axe on the results');
