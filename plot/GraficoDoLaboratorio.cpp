@@ -93,9 +93,9 @@ TCorridaParaDesenhar DescreverCorrida(TTipoDeCorrida tipo, const TEsquema& esque
     if (tipo == TTipoDeCorrida::Recozimento) {
         // The last level's temperature: the first times Alfa once per level after it.
         const TParametrosDaBusca& b = esquema.Busca;
-        const double niveis = b.Iteracoes > 0 ? double(total / b.Iteracoes) : 1;
+        const std::int64_t niveis = b.Iteracoes > 0 ? total / b.Iteracoes : 1;
         c.temperaturaInicial = b.TempInicial;
-        c.temperaturaFinal = b.TempInicial * std::pow(b.Alfa, std::max(niveis - 1, 0.0));
+        c.temperaturaFinal = b.TempInicial * Potencia(b.Alfa, std::max<std::int64_t>(niveis - 1, 0));
     }
     return c;
 }
@@ -191,8 +191,10 @@ TMarcasDoLaboratorio DesenharCorrida(const TResumoDaCorrida& resumo, const TCorr
     // The temperature's scale in whole decades, labelled as the search's picture labels them
     // ("10⁷"), from the start's decade down, every one its neighbour leaves room for.
     const double baixa = std::max(std::min(corrida.temperaturaFinal, corrida.temperaturaInicial), 1e-6);
-    const double l0 = std::floor(std::log10(baixa)),
-                 l1 = std::max(std::ceil(std::log10(std::max(corrida.temperaturaInicial, 1e-6))), l0 + 1);
+    const double alta = std::max(corrida.temperaturaInicial, 1e-6);
+    const int decadaAlta = Decada(alta);
+    const double l0 = Decada(baixa),
+                 l1 = std::max<double>(decadaAlta + (PotenciaDe10(decadaAlta) < alta ? 1 : 0), l0 + 1);
     const auto cadaDecada =
         static_cast<std::int32_t>(std::ceil(p.AlturaDaLinha(s) / (alturaDaTemperatura / (l1 - l0))));
     std::vector<std::pair<double, std::string>> decadas;
@@ -251,7 +253,7 @@ TMarcasDoLaboratorio DesenharCorrida(const TResumoDaCorrida& resumo, const TCorr
         p.Paragrafo(x0 + 0.4 * s, topoDaTemperatura + 0.3 * s, x1 - x0 - 0.8 * s, t.temperaturaZero, s, kTinta);
     } else {
         const auto YT = [&](double temp) {
-            const double l = std::log10(std::max(temp, 1e-12));
+            const double l = Log10(std::max(temp, 1e-12));
             return baseDaTemperatura - (std::clamp(l, l0, l1) - l0) / (l1 - l0) * alturaDaTemperatura;
         };
         for (const auto& [l, rotulo] : decadas) {

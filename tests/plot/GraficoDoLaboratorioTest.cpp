@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -11,6 +12,7 @@
 #include "GraficoDoLaboratorio.h"
 #include "InstanciaDoLaboratorio.h"
 #include "Percurso.h"
+#include "PlanoDoLaboratorio.h"
 
 namespace {
 
@@ -235,6 +237,26 @@ TEST(GraficoDoLaboratorio, WritesNumbersAsTheSearchsPictureDoes)
         EXPECT_TRUE(Mostra(m, estado)) << estado;
         EXPECT_NE(estado.find(idioma == TIdioma::Portugues ? ',' : '.'), std::string::npos);
     }
+}
+
+// The layout's own logarithms and powers, made of basic operations so that WebAssembly gives
+// the same bits: as close as the C library's, and exact on whole decades.
+TEST(ContasDoLaboratorio, LogarithmsAndPowersAgreeWithTheCLibrarys)
+{
+    using namespace plano_do_laboratorio;
+    for (double x = 1e-9; x < 1e12; x *= 1.37) {
+        EXPECT_NEAR(Log10(x), std::log10(x), 4e-15 * std::max(1.0, std::fabs(std::log10(x)))) << x;
+        EXPECT_EQ(Decada(x), static_cast<int>(std::floor(std::log10(x)))) << x;
+    }
+    for (int k = -8; k <= 12; ++k) {
+        EXPECT_EQ(Decada(PotenciaDe10(k)), k);
+        EXPECT_DOUBLE_EQ(PotenciaDe10(k), std::pow(10.0, k));
+    }
+    EXPECT_EQ(Decada(999.999), 2);
+    EXPECT_DOUBLE_EQ(Potencia(0.0975, 8), std::pow(0.0975, 8));
+    // Squared seventeen times: a few units in the last place each, what a scale of decades needs.
+    EXPECT_NEAR(Potencia(0.9999, 68999), std::pow(0.9999, 68999), 1e-11 * std::pow(0.9999, 68999));
+    EXPECT_EQ(Potencia(3, 0), 1);
 }
 
 TEST(GraficoDoLaboratorio, SaysALowerBoundIsOneAndRefusesSizesItCannotPlace)
