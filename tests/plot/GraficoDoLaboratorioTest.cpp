@@ -239,6 +239,43 @@ TEST(GraficoDoLaboratorio, WritesNumbersAsTheSearchsPictureDoes)
     }
 }
 
+// The picture's texts in order, joined as a reader reads its lines.
+std::string Lido(const TMarcasDoLaboratorio& m)
+{
+    std::string lido;
+    for (const TTextoDaMarca& t : m.textos)
+        lido += t.texto + " ";
+    return lido;
+}
+
+// Each panel says in one sentence what it shows, in the picture's language: the live run's its
+// own, the comparison's spread and mean theirs, at the least size as at a large one.
+TEST(GraficoDoLaboratorio, EachPanelSaysInASentenceWhatItShows)
+{
+    const TMedidaEstimada medida;
+    const TCorridaGravada g = Gravar(TTipoDeCorrida::Recozimento, Esquema(30, 0.9), 5);
+    TComparacaoParaDesenhar c;
+    c.custoInicial = 4100;
+    c.otimo = {3200, true};
+    c.linhas.push_back({"recozimento", {3200, 3250, 3300}, std::vector<double>(10, 3300), {}, {}});
+    for (const TIdioma idioma : {TIdioma::Portugues, TIdioma::Ingles})
+        for (const double tamanho : {9.0, 16.0}) {
+            const TTextosDoLaboratorio& t = TextosDoLaboratorio(idioma);
+            const TFormaDoGrafico forma{MenorLargura(tamanho), MenorAltura(tamanho), tamanho, idioma};
+            const std::string corrida =
+                Lido(DesenharCorrida(g.resumo, {"recozimento", {3200, true}, 1000, 1}, forma, medida));
+            const std::string comparacao = Lido(DesenharComparacao(c, forma, medida));
+            for (const auto& [lido, frase] : {std::pair{corrida, t.legendaDaCorrida},
+                                              {comparacao, t.legendaDaDispersao},
+                                              {comparacao, t.legendaDaMedia}}) {
+                EXPECT_NE(lido.find(std::string(frase) + " "), std::string::npos) << frase;
+                const std::string f = frase;
+                EXPECT_EQ(f.back(), '.') << f; // one sentence, ended
+                EXPECT_EQ(f.find(". "), std::string::npos) << f;
+            }
+        }
+}
+
 // The layout's own logarithms and powers, made of basic operations so that WebAssembly gives
 // the same bits: as close as the C library's, and exact on whole decades.
 TEST(ContasDoLaboratorio, LogarithmsAndPowersAgreeWithTheCLibrarys)

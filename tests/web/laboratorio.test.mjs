@@ -80,6 +80,22 @@ test('a link to an experiment gives the CSV of casas-cli lab, and Comparar keeps
   }, { extras: { '/axe.min.js': axe } });
 });
 
+// Each part of the page says in one sentence what it holds or shows, in Portuguese (the pictures'
+// panels say theirs in the layout, which the native tests hold).
+test('every part of the page says in a sentence what it holds or shows', async () => {
+  await comPagina(async ({ pagina, servidor }) => {
+    await pagina.goto(servidor.endereco + endereco, { waitUntil: 'load', timeout: LIMITE });
+    await esperarEstado(pagina, 'pronto');
+    const frases = await pagina.evaluate(() => [
+      ...[...document.querySelectorAll('#experiencia > fieldset')].map((f) => f.querySelector(':scope > p')?.textContent ?? ''),
+      document.querySelector('#TituloDaCorrida + p')?.textContent ?? '',
+      document.querySelector('#resultado caption')?.textContent ?? '',
+    ]);
+    assert.equal(frases.length, 4);
+    for (const f of frases) assert.match(f.replace(/\s+/g, ' ').trim(), /^[A-ZÁÉÍÓÚ][^.]*[a-zçãõáéíóú]+\.$/u, `one sentence: "${f}"`);
+  });
+});
+
 test('a schedule the companion refuses is said in the page, which goes on', async () => {
   await comPagina(async ({ pagina, servidor }) => {
     await pagina.goto(servidor.endereco + 'laboratorio.html', { waitUntil: 'load', timeout: LIMITE });
