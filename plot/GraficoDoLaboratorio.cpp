@@ -327,9 +327,12 @@ double LaborarComparacao(TPlano& p, const TComparacaoParaDesenhar& c, double W, 
         maior = std::max(maior, caixas.back().maior);
         rotulos = std::max(rotulos, p.Largura(l.rotulo, s));
     }
-    const double largura = std::min(rotulos, 0.35 * (W - 2 * kMargem));
-    const double x0 = kMargem + largura + 0.6 * s;
+    // The rows' names beside their boxes while they take at most a third of the width; longer
+    // ones (schedules told apart by their last values) each get a line of their own above the
+    // box, so that no name is cut where the width allows it whole.
+    const bool acima = rotulos > 0.35 * (W - 2 * kMargem);
     const TMarcacao prova = Marcar(menor, maior, 2, 1);
+    const double x0 = acima ? kMargem + MaisLargo(p, prova, t) / 2 + s : kMargem + rotulos + 0.6 * s;
     const double x1 = W - kMargem - MaisLargo(p, prova, t) / 2 - s;
     const TMarcacao eixo = MarcarAoLongo(menor, maior, x1 - x0, s, 1, p, t);
     const auto X = [&](double custo) { return x0 + (custo - eixo.menor) / (eixo.maior - eixo.menor) * (x1 - x0); };
@@ -341,14 +344,19 @@ double LaborarComparacao(TPlano& p, const TComparacaoParaDesenhar& c, double W, 
     p.Texto(std::clamp(xo, kMargem + larguraDoOtimo / 2, W - kMargem - larguraDoOtimo / 2), y + kAscendente * s,
             rotuloDoOtimo, s, TAncoraDoTexto::Meio, kVerde);
     y += lh;
-    const double rh = 1.8 * s, topo = y, base = y + rh * double(c.linhas.size());
+    const double rotulo = acima ? lh : 0;
+    const double rh = 1.8 * s + rotulo, topo = y, base = y + rh * double(c.linhas.size());
     p.Retangulo(x0, topo, x1 - x0, base - topo, {250, 250, 250, 255}, kCinzento);
     EixoHorizontal(p, eixo, x0, x1, base, topo, t);
     for (std::size_t i = 0; i < c.linhas.size(); ++i) {
         const TCaixaDosCustos& k = caixas[i];
-        const double yc = topo + (double(i) + 0.5) * rh;
+        const double yc = topo + double(i) * rh + rotulo + 0.9 * s;
         const TCorDaMarca cor = CorDaLinha(i);
-        p.Texto(x0 - 0.6 * s, yc + 0.35 * s, p.Cortar(c.linhas[i].rotulo, largura, s), s, TAncoraDoTexto::Fim, kTinta);
+        if (acima)
+            p.Texto(x0 + 0.3 * s, yc - 0.9 * s - 0.2 * s, p.Cortar(c.linhas[i].rotulo, x1 - x0 - 0.6 * s, s), s,
+                    TAncoraDoTexto::Inicio, kTinta);
+        else
+            p.Texto(x0 - 0.6 * s, yc + 0.35 * s, c.linhas[i].rotulo, s, TAncoraDoTexto::Fim, kTinta);
         p.Traco({{X(k.menor), yc}, {X(k.maior), yc}}, cor, 1.5);
         for (double v : {k.menor, k.maior})
             p.Traco({{X(v), yc - 0.3 * s}, {X(v), yc + 0.3 * s}}, cor, 1.5);
