@@ -194,6 +194,16 @@ TEST_P(TextosDoGrafico, NoTwoTextsOfAComparisonMeet)
     const TMarcasDoLaboratorio m = DesenharComparacao(c, Forma(), medida);
     EXPECT_GE(m.altura, Forma().altura);
     EsperarTextosSeparados(m, medida);
+    // Every row named whole where the width allows its name (a line of its own at most): beside
+    // or above its box, and again in the legend of the mean best cost.
+    for (const std::string& rotulo : rotulos) {
+        if (medida.Largura(rotulo, Forma().tamanho, false) >= Forma().largura - 8 * Forma().tamanho)
+            continue;
+        EXPECT_EQ(
+            std::count_if(m.textos.begin(), m.textos.end(), [&](const TTextoDaMarca& t) { return t.texto == rotulo; }),
+            2)
+            << rotulo;
+    }
     // A row whose weights give it an optimum of its own.
     c.linhas[2].otimo = TReferenciaDoOtimo{2900, true};
     c.linhas[2].custoInicial = 5000;
