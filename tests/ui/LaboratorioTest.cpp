@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -531,6 +534,27 @@ private slots:
         Teclar(janela_.get(), Qt::Key_Space);
         QTRY_VERIFY(janela_->Corrida() != nullptr);
         QCOMPARE(janela_->Corrida()->Ultimo().tentativa, std::int64_t{1});
+    }
+
+    // Each part of the window says in one Portuguese sentence what it holds or shows: every
+    // group's first label, a sentence of its own, ended, in the catalogue's language.
+    void eachPartSaysInASentenceWhatItShows()
+    {
+        const QList<QGroupBox*> caixas = janela_->findChildren<QGroupBox*>();
+        QCOMPARE(caixas.size(), 5);
+        for (const QGroupBox* caixa : caixas) {
+            const QList<QLabel*> rotulos = caixa->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+            const auto explica = std::find_if(rotulos.begin(), rotulos.end(), [](const QLabel* l) {
+                return l->objectName().startsWith(QLatin1String("Explica"));
+            });
+            QVERIFY2(explica != rotulos.end(), qPrintable(caixa->objectName()));
+            const QString frase = (*explica)->text();
+            QVERIFY2(frase.endsWith(QLatin1Char('.')) && !frase.chopped(1).contains(QLatin1String(". ")),
+                     qPrintable(frase));
+            QVERIFY2(frase.contains(QRegularExpression(QStringLiteral("\\b(a|o|as|os|de|e|do|da|cada)\\b"))),
+                     qPrintable(frase)); // Portuguese, as the window speaks
+            QVERIFY2(!frase.contains(QRegularExpression(QStringLiteral("\\b(the|and|of)\\b"))), qPrintable(frase));
+        }
     }
 
     // A choice typed while a run is shown is said to apply to the next run only, and the next
