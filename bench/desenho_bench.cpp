@@ -29,7 +29,7 @@ const TDadosDoGrafico& Corrida(int buscas)
         for (int i = 0; i < 90; ++i) {
             TLinhaDeRastro linha;
             linha.cenario = 1;
-            linha.busca = b;
+            linha.busca = static_cast<std::uint64_t>(b);
             linha.tentativa.nivel = i / 10 + 1;
             linha.tentativa.temperatura = 1e7L * std::pow(0.1L, static_cast<long double>(i / 10));
             linha.tentativa.sorteouFracao = true;

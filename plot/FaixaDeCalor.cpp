@@ -73,10 +73,11 @@ void Legenda(TQuadroDoDesenho& quadro, const TCaixa& area, const TPercurso& p, s
                                                  {Inteiro(p.menorTotal)})
                                   : quadro.Dizer({"todas as casas: de %1 a %2", "all houses: %1 to %2"},
                                                  {Inteiro(p.menorTotal), Inteiro(p.maiorTotal)});
-    // Down to the strip's foot (the trial axis's last label may reach out under the legend):
-    // where the total's lines have no room there, it takes one line, shortened.
+    // Down to the trial axis's title under the strip (its labels, the last one's half included,
+    // stay left of the legend): where the total's lines have no room there, it takes one line,
+    // shortened.
     const double alto = AlturaDaLinha(kTexto);
-    const double fundo = area.Baixo() + 2;
+    const double fundo = area.Baixo() + 20;
     double linhasDoTotal = static_cast<double>(quadro.Quebrar(total, largura, kTexto).size());
     const bool apertado = topo + 3.0 * passos + alto / 2 + linhasDoTotal * alto > fundo;
     if (apertado)

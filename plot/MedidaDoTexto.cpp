@@ -49,9 +49,9 @@ char32_t Proxima(std::string_view& texto)
 {
     const auto c = static_cast<unsigned char>(texto.front());
     const int bytes = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-    char32_t u = bytes == 1 ? c : c & (0x3f >> (bytes - 1));
+    char32_t u = bytes == 1 ? char32_t{c} : static_cast<char32_t>(c & (0x3f >> (bytes - 1)));
     for (int i = 1; i < bytes && i < static_cast<int>(texto.size()); ++i)
-        u = (u << 6) | (static_cast<unsigned char>(texto[static_cast<std::size_t>(i)]) & 0x3f);
+        u = (u << 6) | static_cast<char32_t>(static_cast<unsigned char>(texto[static_cast<std::size_t>(i)]) & 0x3f);
     texto.remove_prefix(std::min<std::size_t>(static_cast<std::size_t>(bytes), texto.size()));
     return u;
 }

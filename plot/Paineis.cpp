@@ -198,7 +198,8 @@ void PainelDaTemperatura(TPainel& painel, const TDadosDoGrafico& dados, const TP
                      PorBusca(percurso, [&](const TBuscaNoPercurso& b) { return log(b.menorTemperatura); }));
         return;
     }
-    painel.Linha(Dizer(idioma, {"temperatura T", "temperature T"}), caneta,
+    // The unit in the legend too: a short panel has no room for its axis's title.
+    painel.Linha(Dizer(idioma, {"T, em unidades de custo", "T, in cost units"}), caneta,
                  PorNivel(Degraus(dados), [&](const TTentativa& t) { return log(t.temperatura); }));
 }
 

@@ -7,13 +7,6 @@
 #include "LinhaCentrada.h"
 #include "MedidasDoGrafico.h"
 
-namespace {
-
-constexpr double kAltoDoTitulo = 28;   // the panel's title, over its plot area
-constexpr double kAltoDosRotulos = 22; // the trial axis's labels, under it
-
-} // namespace
-
 std::vector<double> Marcas(const TEixo& e)
 {
     std::vector<double> marcas;
@@ -83,8 +76,8 @@ void TPainel::Pontos(std::string nome, const TCor& cor, TFormaDaMarca forma, dou
 
 TCaixa TPainel::Area() const
 {
-    const double topo = lugar_.y + kAltoDoTitulo;
-    const double baixo = std::max(topo + 10, lugar_.Baixo() - kAltoDosRotulos);
+    const double topo = lugar_.y + kAltoDoTituloDoPainel;
+    const double baixo = std::max(topo + 10, lugar_.Baixo() - (rotulosDeTentativas_ ? kAltoDosRotulosDoPainel : 0));
     return {kEsquerda, topo, plano_, baixo - topo};
 }
 
@@ -103,7 +96,9 @@ void TPainel::DisporEixos(TQuadroDoDesenho& quadro, const TCaixa& area) const
     // long run every other search), but never an end's.
     const double alto = AlturaDaLinha(kTexto);
     std::vector<TTextoDoDesenho> rotulosX;
-    for (const double v : marcasX) {
+    for (const double v : rotulosDeTentativas_ ? marcasX : std::vector<double>{}) {
+        if (std::abs(v - std::round(v)) > 1e-9)
+            continue; // between two whole searches: no label of its own
         const std::string texto = x_.rotulo ? x_.rotulo(v) : "";
         const double largura = quadro.Largura(texto, kTexto);
         rotulosX.push_back({texto,
@@ -122,7 +117,10 @@ void TPainel::DisporEixos(TQuadroDoDesenho& quadro, const TCaixa& area) const
         const double largura = quadro.Largura(texto, kTexto);
         maisLargo = std::max(maisLargo, largura);
         // The top label stays below the panel's title, a little off its gridline if it must.
-        const double topo = std::max(yDe(v) - alto / 2, area.y - 4);
+        // Without a row of trial labels under it, the bottom label stays clear of the next title.
+        const double topo =
+            std::max(rotulosDeTentativas_ ? yDe(v) - alto / 2 : std::min(yDe(v) - alto / 2, area.Baixo() + 4 - alto),
+                     area.y - 4);
         rotulosY.push_back({texto,
                             {},
                             {area.x - 6 - largura, topo, largura, alto},
@@ -136,16 +134,19 @@ void TPainel::DisporEixos(TQuadroDoDesenho& quadro, const TCaixa& area) const
         for (TTextoDoDesenho& rotulo : RotulosQueCabem(std::move(*rotulos), rotulos == &rotulosX ? 6 : 0))
             quadro.Escrever(std::move(rotulo));
     // The value axis's title, read from the bottom up, left of its labels, along its plot area
-    // and the trial axis's row under it: a longer one is shortened.
+    // (and the trial axis's row under it): where a short panel has no room for it whole, it is
+    // left to the panel's title, which says what the values are.
     const double esquerda = std::max(2.0, area.x - 6 - maisLargo - 4 - alto);
-    quadro.Escrever({y_.titulo,
-                     {},
-                     {esquerda, area.y, alto, area.altura + kAltoDosRotulos - 2},
-                     kTexto,
-                     false,
-                     TAncora::Meio,
-                     cor::kCinzaEscuro,
-                     true});
+    const double comprimento = area.altura + (rotulosDeTentativas_ ? kAltoDosRotulosDoPainel - 2 : 0);
+    if (quadro.Largura(y_.titulo, kTexto) <= comprimento)
+        quadro.Escrever({y_.titulo,
+                         {},
+                         {esquerda, area.y, alto, comprimento},
+                         kTexto,
+                         false,
+                         TAncora::Meio,
+                         cor::kCinzaEscuro,
+                         true});
 }
 
 void TPainel::DisporSeries(TQuadroDoDesenho& quadro, const TCaixa& area) const
@@ -175,7 +176,7 @@ void TPainel::DisporLegenda(TQuadroDoDesenho& quadro) const
     // Its entries share the panel's height: on a short panel (a small window) they close up, in a
     // smaller type, and where even that has no room, stand in two columns, so that they never
     // run into each other or into the next panel.
-    const double topo = lugar_.y + kAltoDoTitulo + 4;
+    const double topo = lugar_.y + kAltoDoTituloDoPainel + 4;
     const double alto = lugar_.Baixo() - topo;
     const auto n = static_cast<double>(series_.size());
     const bool duas = alto / n < AlturaDaLinha(kTextoMenor);
@@ -213,8 +214,8 @@ void TPainel::DisporLegenda(TQuadroDoDesenho& quadro) const
 TCaixa TPainel::Dispor(TQuadroDoDesenho& quadro) const
 {
     const TCaixa area = Area();
-    EscreverCentrada(quadro, titulo_, {area.x, lugar_.y, area.largura, kAltoDoTitulo - 4}, lugar_.Direita(), kTitulo,
-                     true, TVertical::Baixo);
+    EscreverCentrada(quadro, titulo_, {area.x, lugar_.y, area.largura, kAltoDoTituloDoPainel - 4}, lugar_.Direita(),
+                     kTitulo, true, TVertical::Baixo);
     DisporEixos(quadro, area);
     DisporSeries(quadro, area);
     DisporLegenda(quadro);

@@ -11,6 +11,9 @@
 #include "Percurso.h"
 #include "QuadroDoDesenho.h"
 
+inline constexpr double kAltoDoTituloDoPainel = 28;   // a panel's title, over its plot area
+inline constexpr double kAltoDosRotulosDoPainel = 22; // the trial axis's labels, under it
+
 // An axis: its range, its ticks (at `ancora` plus whole steps of `passo`, inside the range),
 // how a tick's value is written, and its title.
 struct TEixo {
@@ -35,6 +38,9 @@ public:
     // The trial axis: 0 to the number of trials, a tick on whole levels or searches.
     void EixoDeTentativas(const TPercurso& percurso);
     void EixoVertical(TEixo eixo) { y_ = std::move(eixo); }
+    // Leaves the trial axis's labels to the picture's one axis at its foot: on a short picture,
+    // the panels stand closer, their gridlines still on the same trials.
+    void SemRotulosDeTentativas() { rotulosDeTentativas_ = false; }
 
     // A line through `pontos` (in the axes' units), named in the legend.
     void Linha(std::string nome, const TCaneta& caneta, std::vector<TPonto> pontos);
@@ -62,6 +68,7 @@ private:
     double plano_;
     TEixo x_, y_;
     std::vector<TSerie> series_;
+    bool rotulosDeTentativas_ = true;
 };
 
 // Of an axis's labels, in order along it, those that stand: from the first, each that keeps

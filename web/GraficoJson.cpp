@@ -8,6 +8,7 @@
 
 #include "Disposicao.h"
 #include "Json.h"
+#include "LeituraDaTentativa.h"
 #include "Percurso.h"
 
 namespace {
@@ -108,7 +109,10 @@ TDesenho DesenhoDaPagina(const TDadosDoGrafico& dados, const TMedidasDoGrafico& 
     return DisporGrafico(dados, Percorrer(dados), medidas, TIdioma::Portugues, MedidaDeTabela);
 }
 
-std::string GraficoComoJson(const TDadosDoGrafico& dados, const TMedidasDoGrafico& medidas)
+namespace {
+
+// The picture's object, its closing brace left for `extras`.
+std::string Grafico(const TDadosDoGrafico& dados, const TMedidasDoGrafico& medidas)
 {
     // Narrower, the legends would leave the plot areas no width; the test is written so that NaN fails.
     if (!(medidas.largura >= 480 && medidas.largura <= 10000 && medidas.altura >= 300 && medidas.altura <= 10000))
@@ -127,6 +131,35 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados, const TMedidasDoGrafic
         j << (i == 0 ? "" : ",");
         std::visit([&](const auto& m) { j << Marca(m); }, d.marcas[i]);
     }
-    j << "]}";
+    j << "]";
     return j.str();
+}
+
+std::string NumeroOuNulo(std::optional<std::uint64_t> n)
+{
+    return n ? std::to_string(*n) : "null";
+}
+
+} // namespace
+
+std::string GraficoComoJson(const TDadosDoGrafico& dados, const TMedidasDoGrafico& medidas)
+{
+    return Grafico(dados, medidas) + "}";
+}
+
+std::string BuscaComoJson(const TVistaDaBusca& vista, const TMedidasDoGrafico& medidas)
+{
+    return Grafico(vista.Mostrados(), medidas) +
+           ",\"nome\":" + CitarEmJson(Dizer(TIdioma::Portugues, frase::leitura::kNomeDaImagem)) +
+           ",\"ampliacao\":" + CitarEmJson(vista.Ampliacao(TIdioma::Portugues)) +
+           ",\"ampliada\":" + NumeroOuNulo(vista.BuscaAmpliada()) + "}";
+}
+
+std::string LeituraComoJson(const TVistaDaBusca& vista, const TMedidasDoGrafico& medidas, bool mudou)
+{
+    const std::optional<std::size_t> t = vista.Tentativa();
+    return "{\"tentativa\":" + NumeroOuNulo(t) +
+           ",\"x\":" + (t ? Coordenada(MeioDaTentativa(*t, vista.Tentativas(), medidas)) : std::string("null")) +
+           ",\"texto\":" + CitarEmJson(vista.Leitura(TIdioma::Portugues)) + ",\"mudou\":" + (mudou ? "true" : "false") +
+           "}";
 }

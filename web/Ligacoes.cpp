@@ -27,6 +27,23 @@
 // largura, altura, paineis, marcas}, the very marks the windows paint, described in
 // web/GraficoJson.h. Its texts are Portuguese.
 //
+// "Busca" keeps, in the session, what it shows and the trial its reader picked (VistaDaBusca.h),
+// as the windows' "Busca" does; the page only passes the pointer and the keys on:
+//   s.graficoDaBusca(largura, altura) -> JSON text // what "Busca" shows (the whole run, or the one
+//                                     // search zoomed into), laid out at that size: the picture
+//                                     // as above, with its name and the zoom's notice
+//                                     // (BuscaComoJson in GraficoJson.h)
+//   s.leituraDaBusca()                -> JSON text // the readout {tentativa, x, texto, mudou}
+//   s.escolherTentativaEm(x)          -> JSON text // the trial under x (CSS pixels, in the picture
+//                                     // last laid out), picked, and the readout
+//   s.moverNaBusca(passo)             -> JSON text // "seguinte", "anterior", "primeira", "ultima"
+//                                     // (Right, Left, Home, End), and the readout
+//   s.ampliarBusca(), s.reduzirBusca(), s.duploCliqueNaBusca(x) -> text
+//                                     // zoom into the picked trial's search (at x, for a double
+//                                     // click, which zooms back out when zoomed), back to the whole
+//                                     // run: what to say of it, or "" where nothing changed
+// Each search, and each scenario opened or closed, shows the whole run again.
+//
 // The laboratory's comparison, Casas.compararLaboratorio(...), is bound in LigacoesDoLaboratorio.cpp.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -34,10 +51,15 @@
 #include <malloc.h>
 
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "ErroNoJavaScript.h"
+#include "GraficoJson.h"
+#include "LeituraDaTentativa.h"
 #include "SessaoDaPagina.h"
+#include "VistaDaBusca.h"
 #include "VistaDaJanela.h"
 
 namespace {
@@ -47,23 +69,23 @@ public:
     explicit TSessaoLigada(std::uint32_t estado) : sessao_(estado, ExecutorDoModulo()) {}
     std::string AbrirCenario()
     {
-        return Tratando([&] { return sessao_.AbrirCenario(); });
+        return Tratando([&] { return Acao(true, [&] { return sessao_.AbrirCenario(); }); });
     }
     std::string Buscar()
     {
-        return Tratando([&] { return sessao_.Buscar(); });
+        return Tratando([&] { return Acao(false, [&] { return sessao_.Buscar(); }); });
     }
     std::string AbrirCenarioNaJanela()
     {
-        return Tratando([&] { return ComoTextoDaJanela(sessao_.AbrirCenarioNaJanela()); });
+        return Tratando([&] { return Acao(true, [&] { return ComoTextoDaJanela(sessao_.AbrirCenarioNaJanela()); }); });
     }
     std::string BuscarNaJanela()
     {
-        return Tratando([&] { return ComoTextoDaJanela(sessao_.BuscarNaJanela()); });
+        return Tratando([&] { return Acao(false, [&] { return ComoTextoDaJanela(sessao_.BuscarNaJanela()); }); });
     }
     void FecharCenario()
     {
-        Tratando([&] { sessao_.FecharCenario(); });
+        Tratando([&] { Acao(true, [&] { sessao_.FecharCenario(); }); });
     }
     std::string Grafico() const
     {
@@ -74,8 +96,85 @@ public:
         return Tratando([&] { return sessao_.Grafico(largura, altura); });
     }
 
+    std::string GraficoDaBusca(double largura, double altura)
+    {
+        return Tratando([&] {
+            std::string json = BuscaComoJson(vista_, {largura, altura});
+            medidas_ = {largura, altura};
+            return json;
+        });
+    }
+    std::string LeituraDaBusca() const
+    {
+        return Tratando([&] { return LeituraComoJson(vista_, medidas_, false); });
+    }
+    std::string EscolherTentativaEm(double x)
+    {
+        return Tratando([&] {
+            const std::optional<std::size_t> t = TentativaEm(x, vista_.Tentativas(), medidas_);
+            return LeituraComoJson(vista_, medidas_, t && vista_.Selecionar(*t));
+        });
+    }
+    std::string MoverNaBusca(const std::string& passo)
+    {
+        return Tratando([&] { return LeituraComoJson(vista_, medidas_, vista_.Mover(Passo(passo))); });
+    }
+    std::string AmpliarBusca()
+    {
+        return Tratando([&] { return vista_.Ampliar() ? vista_.Ampliacao(TIdioma::Portugues) : std::string(); });
+    }
+    std::string ReduzirBusca()
+    {
+        return Tratando([&] {
+            return vista_.Reduzir() ? Dizer(TIdioma::Portugues, frase::leitura::kCorridaInteira) : std::string();
+        });
+    }
+    // As the windows take a double click: into the search of the trial under x, or, when zoomed
+    // or off the trials, back out.
+    std::string DuploCliqueNaBusca(double x)
+    {
+        if (const auto t = TentativaEm(x, vista_.Tentativas(), medidas_); t && !vista_.Ampliado()) {
+            vista_.Selecionar(*t);
+            return AmpliarBusca();
+        }
+        return ReduzirBusca();
+    }
+
 private:
+    // An action on the session, after which, however it ends, "Busca" shows the whole run again: a
+    // scenario opened or closed (`novoCenario`) its own, with nothing picked.
+    template <class F> auto Acao(bool novoCenario, F&& acao) -> decltype(acao())
+    {
+        struct TDepois {
+            TSessaoLigada& s;
+            bool novo;
+            ~TDepois()
+            {
+                if (novo)
+                    s.vista_ = TVistaDaBusca{};
+                s.vista_.Definir(&s.sessao_.Dados());
+            }
+        } depois{*this, novoCenario};
+        return acao();
+    }
+    static TVistaDaBusca::TPasso Passo(const std::string& passo)
+    {
+        using P = TVistaDaBusca::TPasso;
+        if (passo == "seguinte")
+            return P::Seguinte;
+        if (passo == "anterior")
+            return P::Anterior;
+        if (passo == "primeira")
+            return P::Primeira;
+        if (passo == "ultima")
+            return P::Ultima;
+        throw std::invalid_argument("No step along the trials is called '" + passo +
+                                    "': seguinte, anterior, primeira or ultima");
+    }
+
     TSessaoDaPagina sessao_;
+    TVistaDaBusca vista_;
+    TMedidasDoGrafico medidas_; // of the picture of "Busca" last laid out
 };
 
 // The bytes handed out by the module's allocator and not yet given back.
@@ -97,5 +196,12 @@ EMSCRIPTEN_BINDINGS(casas)
         .function("buscarNaJanela", &TSessaoLigada::BuscarNaJanela)
         .function("fecharCenario", &TSessaoLigada::FecharCenario)
         .function("grafico", &TSessaoLigada::Grafico)
-        .function("graficoNoTamanho", &TSessaoLigada::GraficoNoTamanho);
+        .function("graficoNoTamanho", &TSessaoLigada::GraficoNoTamanho)
+        .function("graficoDaBusca", &TSessaoLigada::GraficoDaBusca)
+        .function("leituraDaBusca", &TSessaoLigada::LeituraDaBusca)
+        .function("escolherTentativaEm", &TSessaoLigada::EscolherTentativaEm)
+        .function("moverNaBusca", &TSessaoLigada::MoverNaBusca)
+        .function("ampliarBusca", &TSessaoLigada::AmpliarBusca)
+        .function("reduzirBusca", &TSessaoLigada::ReduzirBusca)
+        .function("duploCliqueNaBusca", &TSessaoLigada::DuploCliqueNaBusca);
 }

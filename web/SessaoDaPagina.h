@@ -26,6 +26,8 @@ public:
     std::string Grafico() const;
     // The same picture laid out at the size the page shows it, in CSS pixels.
     std::string Grafico(double largura, double altura) const;
+    // The open scenario's searches, which "Busca" shows.
+    const TDadosDoGrafico& Dados() const { return dados_; }
 
 private:
     TDadosDoGrafico dados_; // the open scenario's searches only, as the session's record writes them

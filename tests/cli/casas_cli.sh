@@ -62,9 +62,11 @@ unchanged() { cmp -s "$tmp/$1" "$tmp/$1.orig"; }
 # No temporary file (hidden, beside its target) left in the folder.
 no_leftovers() { [ -z "$(find "${2:-$tmp}" -maxdepth 1 -name '.*' ! -name . | head -n1)" ]; }
 # Waits, up to a minute, for a command to succeed.
-# A font configuration like the machine's whose cache is written in FOLDER, not in the machine's
-# cache: for a run that may see the font files fail to open.
-sem_cache_do_sistema() { # FOLDER
+# A font configuration like the machine's whose cache is kept in FOLDER, not in the machine's
+# cache, for runs that may see the font files fail to open: the companion CLI builds that cache once
+# with nothing held back, and fresh_font_cache puts that copy back before each such run, so that
+# no run reads what a starved one before it wrote.
+sem_cache_do_sistema() { # FOLDER CLI
   cat >"$1/fonts.conf" <<EOF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -74,7 +76,11 @@ sem_cache_do_sistema() { # FOLDER
   <cachedir>$1/fontconfig</cachedir>
 </fontconfig>
 EOF
+  FONTCONFIG_FILE="$1/fonts.conf" "$2" --format none --plot "$1/fontes.png" scenario search >/dev/null 2>&1
+  rm -f "$1/fontes.png"
+  cp -a "$1/fontconfig" "$1/fontconfig.inteira" 2>/dev/null || mkdir -p "$1/fontconfig.inteira"
 }
+fresh_font_cache() { rm -rf "$tmp/fontconfig" && cp -a "$tmp/fontconfig.inteira" "$tmp/fontconfig"; }
 wait_for() { local end=$((SECONDS + 60)); until eval "$1"; do [ "$SECONDS" -lt "$end" ] || return 1; sleep 0.05; done; }
 export cli
 
@@ -677,8 +683,9 @@ local limit limits=(4 5 6 7 8)
 # The font library starved of descriptors cannot open the font files, and would record the folders
 # as holding none in the machine's own font cache (written as root), for every program after it:
 # it keeps its cache in the test's folder instead.
-sem_cache_do_sistema "$tmp"
+sem_cache_do_sistema "$tmp" "$tmp/inst/bin/casas-cli"
 for limit in "${limits[@]}"; do
+  fresh_font_cache
   (ulimit -n "$limit" && FONTCONFIG_FILE="$tmp/fonts.conf" "$tmp/inst/bin/casas-cli" --format none --plot "$tmp/few.png" scenario search) >"$tmp/out" 2>"$tmp/err"
   rc=$?
   # 127: too few for the system to start the program at all, before any of its code.
@@ -784,8 +791,9 @@ local limit starved=0
 # The font library starved of memory fails to read the font files, and would record the folders as
 # holding none in the machine's own font cache (written as root), for every program after it: it
 # keeps its cache in the test's folder instead.
-sem_cache_do_sistema "$tmp"
+sem_cache_do_sistema "$tmp" "$cli"
 for limit in 70000 80000 90000 100000 120000 160000; do
+  fresh_font_cache
   (ulimit -v "$limit" && FONTCONFIG_FILE="$tmp/fonts.conf" "$cli" --format json --plot "$tmp/p.png" --actions "$tmp/many.txt") >"$tmp/out" 2>"$tmp/err"
   rc=$?
   grep -q "out of memory\|bad_alloc" "$tmp/err" && starved=$((starved + 1))

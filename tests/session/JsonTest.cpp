@@ -115,7 +115,8 @@ TEST(Json, ThePagesPictureReadsBack)
     sessao.Executar(TAcao::Busca);
     const TValorJson grafico = TLeitorJson::Ler(GraficoComoJson(dados));
     EXPECT_EQ(grafico["titulo"].texto, "Recozimento simulado: 1 busca do cenário 1");
-    EXPECT_EQ(grafico["tentativas"].lista.size(), 90u);
+    EXPECT_EQ(grafico["buscas"].numero, "1");
+    EXPECT_FALSE(grafico["marcas"].lista.empty());
 }
 
 } // namespace

@@ -320,7 +320,7 @@ private slots:
             // What the window draws is in its language: its words as text, drawn into an SVG.
             const QByteArray bytes = TextoDesenhado(quadro);
             QVERIFY2(bytes.contains("Recozimento simulado: 3 buscas do cenário 1"), bytes.left(2000).constData());
-            QVERIFY(bytes.contains("Temperatura, a descer nível a nível"));
+            QVERIFY(bytes.contains("Custo após cada tentativa, e o melhor até aí"));
             QVERIFY(!bytes.contains("Simulated annealing"));
         });
     }

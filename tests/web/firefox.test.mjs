@@ -104,10 +104,12 @@ test('by keyboard: the results window, its grid and copy, "Busca" and the table\
     await aberta(pagina, 'Busca', false);
     await esperarFoco(pagina, 'StrgGCasas');
 
-    // The close button, last in the window's tab order, ends the scenario; the focus goes home.
-    await pagina.press('Tab');
-    await pagina.press('Tab');
-    await esperarFoco(pagina, 'FrmCasas-fechar');
+    // Past the button, the title bar's buttons in their order; the close button, last in the
+    // window's tab order, ends the scenario; the focus goes home.
+    for (const id of ['BitBtn1', 'FrmCasas-menu', 'FrmCasas-minimizar', 'FrmCasas-maximizar', 'FrmCasas-fechar']) {
+      await pagina.press('Tab');
+      await esperarFoco(pagina, id);
+    }
     await pagina.press('Enter');
     await aberta(pagina, 'FrmCasas', false);
     await esperarFoco(pagina, 'Button1');

@@ -8,6 +8,16 @@ import { LIMITE } from '../../tools/web/pagina.mjs';
 
 export { comPagina, LIMITE, pastaDoSite } from '../../tools/web/pagina.mjs';
 
+// The screens the page is tested on: a phone by touch, small and large windows, and a page
+// zoomed to 200 %.
+export const ECRAS = [
+  { nome: 'a phone, 375 x 667, by touch', viewport: { width: 375, height: 667 }, hasTouch: true, isMobile: true },
+  { nome: '800 x 600', viewport: { width: 800, height: 600 } },
+  { nome: '1024 x 768', viewport: { width: 1024, height: 768 } },
+  { nome: '1280 x 800', viewport: { width: 1280, height: 800 } },
+  { nome: '1280 x 800 zoomed to 200 %', viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
+];
+
 // The tests' own module (in CASAS_MODULO_QUE_FALHA), as `extras` that serve it in place of the
 // site's: the same module, whose next search fails with a test's text after
 // `globalThis.falharNaProximaBusca(texto)` in the page. The site's module has no such switch.

@@ -6,15 +6,8 @@
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { comPagina, LIMITE, moduloQueFalha } from './navegador.mjs';
+import { comPagina, ECRAS, LIMITE, moduloQueFalha } from './navegador.mjs';
 
-const ecras = [
-  { nome: 'a phone, 375 x 667, by touch', viewport: { width: 375, height: 667 }, hasTouch: true, isMobile: true },
-  { nome: '800 x 600', viewport: { width: 800, height: 600 } },
-  { nome: '1024 x 768', viewport: { width: 1024, height: 768 } },
-  { nome: '1280 x 800', viewport: { width: 1280, height: 800 } },
-  { nome: '1280 x 800 zoomed to 200 %', viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
-];
 
 const barraDoForm1 = ['#Form1-menu', '#Form1-minimizar', '#Form1-maximizar'];
 const barraDaFrmCasas = ['#FrmCasas-menu', '#FrmCasas-minimizar', '#FrmCasas-maximizar', '#FrmCasas-fechar'];
@@ -115,7 +108,7 @@ async function faltas(pagina, controlos, escondidos = []) {
   }, [controlos, escondidos]);
 }
 
-for (const { nome, ...ecra } of ecras) {
+for (const { nome, ...ecra } of ECRAS) {
   test(`every control is reached on ${nome}`, async () => {
     await comPagina(async ({ pagina }) => {
       for (const estado of estados) {
