@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -555,6 +556,26 @@ private slots:
                      qPrintable(frase)); // Portuguese, as the window speaks
             QVERIFY2(!frase.contains(QRegularExpression(QStringLiteral("\\b(the|and|of)\\b"))), qPrintable(frase));
         }
+    }
+
+    // The schedule's fields hold the program's values with the window's decimal comma, and run
+    // the program's schedule as the companion's "padrao" does.
+    void theScheduleIsWrittenWithTheDecimalComma()
+    {
+        Ui::TJanelaDoLaboratorio& ui = *janela_->ui;
+        QCOMPARE(ui.TempFinal->text(), QStringLiteral("0,01"));
+        QCOMPARE(ui.Alfa->text(), QStringLiteral("0,0975"));
+        ui.Alfa->setText(QStringLiteral("0.5"));
+        ui.RolagemDasEscolhas->ensureWidgetVisible(ui.BotaoEsquemaDoPrograma); // below a short screen's fold
+        Clicar(*janela_, ui.BotaoEsquemaDoPrograma);
+        QCOMPARE(ui.Alfa->text(), QStringLiteral("0,0975"));
+        Clicar(*janela_, ui.BotaoAteAoFim);
+        QTRY_VERIFY_WITH_TIMEOUT(janela_->Corrida() && janela_->Corrida()->Terminada() && !janela_->Correndo(),
+                                 kEsperaMs);
+        QVERIFY(janela_->Mensagem().isEmpty());
+        const std::vector<TLinhaCsv> cli = Companheiro({"--run", "recozimento", "--seeds", "1"});
+        QCOMPARE(QString::number(janela_->Corrida()->Resultado().MelhorCusto),
+                 QString::fromStdString(cli.at(0).at("best_cost")));
     }
 
     // A choice typed while a run is shown is said to apply to the next run only, and the next

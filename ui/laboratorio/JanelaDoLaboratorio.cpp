@@ -179,8 +179,9 @@ void TJanelaDoLaboratorio::PreencherEsquema(const TEsquema& esquema)
     const QStringList valores = CamposDoEsquema(esquema);
     QLineEdit* const campos[] = {ui->TempInicial, ui->TempFinal,  ui->Alfa,
                                  ui->Iteracoes,   ui->PesoEstilo, ui->PesoPenalidade};
+    // Written with the decimal comma the window speaks (a point is read too).
     for (int i = 0; i < 6; ++i)
-        campos[i]->setText(valores.value(i));
+        campos[i]->setText(QString(valores.value(i)).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
 void TJanelaDoLaboratorio::EsquemaDoPrograma()
