@@ -83,6 +83,7 @@
     <message><source>One s&amp;tep</source><translation>&amp;Um passo</translation></message>
     <message><source>To the en&amp;d</source><translation>Até ao &amp;fim</translation></message>
     <message><source>Start a&amp;gain</source><translation>&amp;Recomeçar</translation></message>
+    <message><source>The choices have changed since this run began: the next &quot;Run&quot;, &quot;One step&quot; or &quot;To the end&quot; (or &quot;Start again&quot;) starts a new run with them.</source><translation>As escolhas mudaram desde que esta corrida começou: o próximo &quot;Correr&quot;, &quot;Um passo&quot; ou &quot;Até ao fim&quot; (ou &quot;Recomeçar&quot;) começa uma corrida nova com elas.</translation></message>
     <message><source>Compare</source><translation>Comparar</translation></message>
     <message><source>Each row is one kind of run on one schedule over many seeds: the best, mean and worst of the runs' best costs, how many reached the optimum, the worse exchanges kept per run, and the spread of the final costs.</source><translation>Cada linha é um tipo de corrida num esquema, sobre muitas sementes: o melhor, a média e o pior dos melhores custos das corridas, quantas chegaram ao ótimo, as trocas piores mantidas por corrida e a dispersão dos custos finais.</translation></message>
     <message><source>annealing</source><translation>recozimento</translation></message>

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Percurso.h"
 #include "PlanoDoLaboratorio.h"
 
 using namespace plano_do_laboratorio;
@@ -92,9 +93,9 @@ TCorridaParaDesenhar DescreverCorrida(TTipoDeCorrida tipo, const TEsquema& esque
     if (tipo == TTipoDeCorrida::Recozimento) {
         // The last level's temperature: the first times Alfa once per level after it.
         const TParametrosDaBusca& b = esquema.Busca;
-        const double niveis = b.Iteracoes > 0 ? double(total / b.Iteracoes) : 1;
+        const std::int64_t niveis = b.Iteracoes > 0 ? total / b.Iteracoes : 1;
         c.temperaturaInicial = b.TempInicial;
-        c.temperaturaFinal = b.TempInicial * std::pow(b.Alfa, std::max(niveis - 1, 0.0));
+        c.temperaturaFinal = b.TempInicial * Potencia(b.Alfa, std::max<std::int64_t>(niveis - 1, 0));
     }
     return c;
 }
@@ -187,7 +188,24 @@ TMarcasDoLaboratorio DesenharCorrida(const TResumoDaCorrida& resumo, const TCorr
     if (base - topo < 3 * p.AlturaDaLinha(s))
         throw std::invalid_argument("the live run's picture is too small for its texts");
     const TMarcacao custos = Marcar(menor, maior, static_cast<std::int32_t>((base - topo) / (2 * s)), 1);
-    const double x0 = kMargem + std::max(MaisLargo(p, custos, t), p.Largura(t.custo, s)) + 0.6 * s;
+    // The temperature's scale in whole decades, labelled as the search's picture labels them
+    // ("10⁷"), from the start's decade down, every one its neighbour leaves room for.
+    const double baixa = std::max(std::min(corrida.temperaturaFinal, corrida.temperaturaInicial), 1e-6);
+    const double alta = std::max(corrida.temperaturaInicial, 1e-6);
+    const int decadaAlta = Decada(alta);
+    const double l0 = Decada(baixa),
+                 l1 = std::max<double>(decadaAlta + (PotenciaDe10(decadaAlta) < alta ? 1 : 0), l0 + 1);
+    const auto cadaDecada =
+        static_cast<std::int32_t>(std::ceil(p.AlturaDaLinha(s) / (alturaDaTemperatura / (l1 - l0))));
+    std::vector<std::pair<double, std::string>> decadas;
+    double larguraDasDecadas = 0;
+    if (recoze)
+        for (double l = l1; l >= l0; l -= cadaDecada) { // from the start's decade down
+            decadas.emplace_back(l, PotenciaDeDez(static_cast<int>(l)));
+            larguraDasDecadas = std::max(larguraDasDecadas, p.Largura(decadas.back().second, s));
+        }
+    // The left labels' column as wide as the widest of them, the cost's and the temperature's.
+    const double x0 = kMargem + std::max({MaisLargo(p, custos, t), p.Largura(t.custo, s), larguraDasDecadas}) + 0.6 * s;
     const double x1 = W - kMargem - p.Largura(Numero(double(resumo.Total()), t), s) / 2;
     // The trials' axis ends at the run's last trial, not at a round number past it.
     TMarcacao eixoX = MarcarAoLongo(0, double(resumo.Total()), x1 - x0, s, 1, p, t);
@@ -234,19 +252,14 @@ TMarcasDoLaboratorio DesenharCorrida(const TResumoDaCorrida& resumo, const TCorr
     if (!recoze) {
         p.Paragrafo(x0 + 0.4 * s, topoDaTemperatura + 0.3 * s, x1 - x0 - 0.8 * s, t.temperaturaZero, s, kTinta);
     } else {
-        const double baixa = std::max(std::min(corrida.temperaturaFinal, corrida.temperaturaInicial), 1e-6);
-        const double l0 = std::floor(std::log10(baixa)),
-                     l1 = std::max(std::ceil(std::log10(corrida.temperaturaInicial)), l0 + 1);
         const auto YT = [&](double temp) {
-            const double l = std::log10(std::max(temp, 1e-12));
+            const double l = Log10(std::max(temp, 1e-12));
             return baseDaTemperatura - (std::clamp(l, l0, l1) - l0) / (l1 - l0) * alturaDaTemperatura;
         };
-        const double espaco = alturaDaTemperatura / (l1 - l0);
-        const auto cada = static_cast<std::int32_t>(std::ceil(p.AlturaDaLinha(s) / espaco));
-        for (double l = l0; l <= l1; l += cada) {
-            const double yt = YT(std::pow(10.0, l));
+        for (const auto& [l, rotulo] : decadas) {
+            const double yt = baseDaTemperatura - (l - l0) / (l1 - l0) * alturaDaTemperatura;
             p.Traco({{x0, yt}, {x1, yt}}, kGrade);
-            p.Texto(x0 - 0.4 * s, yt + 0.35 * s, Temperatura(std::pow(10.0, l), t), s, TAncoraDoTexto::Fim, kTinta);
+            p.Texto(x0 - 0.4 * s, yt + 0.35 * s, rotulo, s, TAncoraDoTexto::Fim, kTinta);
         }
         std::vector<TPontoDaMarca> temperatura;
         for (const TColunaDaCorrida& c : colunas)
@@ -314,9 +327,12 @@ double LaborarComparacao(TPlano& p, const TComparacaoParaDesenhar& c, double W, 
         maior = std::max(maior, caixas.back().maior);
         rotulos = std::max(rotulos, p.Largura(l.rotulo, s));
     }
-    const double largura = std::min(rotulos, 0.35 * (W - 2 * kMargem));
-    const double x0 = kMargem + largura + 0.6 * s;
+    // The rows' names beside their boxes while they take at most a third of the width; longer
+    // ones (schedules told apart by their last values) each get a line of their own above the
+    // box, so that no name is cut where the width allows it whole.
+    const bool acima = rotulos > 0.35 * (W - 2 * kMargem);
     const TMarcacao prova = Marcar(menor, maior, 2, 1);
+    const double x0 = acima ? kMargem + MaisLargo(p, prova, t) / 2 + s : kMargem + rotulos + 0.6 * s;
     const double x1 = W - kMargem - MaisLargo(p, prova, t) / 2 - s;
     const TMarcacao eixo = MarcarAoLongo(menor, maior, x1 - x0, s, 1, p, t);
     const auto X = [&](double custo) { return x0 + (custo - eixo.menor) / (eixo.maior - eixo.menor) * (x1 - x0); };
@@ -328,14 +344,19 @@ double LaborarComparacao(TPlano& p, const TComparacaoParaDesenhar& c, double W, 
     p.Texto(std::clamp(xo, kMargem + larguraDoOtimo / 2, W - kMargem - larguraDoOtimo / 2), y + kAscendente * s,
             rotuloDoOtimo, s, TAncoraDoTexto::Meio, kVerde);
     y += lh;
-    const double rh = 1.8 * s, topo = y, base = y + rh * double(c.linhas.size());
+    const double rotulo = acima ? lh : 0;
+    const double rh = 1.8 * s + rotulo, topo = y, base = y + rh * double(c.linhas.size());
     p.Retangulo(x0, topo, x1 - x0, base - topo, {250, 250, 250, 255}, kCinzento);
     EixoHorizontal(p, eixo, x0, x1, base, topo, t);
     for (std::size_t i = 0; i < c.linhas.size(); ++i) {
         const TCaixaDosCustos& k = caixas[i];
-        const double yc = topo + (double(i) + 0.5) * rh;
+        const double yc = topo + double(i) * rh + rotulo + 0.9 * s;
         const TCorDaMarca cor = CorDaLinha(i);
-        p.Texto(x0 - 0.6 * s, yc + 0.35 * s, p.Cortar(c.linhas[i].rotulo, largura, s), s, TAncoraDoTexto::Fim, kTinta);
+        if (acima)
+            p.Texto(x0 + 0.3 * s, yc - 0.9 * s - 0.2 * s, p.Cortar(c.linhas[i].rotulo, x1 - x0 - 0.6 * s, s), s,
+                    TAncoraDoTexto::Inicio, kTinta);
+        else
+            p.Texto(x0 - 0.6 * s, yc + 0.35 * s, c.linhas[i].rotulo, s, TAncoraDoTexto::Fim, kTinta);
         p.Traco({{X(k.menor), yc}, {X(k.maior), yc}}, cor, 1.5);
         for (double v : {k.menor, k.maior})
             p.Traco({{X(v), yc - 0.3 * s}, {X(v), yc + 0.3 * s}}, cor, 1.5);

@@ -131,6 +131,48 @@ TMarcasDoLaboratorio TPlano::Entregar(std::string titulo, std::string alternativ
     return std::move(marcas_);
 }
 
+double Log10(double x)
+{
+    // x = m 2^e with m in [1/sqrt 2, sqrt 2); ln m = 2 atanh s, s = (m - 1) / (m + 1), |s| < 0.172.
+    int e = 0;
+    double m = std::frexp(x, &e);
+    if (m < 0.70710678118654752440) {
+        m *= 2;
+        --e;
+    }
+    const double s = (m - 1) / (m + 1), s2 = s * s;
+    double termo = s, soma = 0;
+    for (int k = 1; k <= 43; k += 2) {
+        soma += termo / k;
+        termo *= s2;
+    }
+    return (2 * soma + e * 0.69314718055994530942) / 2.30258509299404568402;
+}
+
+int Decada(double x)
+{
+    int k = 0;
+    for (; x >= 10 && k < 400; ++k)
+        x /= 10;
+    for (; x < 1 && k > -400; --k)
+        x *= 10;
+    return k;
+}
+
+double PotenciaDe10(int k)
+{
+    return k >= 0 ? Potencia(10, k) : 1 / Potencia(10, -k);
+}
+
+double Potencia(double base, std::int64_t expoente)
+{
+    double r = 1;
+    for (; expoente > 0; expoente >>= 1, base *= base)
+        if (expoente & 1)
+            r *= base;
+    return r;
+}
+
 TMarcacao Marcar(double menor, double maior, std::int32_t quantos, double passoMinimo)
 {
     TMarcacao m;
@@ -138,7 +180,7 @@ TMarcacao Marcar(double menor, double maior, std::int32_t quantos, double passoM
         maior = menor + std::max(passoMinimo, 1.0);
     quantos = std::max(quantos, 1);
     const double bruto = std::max((maior - menor) / quantos, passoMinimo);
-    const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+    const double potencia = PotenciaDe10(Decada(bruto));
     double passo = potencia * 10;
     for (double f : {1.0, 2.0, 5.0, 10.0})
         if (potencia * f >= bruto * (1 - 1e-9)) {
@@ -152,7 +194,7 @@ TMarcacao Marcar(double menor, double maior, std::int32_t quantos, double passoM
         m.maior = m.menor + passo;
     for (double v = m.menor; v <= m.maior + passo * 1e-6; v += passo)
         m.valores.push_back(std::round(v / passo) * passo);
-    m.decimais = passo >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(passo) - 1e-9));
+    m.decimais = passo >= 1 ? 0 : -Decada(passo * (1 + 1e-9));
     return m;
 }
 

@@ -63,6 +63,14 @@ private:
     TMarcasDoLaboratorio marcas_;
 };
 
+// Logarithms and powers from IEEE's basic operations alone (+, -, *, / and frexp), which every
+// platform rounds alike: the C libraries' log10 and pow differ in their last bits between the
+// native build and WebAssembly, and the pictures must be the same to the bit in both.
+double Log10(double x);                              // within a few units in the last place, x > 0
+int Decada(double x);                                // floor(log10 x), x > 0, as the decimal digits of x say it
+double PotenciaDe10(int k);                          // 10^k
+double Potencia(double base, std::int64_t expoente); // base^expoente, expoente >= 0
+
 // Round ticks over [menor, maior]: steps of 1, 2 or 5 times a power of ten, as many as fit
 // `quantos`, never finer than `passoMinimo`.
 struct TMarcacao {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "TextosDoLaboratorio.h"
 
-#include <cstdio>
+#include <cmath>
 
 namespace {
 
 constexpr TTextosDoLaboratorio kPortugues{
-    ',',
+    TIdioma::Portugues,
     "Corrida ao vivo: ",
     "O custo atual e o melhor custo ao longo das tentativas, cada troca pior mantida marcada por baixo, a "
     "temperatura de cada nível e a linha do ótimo.",
@@ -34,7 +34,7 @@ constexpr TTextosDoLaboratorio kPortugues{
 };
 
 constexpr TTextosDoLaboratorio kIngles{
-    '.',
+    TIdioma::Ingles,
     "Live run: ",
     "The current and the best cost over the trials, each worse exchange kept marked below, the temperature of "
     "each level and the line of the optimum.",
@@ -70,13 +70,7 @@ const TTextosDoLaboratorio& TextosDoLaboratorio(TIdiomaDoGrafico idioma)
 
 std::string EscreverNumero(double valor, int decimais, const TTextosDoLaboratorio& textos)
 {
-    char texto[64];
-    std::snprintf(texto, sizeof texto, "%.*f", decimais, valor);
-    std::string s = texto;
-    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos)
-        s.erase(0, 1); // no "-0"
-    for (char& c : s)
-        if (c == '.')
-            c = textos.separadorDecimal;
-    return s;
+    if (decimais <= 0)
+        return Inteiro(std::llround(valor));
+    return Decimal(textos.idioma, valor, decimais);
 }

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Every word the laboratory's pictures show, from one catalogue: Portuguese for the windows and
-// the page, English for the companion. Numbers are written with the language's decimal mark.
+// the page, English for the companion. Numbers are written as the search's picture writes them
+// (plot/Catalogo.h): whole numbers plainly, decimals in the language's mark, powers of ten raised.
 #pragma once
 
 #include <string>
 
-enum class TIdiomaDoGrafico { Portugues, Ingles };
+#include "Catalogo.h"
+
+// The laboratory's pictures speak the languages the search's picture speaks.
+using TIdiomaDoGrafico = TIdioma;
 
 struct TTextosDoLaboratorio {
-    char separadorDecimal;
+    TIdioma idioma;
     const char* tituloDaCorrida;  // followed by the kind of run
     const char* legendaDaCorrida; // the live run in one sentence
     const char* tituloDaComparacao;
@@ -33,5 +37,6 @@ struct TTextosDoLaboratorio {
 };
 
 const TTextosDoLaboratorio& TextosDoLaboratorio(TIdiomaDoGrafico idioma);
-// Whole numbers with no grouping; others with one or two decimals in the language's mark.
+// `valor` with `decimais` decimals as the catalogue writes it: a whole number with no grouping
+// (Inteiro), others in the language's decimal mark (Decimal), a minus sign before a negative.
 std::string EscreverNumero(double valor, int decimais, const TTextosDoLaboratorio& textos);

@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
 #include "ComparacaoDoLaboratorio.h"
 #include "GraficoDaComparacao.h"
+#include "Json.h"
 #include "PedidoDoLaboratorio.h"
 #include "SaidaDoLaboratorio.h"
 
@@ -146,4 +151,96 @@ TMarcasDoLaboratorio TCorridaDaPagina::Marcas(double largura, double altura, dou
     const TMedidaEstimada medida;
     return DesenharCorrida(resumo_, DescreverCorrida(tipo_, esquema_, otimo_, corrida_->Total()),
                            FormaNaPagina(largura, altura, tamanho), medida);
+}
+
+namespace {
+
+void Numero(TJson& j, double valor)
+{
+    if (!std::isfinite(valor)) {
+        j.Nulo(); // never laid out; null shows it wherever it comes from
+        return;
+    }
+    // Seventeen significant digits, which tell every double apart, in plain decimals (JSON as the
+    // writer takes it has no exponent); both C libraries round printf's digits exactly.
+    char texto[400];
+    std::snprintf(texto, sizeof texto, "%.16e", valor);
+    const int expoente = std::atoi(std::strchr(texto, 'e') + 1);
+    std::snprintf(texto, sizeof texto, "%.*f", std::clamp(16 - expoente, 0, 340), valor);
+    std::string numero = texto;
+    if (numero.find('.') != std::string::npos) {
+        while (numero.back() == '0')
+            numero.pop_back();
+        if (numero.back() == '.')
+            numero.pop_back();
+    }
+    j.Decimal(numero);
+}
+
+void Cor(TJson& j, const TCorDaMarca& c)
+{
+    j.AbrirLista().Inteiro(int{c.r}).Inteiro(int{c.g}).Inteiro(int{c.b}).Inteiro(int{c.a}).FecharLista();
+}
+
+} // namespace
+
+std::string MarcasComoJson(const TMarcasDoLaboratorio& m)
+{
+    TJson j(TJson::TEspacamento::Compacto);
+    j.AbrirObjeto();
+    j.Chave("largura");
+    Numero(j, m.largura);
+    j.Chave("altura");
+    Numero(j, m.altura);
+    j.Chave("fundo");
+    Cor(j, m.fundo);
+    j.Chave("titulo").Cadeia(m.titulo);
+    j.Chave("alternativa").Cadeia(m.alternativa);
+    j.Chave("retangulos").AbrirLista();
+    for (const TRetanguloDaMarca& r : m.retangulos) {
+        j.AbrirObjeto();
+        for (const auto& [chave, valor] :
+             {std::pair<const char*, double>{"x", r.x}, {"y", r.y}, {"largura", r.largura}, {"altura", r.altura}}) {
+            j.Chave(chave);
+            Numero(j, valor);
+        }
+        j.Chave("preenchimento");
+        Cor(j, r.preenchimento);
+        j.Chave("contorno");
+        Cor(j, r.contorno);
+        j.FecharObjeto();
+    }
+    j.FecharLista();
+    j.Chave("tracos").AbrirLista();
+    for (const TTracoDaMarca& t : m.tracos) {
+        j.AbrirObjeto().Chave("pontos").AbrirLista();
+        for (const TPontoDaMarca& p : t.pontos) {
+            Numero(j, p.x);
+            Numero(j, p.y);
+        }
+        j.FecharLista().Chave("cor");
+        Cor(j, t.cor);
+        j.Chave("espessura");
+        Numero(j, t.espessura);
+        j.Chave("tracejado").Logico(t.tracejado).FecharObjeto();
+    }
+    j.FecharLista();
+    j.Chave("textos").AbrirLista();
+    for (const TTextoDaMarca& t : m.textos) {
+        j.AbrirObjeto().Chave("x");
+        Numero(j, t.x);
+        j.Chave("y");
+        Numero(j, t.y);
+        j.Chave("texto").Cadeia(t.texto).Chave("tamanho");
+        Numero(j, t.tamanho);
+        j.Chave("ancora").Cadeia(t.ancora == TAncoraDoTexto::Inicio ? "inicio"
+                                 : t.ancora == TAncoraDoTexto::Meio ? "meio"
+                                                                    : "fim");
+        j.Chave("cor");
+        Cor(j, t.cor);
+        j.Chave("negrito").Logico(t.negrito).FecharObjeto();
+    }
+    j.FecharLista();
+    j.FecharObjeto();
+    return j.Escrito();
 }

@@ -59,3 +59,9 @@ private:
     std::unique_ptr<TCorridaEmPassos> corrida_;
     TResumoDaCorrida resumo_;
 };
+
+// The marks as JSON text, for whoever holds one layout against another (the module's against a
+// native build's): every number to seventeen significant digits, which read back as the very same double, so
+// two layouts give the same text exactly when they give the same marks, to the bit. Colours are
+// [r, g, b, a]; anchors "inicio", "meio" or "fim"; the keys are the marks' own.
+std::string MarcasComoJson(const TMarcasDoLaboratorio& marcas);

@@ -25,6 +25,10 @@
 //                    JSON run of that seed, to the bit); c.otimo() -> {custo, exato};
 //   c.marcas(largura, altura, tamanho) -> the picture of the run so far; c.delete() at the end.
 //
+//   Casas.marcasDaComparacaoJson(escolhas, largura, altura, tamanho) and
+//   c.marcasJson(largura, altura, tamanho) -> the same pictures as JSON text, every number exact
+//   (MarcasComoJson), to hold against a native build's layout of the same experiment.
+//
 // Marks: {largura, altura, fundo, titulo, alternativa, retangulos: [{x, y, largura, altura,
 // preenchimento, contorno}], tracos: [{pontos: Float64Array x0 y0 x1 y1 ..., cor, espessura,
 // tracejado}], textos: [{x, y, texto, tamanho, ancora: 'start'|'center'|'end', cor, negrito}]},
@@ -157,6 +161,13 @@ emscripten::val CompararComGrafico(const emscripten::val& objeto, double largura
     });
 }
 
+std::string CompararComGraficoJson(const emscripten::val& objeto, double largura, double altura, double tamanho)
+{
+    return Tratando([&] {
+        return MarcasComoJson(CompararNaPaginaComGrafico(LerEscolhas(objeto), largura, altura, tamanho).marcas);
+    });
+}
+
 // The live run as the page holds it; every call that can fail throws an Error with the reason.
 class TCorridaNoJs {
 public:
@@ -197,6 +208,10 @@ public:
     {
         return Tratando([&] { return MarcasParaJs(corrida_->Marcas(largura, altura, tamanho)); });
     }
+    std::string MarcasJson(double largura, double altura, double tamanho) const
+    {
+        return Tratando([&] { return MarcasComoJson(corrida_->Marcas(largura, altura, tamanho)); });
+    }
 
 private:
     std::unique_ptr<TCorridaDaPagina> corrida_;
@@ -214,6 +229,7 @@ EMSCRIPTEN_BINDINGS(laboratorio)
 {
     emscripten::function("compararLaboratorio", &CompararLaboratorio);
     emscripten::function("compararLaboratorioComGrafico", &CompararComGrafico);
+    emscripten::function("marcasDaComparacaoJson", &CompararComGraficoJson);
     emscripten::function("memoriaDoModulo", &MemoriaDoModulo);
     emscripten::class_<TCorridaNoJs>("CorridaDoLaboratorio")
         .constructor<const emscripten::val&>()
@@ -223,5 +239,6 @@ EMSCRIPTEN_BINDINGS(laboratorio)
         .function("total", &TCorridaNoJs::Total)
         .function("resultado", &TCorridaNoJs::Resultado)
         .function("otimo", &TCorridaNoJs::Otimo)
-        .function("marcas", &TCorridaNoJs::Marcas);
+        .function("marcas", &TCorridaNoJs::Marcas)
+        .function("marcasJson", &TCorridaNoJs::MarcasJson);
 }

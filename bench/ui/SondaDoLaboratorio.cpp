@@ -3,7 +3,10 @@
 // of some 69 million trials is taken live ("Correr") and to its end ("Até ao fim") on the
 // window's own timer, and every second the probe prints the frames the run's picture painted in
 // it, the trials made so far and the process's resident memory. The frame rate should stay at
-// 30 or more whatever the trials, and the memory flat.
+// 30 or more whatever the trials. The memory grows only while the run reaches pixel columns not
+// painted before (the painter keeps buffers as long as the longest line it has drawn): the run is
+// then started again and retraced for twice as long, over columns already painted, where it
+// stays flat.
 //   sonda_do_laboratorio [SECONDS]   (default 8 per mode; offscreen unless QT_QPA_PLATFORM says)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,5 +75,11 @@ int main(int argc, char** argv)
     Medir(janela, "live", segundos);
     janela.AteAoFim();
     Medir(janela, "to-end", segundos);
+    // The same run again from its first trial, for as long: it paints over the columns the
+    // first one reached, so whatever the painter keeps for them is already held, and the memory
+    // should stay flat while the trials go by.
+    janela.Recomecar();
+    janela.AteAoFim();
+    Medir(janela, "again", 2 * segundos);
     return 0;
 }

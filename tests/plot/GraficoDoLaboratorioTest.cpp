@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
 #include "CorridaEmPassos.h"
 #include "GraficoDoLaboratorio.h"
 #include "InstanciaDoLaboratorio.h"
+#include "Percurso.h"
+#include "PlanoDoLaboratorio.h"
 
 namespace {
 
@@ -165,6 +168,11 @@ TEST_P(TextosDoGrafico, NoTwoTextsOfALiveRunMeet)
     }
     const TCorridaGravada d = Gravar(TTipoDeCorrida::Descida, Esquema(30, 0.9), 5);
     EsperarTextosSeparados(DesenharCorrida(d.resumo, {"descida", {3150, false}, 0, 0}, Forma(), medida), medida);
+    // The program's own schedule: from ten million down to a hundredth, the widest scale.
+    const TCorridaGravada p = Gravar(TTipoDeCorrida::Recozimento, TEsquema{}, 5);
+    const TCorridaParaDesenhar programa =
+        DescreverCorrida(TTipoDeCorrida::Recozimento, TEsquema{}, TOtimo{5650, 0, true}, p.resumo.Total());
+    EsperarTextosSeparados(DesenharCorrida(p.resumo, programa, Forma(), medida), medida);
 }
 
 TEST_P(TextosDoGrafico, NoTwoTextsOfAComparisonMeet)
@@ -186,6 +194,16 @@ TEST_P(TextosDoGrafico, NoTwoTextsOfAComparisonMeet)
     const TMarcasDoLaboratorio m = DesenharComparacao(c, Forma(), medida);
     EXPECT_GE(m.altura, Forma().altura);
     EsperarTextosSeparados(m, medida);
+    // Every row named whole where the width allows its name (a line of its own at most): beside
+    // or above its box, and again in the legend of the mean best cost.
+    for (const std::string& rotulo : rotulos) {
+        if (medida.Largura(rotulo, Forma().tamanho, false) >= Forma().largura - 8 * Forma().tamanho)
+            continue;
+        EXPECT_EQ(
+            std::count_if(m.textos.begin(), m.textos.end(), [&](const TTextoDaMarca& t) { return t.texto == rotulo; }),
+            2)
+            << rotulo;
+    }
     // A row whose weights give it an optimum of its own.
     c.linhas[2].otimo = TReferenciaDoOtimo{2900, true};
     c.linhas[2].custoInicial = 5000;
@@ -201,6 +219,92 @@ INSTANTIATE_TEST_SUITE_P(Tamanhos, TextosDoGrafico,
                          testing::Combine(testing::Values(0.0, 640.0, 1280.0), testing::Values(0.0, 480.0, 900.0),
                                           testing::Values(9.0, 12.0, 16.0),
                                           testing::Values(TIdiomaDoGrafico::Portugues, TIdiomaDoGrafico::Ingles)));
+
+bool Mostra(const TMarcasDoLaboratorio& m, const std::string& texto)
+{
+    return std::any_of(m.textos.begin(), m.textos.end(), [&](const TTextoDaMarca& t) { return t.texto == texto; });
+}
+
+// The temperature's scale in raised powers of ten and every decimal in the language's mark, as
+// the search's picture writes them (Catalogo.h), in both languages.
+TEST(GraficoDoLaboratorio, WritesNumbersAsTheSearchsPictureDoes)
+{
+    const TMedidaEstimada medida;
+    const TCorridaGravada g = Gravar(TTipoDeCorrida::Recozimento, TEsquema{}, 5, 75);
+    const TCorridaParaDesenhar corrida =
+        DescreverCorrida(TTipoDeCorrida::Recozimento, TEsquema{}, TOtimo{5650, 0, true}, g.resumo.Total());
+    for (const TIdioma idioma : {TIdioma::Portugues, TIdioma::Ingles}) {
+        SCOPED_TRACE(idioma == TIdioma::Portugues ? "pt" : "en");
+        const TMarcasDoLaboratorio m = DesenharCorrida(g.resumo, corrida, {640, 480, 12, idioma}, medida);
+        EXPECT_TRUE(Mostra(m, PotenciaDeDez(7))) << "the start's decade";
+        EXPECT_TRUE(Mostra(m, PotenciaDeDez(-2))) << "the end's decade";
+        for (const TTextoDaMarca& t : m.textos)
+            EXPECT_EQ(t.texto.find("10000000"), std::string::npos) << t.texto;
+        const double temperatura = double(g.passos.back().temperatura);
+        ASSERT_LT(temperatura, 1);
+        const std::string estado =
+            std::string(TextosDoLaboratorio(idioma).temperatura) + " " + Decimal(idioma, temperatura, 3);
+        EXPECT_TRUE(Mostra(m, estado)) << estado;
+        EXPECT_NE(estado.find(idioma == TIdioma::Portugues ? ',' : '.'), std::string::npos);
+    }
+}
+
+// The picture's texts in order, joined as a reader reads its lines.
+std::string Lido(const TMarcasDoLaboratorio& m)
+{
+    std::string lido;
+    for (const TTextoDaMarca& t : m.textos)
+        lido += t.texto + " ";
+    return lido;
+}
+
+// Each panel says in one sentence what it shows, in the picture's language: the live run's its
+// own, the comparison's spread and mean theirs, at the least size as at a large one.
+TEST(GraficoDoLaboratorio, EachPanelSaysInASentenceWhatItShows)
+{
+    const TMedidaEstimada medida;
+    const TCorridaGravada g = Gravar(TTipoDeCorrida::Recozimento, Esquema(30, 0.9), 5);
+    TComparacaoParaDesenhar c;
+    c.custoInicial = 4100;
+    c.otimo = {3200, true};
+    c.linhas.push_back({"recozimento", {3200, 3250, 3300}, std::vector<double>(10, 3300), {}, {}});
+    for (const TIdioma idioma : {TIdioma::Portugues, TIdioma::Ingles})
+        for (const double tamanho : {9.0, 16.0}) {
+            const TTextosDoLaboratorio& t = TextosDoLaboratorio(idioma);
+            const TFormaDoGrafico forma{MenorLargura(tamanho), MenorAltura(tamanho), tamanho, idioma};
+            const std::string corrida =
+                Lido(DesenharCorrida(g.resumo, {"recozimento", {3200, true}, 1000, 1}, forma, medida));
+            const std::string comparacao = Lido(DesenharComparacao(c, forma, medida));
+            for (const auto& [lido, frase] : {std::pair{corrida, t.legendaDaCorrida},
+                                              {comparacao, t.legendaDaDispersao},
+                                              {comparacao, t.legendaDaMedia}}) {
+                EXPECT_NE(lido.find(std::string(frase) + " "), std::string::npos) << frase;
+                const std::string f = frase;
+                EXPECT_EQ(f.back(), '.') << f; // one sentence, ended
+                EXPECT_EQ(f.find(". "), std::string::npos) << f;
+            }
+        }
+}
+
+// The layout's own logarithms and powers, made of basic operations so that WebAssembly gives
+// the same bits: as close as the C library's, and exact on whole decades.
+TEST(ContasDoLaboratorio, LogarithmsAndPowersAgreeWithTheCLibrarys)
+{
+    using namespace plano_do_laboratorio;
+    for (double x = 1e-9; x < 1e12; x *= 1.37) {
+        EXPECT_NEAR(Log10(x), std::log10(x), 4e-15 * std::max(1.0, std::fabs(std::log10(x)))) << x;
+        EXPECT_EQ(Decada(x), static_cast<int>(std::floor(std::log10(x)))) << x;
+    }
+    for (int k = -8; k <= 12; ++k) {
+        EXPECT_EQ(Decada(PotenciaDe10(k)), k);
+        EXPECT_DOUBLE_EQ(PotenciaDe10(k), std::pow(10.0, k));
+    }
+    EXPECT_EQ(Decada(999.999), 2);
+    EXPECT_DOUBLE_EQ(Potencia(0.0975, 8), std::pow(0.0975, 8));
+    // Squared seventeen times: a few units in the last place each, what a scale of decades needs.
+    EXPECT_NEAR(Potencia(0.9999, 68999), std::pow(0.9999, 68999), 1e-11 * std::pow(0.9999, 68999));
+    EXPECT_EQ(Potencia(3, 0), 1);
+}
 
 TEST(GraficoDoLaboratorio, SaysALowerBoundIsOneAndRefusesSizesItCannotPlace)
 {

@@ -7,10 +7,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -531,6 +535,83 @@ private slots:
         Teclar(janela_.get(), Qt::Key_Space);
         QTRY_VERIFY(janela_->Corrida() != nullptr);
         QCOMPARE(janela_->Corrida()->Ultimo().tentativa, std::int64_t{1});
+    }
+
+    // Each part of the window says in one Portuguese sentence what it holds or shows: every
+    // group's first label, a sentence of its own, ended, in the catalogue's language.
+    void eachPartSaysInASentenceWhatItShows()
+    {
+        const QList<QGroupBox*> caixas = janela_->findChildren<QGroupBox*>();
+        QCOMPARE(caixas.size(), 5);
+        for (const QGroupBox* caixa : caixas) {
+            const QList<QLabel*> rotulos = caixa->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+            const auto explica = std::find_if(rotulos.begin(), rotulos.end(), [](const QLabel* l) {
+                return l->objectName().startsWith(QLatin1String("Explica"));
+            });
+            QVERIFY2(explica != rotulos.end(), qPrintable(caixa->objectName()));
+            const QString frase = (*explica)->text();
+            QVERIFY2(frase.endsWith(QLatin1Char('.')) && !frase.chopped(1).contains(QLatin1String(". ")),
+                     qPrintable(frase));
+            QVERIFY2(frase.contains(QRegularExpression(QStringLiteral("\\b(a|o|as|os|de|e|do|da|cada)\\b"))),
+                     qPrintable(frase)); // Portuguese, as the window speaks
+            QVERIFY2(!frase.contains(QRegularExpression(QStringLiteral("\\b(the|and|of)\\b"))), qPrintable(frase));
+        }
+    }
+
+    // The schedule's fields hold the program's values with the window's decimal comma, and run
+    // the program's schedule as the companion's "padrao" does.
+    void theScheduleIsWrittenWithTheDecimalComma()
+    {
+        Ui::TJanelaDoLaboratorio& ui = *janela_->ui;
+        QCOMPARE(ui.TempFinal->text(), QStringLiteral("0,01"));
+        QCOMPARE(ui.Alfa->text(), QStringLiteral("0,0975"));
+        ui.Alfa->setText(QStringLiteral("0.5"));
+        ui.RolagemDasEscolhas->ensureWidgetVisible(ui.BotaoEsquemaDoPrograma); // below a short screen's fold
+        Clicar(*janela_, ui.BotaoEsquemaDoPrograma);
+        QCOMPARE(ui.Alfa->text(), QStringLiteral("0,0975"));
+        Clicar(*janela_, ui.BotaoAteAoFim);
+        QTRY_VERIFY_WITH_TIMEOUT(janela_->Corrida() && janela_->Corrida()->Terminada() && !janela_->Correndo(),
+                                 kEsperaMs);
+        QVERIFY(janela_->Mensagem().isEmpty());
+        const std::vector<TLinhaCsv> cli = Companheiro({"--run", "recozimento", "--seeds", "1"});
+        QCOMPARE(QString::number(janela_->Corrida()->Resultado().MelhorCusto),
+                 QString::fromStdString(cli.at(0).at("best_cost")));
+    }
+
+    // A choice typed while a run is shown is said to apply to the next run only, and the next
+    // button's run is a new one with it; typed back, the notice goes and the run goes on.
+    void choicesTypedDuringARunAreSaidToApplyToTheNextRun()
+    {
+        Ui::TJanelaDoLaboratorio& ui = *janela_->ui;
+        QVERIFY(janela_->AvisoDasEscolhas().isEmpty());
+        ui.Alfa->setText(QStringLiteral("0.9")); // no run yet: nothing to differ from
+        QVERIFY(janela_->AvisoDasEscolhas().isEmpty());
+        ui.Iteracoes->setText(QStringLiteral("1000"));
+        Clicar(*janela_, ui.BotaoCorrer);
+        QVERIFY(janela_->Correndo());
+        const TCorridaEmPassos* primeira = janela_->Corrida();
+        QVERIFY(janela_->AvisoDasEscolhas().isEmpty());
+        for (const auto& [campo, texto] : std::vector<std::pair<QLineEdit*, QString>>{
+                 {ui.Alfa, QStringLiteral("0.5")}, {ui.SementeDaCorrida, QStringLiteral("3")}}) {
+            const QString antes = campo->text();
+            campo->setText(texto);
+            QVERIFY2(janela_->AvisoDasEscolhas().contains(ui.BotaoRecomecar->text().remove(QLatin1Char('&'))),
+                     qPrintable(janela_->AvisoDasEscolhas()));
+            QVERIFY(ui.AvisoDasEscolhas->isVisible());
+            QVERIFY(janela_->Corrida() == primeira); // the run shown goes on with its own choices
+            campo->setText(antes);
+            QVERIFY(janela_->AvisoDasEscolhas().isEmpty());
+        }
+        ui.EscolhaDaRegra->setCurrentIndex(3);
+        QVERIFY(!janela_->AvisoDasEscolhas().isEmpty());
+        ui.Alfa->setText(QStringLiteral("2")); // refused by the next button: still not the run's
+        QVERIFY(!janela_->AvisoDasEscolhas().isEmpty());
+        ui.Alfa->setText(QStringLiteral("0.5"));
+        Clicar(*janela_, ui.BotaoRecomecar);
+        QVERIFY(janela_->AvisoDasEscolhas().isEmpty());
+        QVERIFY(!ui.AvisoDasEscolhas->isVisible());
+        QCOMPARE(janela_->Corrida()->Ultimo().tentativa, std::int64_t{0});
+        QVERIFY(janela_->Mensagem().isEmpty());
     }
 
     void usingTheLaboratoryMovesNoPublishedFigureAndNoDraw()

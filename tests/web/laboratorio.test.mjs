@@ -56,6 +56,11 @@ test('a link to an experiment gives the CSV of casas-cli lab, and Comparar keeps
     const linhas = await pagina.$$eval('#resultado tbody tr', (l) => l.map((tr) => [...tr.cells].map((c) => c.textContent)));
     assert.deepEqual(linhas.map((l) => l[0]), ['recozimento', 'descida', 'recozimento', 'descida']);
     for (const l of linhas) assert.match(l[7], /^\d de 5$/);
+    // "Piores por corrida", the companion's worse/run: the mean of each row's worse exchanges kept
+    // (the CSV's ninth field, its quoted fields put aside), five seeds a row.
+    const piores = csv.trimEnd().split('\n').slice(1).map((l) => Number(l.replace(/"[^"]*"/g, '').split(',')[8]));
+    const porLinha = linhas.map((_, i) => (piores.slice(5 * i, 5 * i + 5).reduce((a, b) => a + b, 0) / 5).toFixed(2));
+    assert.deepEqual(linhas.map((l) => l[8]), porLinha);
     await pagina.addScriptTag({ url: `${servidor.endereco}axe.min.js` });
     const violacoes = await pagina.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations);
     assert.deepEqual(violacoes.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), [], 'axe on the results');
@@ -73,6 +78,22 @@ test('a link to an experiment gives the CSV of casas-cli lab, and Comparar keeps
     await esperarEstado(pagina, 'pronto');
     assert.equal(await exportarCsv(pagina), csv);
   }, { extras: { '/axe.min.js': axe } });
+});
+
+// Each part of the page says in one sentence what it holds or shows, in Portuguese (the pictures'
+// panels say theirs in the layout, which the native tests hold).
+test('every part of the page says in a sentence what it holds or shows', async () => {
+  await comPagina(async ({ pagina, servidor }) => {
+    await pagina.goto(servidor.endereco + endereco, { waitUntil: 'load', timeout: LIMITE });
+    await esperarEstado(pagina, 'pronto');
+    const frases = await pagina.evaluate(() => [
+      ...[...document.querySelectorAll('#experiencia > fieldset')].map((f) => f.querySelector(':scope > p')?.textContent ?? ''),
+      document.querySelector('#TituloDaCorrida + p')?.textContent ?? '',
+      document.querySelector('#resultado caption')?.textContent ?? '',
+    ]);
+    assert.equal(frases.length, 4);
+    for (const f of frases) assert.match(f.replace(/\s+/g, ' ').trim(), /^[A-ZÁÉÍÓÚ][^.]*[a-zçãõáéíóú]+\.$/u, `one sentence: "${f}"`);
+  });
 });
 
 test('a schedule the companion refuses is said in the page, which goes on', async () => {

@@ -112,6 +112,7 @@ TJanelaDoLaboratorio::TJanelaDoLaboratorio(QWidget* parent, std::optional<TProbl
     ui->LugarDoQuadro->setAccessibleName(TextoDoLaboratorio("Picture of the run"));
     ui->LugarDaComparacao->setAccessibleName(TextoDoLaboratorio("Picture of the comparison"));
     ui->LugarDaComparacao->CrescerComOsDesenhos(true);
+    ui->AvisoDasEscolhas->hide();
     InstanciaMudou();
 
     const auto ligar = [this](QPushButton* botao, void (TJanelaDoLaboratorio::*acao)()) {
@@ -125,6 +126,15 @@ TJanelaDoLaboratorio::TJanelaDoLaboratorio(QWidget* parent, std::optional<TProbl
     ligar(ui->BotaoEsquemaDoPrograma, &TJanelaDoLaboratorio::EsquemaDoPrograma);
     connect(ui->EscolhaDaInstancia, &QComboBox::currentIndexChanged, this, [this] { InstanciaMudou(); });
     connect(ui->PartirDoCenario, &QCheckBox::toggled, this, [this] { InstanciaMudou(); });
+    // A choice typed while a run is shown applies only to the next run: the window says so as
+    // soon as the fields differ from the run's.
+    for (QLineEdit* campo :
+         {ui->SementeDaInstancia, ui->Casas, ui->Noites, ui->Artistas, ui->Estilos, ui->TempInicial, ui->TempFinal,
+          ui->Alfa, ui->Iteracoes, ui->PesoEstilo, ui->PesoPenalidade, ui->SementeDaCorrida})
+        connect(campo, &QLineEdit::textChanged, this, [this] { EscolhasMudaram(); });
+    for (QComboBox* lista : {ui->EscolhaDaInstancia, ui->EscolhaDaRegra, ui->TipoDaCorrida})
+        connect(lista, &QComboBox::currentIndexChanged, this, [this] { EscolhasMudaram(); });
+    connect(ui->PartirDoCenario, &QCheckBox::toggled, this, [this] { EscolhasMudaram(); });
     // A tick that fails stops its clock before the error box opens: the box's own event loop
     // would otherwise run the failing tick again and again beneath it.
     relogio_.setInterval(kIntervaloMs);
@@ -169,8 +179,9 @@ void TJanelaDoLaboratorio::PreencherEsquema(const TEsquema& esquema)
     const QStringList valores = CamposDoEsquema(esquema);
     QLineEdit* const campos[] = {ui->TempInicial, ui->TempFinal,  ui->Alfa,
                                  ui->Iteracoes,   ui->PesoEstilo, ui->PesoPenalidade};
+    // Written with the decimal comma the window speaks (a point is read too).
     for (int i = 0; i < 6; ++i)
-        campos[i]->setText(valores.value(i));
+        campos[i]->setText(QString(valores.value(i)).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
 void TJanelaDoLaboratorio::EsquemaDoPrograma()
@@ -211,6 +222,31 @@ QString TJanelaDoLaboratorio::Mensagem() const
     return ui->Mensagem->isHidden() ? QString() : ui->Mensagem->text();
 }
 
+std::optional<QString> TJanelaDoLaboratorio::ChaveDosCampos() const
+{
+    try {
+        const TEscolhasDoLaboratorio e = LerEscolhas(Campos());
+        return Chave(e, doCenario_ && e.instancia.Nome == kInstanciaEmbutida && ui->PartirDoCenario->isChecked());
+    } catch (const ERecusaDoLaboratorio&) {
+        return std::nullopt;
+    }
+}
+
+void TJanelaDoLaboratorio::EscolhasMudaram()
+{
+    const bool mudaram = corrida_ && ChaveDosCampos() != chaveDaCorrida_;
+    if (mudaram == ui->AvisoDasEscolhas->isVisible())
+        return;
+    ui->AvisoDasEscolhas->setVisible(mudaram);
+    if (mudaram)
+        Anunciar(this, ui->AvisoDasEscolhas->text());
+}
+
+QString TJanelaDoLaboratorio::AvisoDasEscolhas() const
+{
+    return ui->AvisoDasEscolhas->isHidden() ? QString() : ui->AvisoDasEscolhas->text();
+}
+
 bool TJanelaDoLaboratorio::Preparar(bool recomecar)
 {
     TEscolhasDoLaboratorio e;
@@ -247,6 +283,7 @@ bool TJanelaDoLaboratorio::Preparar(bool recomecar)
     ui->LugarDoQuadro->Definir([this](const TFormaDoGrafico& forma, const TMedidaDeTexto& medida) {
         return DesenharCorrida(*resumo_, desenhoDaCorrida_, forma, medida);
     });
+    EscolhasMudaram();
     return true;
 }
 

@@ -51,6 +51,9 @@ public:
     bool Comparando() const { return relogioDaComparacao_.isActive(); }
     QString Figuras() const;
     QString Mensagem() const;
+    // Said while the fields no longer hold the choices of the run shown: the next button's run
+    // is a new one. Empty when they still do.
+    QString AvisoDasEscolhas() const;
     // Frames of the run's picture painted since the window opened: a live run asks one a tick.
     std::int64_t Quadros() const;
 
@@ -76,6 +79,9 @@ private:
     void Recusar(const QString& mensagem);
     void Parar();
     void InstanciaMudou();
+    // Shows or hides the notice that the fields differ from the run's choices.
+    void EscolhasMudaram();
+    std::optional<QString> ChaveDosCampos() const;
     void PreencherEsquema(const TEsquema& esquema);
 
     std::optional<TProblema> doCenario_;

@@ -97,10 +97,18 @@ function resumir(csv) {
   for (const linha of linhas) {
     const c = Object.fromEntries(camposCsv(linha).map((v, i) => [nomes[i], v]));
     const chave = c.run + '\n' + c.schedule;
-    if (!grupos.has(chave)) grupos.set(chave, { ...c, custos: [] });
+    if (!grupos.has(chave)) grupos.set(chave, { ...c, custos: [], piores: 0 });
     grupos.get(chave).custos.push(Number(c.best_cost));
+    grupos.get(chave).piores += Number(c.worse_kept);
   }
   return [...grupos.values()];
+}
+
+// soma / n to two decimals, rounded half away from zero from whole numbers alone, as the
+// companion writes its means, so the two agree to the last digit.
+function media(soma, n) {
+  const centesimos = Math.floor((Math.abs(soma) * 200 + n) / (2 * n));
+  return `${soma < 0 ? '-' : ''}${Math.floor(centesimos / 100)}.${String(centesimos % 100).padStart(2, '0')}`;
 }
 
 function mostrar(csv) {
@@ -108,10 +116,10 @@ function mostrar(csv) {
   corpo.replaceChildren();
   for (const g of resumir(csv)) {
     const otimo = Number(g.optimum);
-    const media = g.custos.reduce((a, b) => a + b, 0) / g.custos.length;
+    const n = g.custos.length;
     const celulas = [g.run, g.schedule, g.trials, g.optimum_exact === 'true' ? g.optimum : `≥ ${g.optimum} (limite inferior)`,
-      Math.min(...g.custos), media.toFixed(2), Math.max(...g.custos),
-      `${g.custos.filter((c) => c === otimo).length} de ${g.custos.length}`];
+      Math.min(...g.custos), media(g.custos.reduce((a, b) => a + b, 0), n), Math.max(...g.custos),
+      `${g.custos.filter((c) => c === otimo).length} de ${n}`, media(g.piores, n)];
     const tr = corpo.insertRow();
     for (const texto of celulas) tr.insertCell().textContent = String(texto);
   }
