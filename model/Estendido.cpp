@@ -388,16 +388,14 @@ long double ExpCalculada(long double x, const TBits& bits)
 // runs searches side by side, and a table a thread would be allocated as each thread first
 // reads it, which may fail when memory runs out.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kLembrar = true;
-#else
-constexpr bool kLembrar = false;
-#endif
+#define CASAS_LEMBRAR_EXPONENCIAIS 1
 struct TLembrada {
     std::uint64_t baixo = 0, alto = 0;
     long double valor = 0;
 };
 constexpr int kBitsDasLembradas = 6;
-std::array<TLembrada, kLembrar ? std::size_t{1} << kBitsDasLembradas : 0> lembradas;
+std::array<TLembrada, std::size_t{1} << kBitsDasLembradas> lembradas;
+#endif
 
 } // namespace
 
@@ -409,16 +407,16 @@ long double Exp(long double x)
             return 1.0L;
         return std::isnan(x) ? x : x > 0 ? HUGE_VALL : 0.0L;
     }
-    if constexpr (!kLembrar) {
-        return ExpCalculada(x, bits);
-    } else {
-        constexpr std::uint64_t kMistura = 0x9e3779b97f4a7c15ULL;
-        TLembrada& lembrada = lembradas[static_cast<std::size_t>(((bits.baixo ^ bits.alto * kMistura) * kMistura) >>
-                                                                 (64 - kBitsDasLembradas))];
-        if (lembrada.baixo != bits.baixo || lembrada.alto != bits.alto)
-            lembrada = {bits.baixo, bits.alto, ExpCalculada(x, bits)};
-        return lembrada.valor;
-    }
+#ifdef CASAS_LEMBRAR_EXPONENCIAIS
+    constexpr std::uint64_t kMistura = 0x9e3779b97f4a7c15ULL;
+    TLembrada& lembrada = lembradas[static_cast<std::size_t>(((bits.baixo ^ bits.alto * kMistura) * kMistura) >>
+                                                             (64 - kBitsDasLembradas))];
+    if (lembrada.baixo != bits.baixo || lembrada.alto != bits.alto)
+        lembrada = {bits.baixo, bits.alto, ExpCalculada(x, bits)};
+    return lembrada.valor;
+#else
+    return ExpCalculada(x, bits);
+#endif
 }
 
 } // namespace estendido
