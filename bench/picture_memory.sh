@@ -20,7 +20,7 @@ for buscas in 10000 100000 1000000; do
 done
 if [ -f "$modulo" ]; then
   node --no-experimental-fetch --input-type=module - "$(realpath "$modulo")" <<'JS'
-import { carregarCasas } from './web/testes/casas.mjs';
+import { carregarCasas } from './tools/web/casas.mjs';
 const Casas = await carregarCasas(process.argv[2]);
 const s = new Casas.Sessao(0);
 const mb = (b) => `${(b / 1048576).toFixed(2)} MB`;

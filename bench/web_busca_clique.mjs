@@ -5,7 +5,7 @@
 // open, in alternating rounds, each click timed from the click until the page has drawn the
 // frame after it. Prints the median of each and the difference; it judges nothing.
 //   CASAS_SITE=build/web/site node bench/web_busca_clique.mjs [searches...]
-import { comPagina, LIMITE } from '../tests/web/navegador.mjs';
+import { comPagina, LIMITE } from '../tools/web/pagina.mjs';
 
 const tamanhos = process.argv.slice(2).map(Number);
 const alvo = tamanhos.length > 0 ? tamanhos : [10, 1000, 100000];

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# A search clicked through the page in headless Chromium against the native casas-cli's search,
-# side by side: prints both times and their ratio (goal: at most 2x).
+# A search clicked through the page in headless Chromium, and in Firefox ESR where it is
+# installed, against the native casas-cli's search, side by side: prints the times and their
+# ratios (goal: at most 2x), and the module's call alone in the same page.
 #   bash bench/web_click_ratios.sh [clicks]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -14,8 +14,8 @@ import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { performance } from 'node:perf_hooks';
 import { gzipSync } from 'node:zlib';
-import { acoesAleatorias, carregarCasas, vistasDoCli, vistasDoModulo } from '../web/testes/casas.mjs';
-import { comPagina } from '../tests/web/navegador.mjs';
+import { acoesAleatorias, carregarCasas, vistasDoCli, vistasDoModulo } from '../tools/web/casas.mjs';
+import { comPagina } from '../tools/web/pagina.mjs';
 
 const [site, casasCli] = process.argv.slice(2);
 if (!site || !casasCli) {

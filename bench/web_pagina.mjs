@@ -7,7 +7,7 @@
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { comPagina } from '../tests/web/navegador.mjs';
+import { comPagina } from '../tools/web/pagina.mjs';
 
 const pasta = process.argv[2] ?? 'build/web/site';
 const cargas = Number(process.argv[3] ?? 10);

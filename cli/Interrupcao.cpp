@@ -18,9 +18,10 @@ namespace {
 constexpr int kSinais[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE, SIGTERM, SIGALRM,
                            SIGUSR1, SIGUSR2, SIGVTALRM, SIGXCPU, SIGXFSZ};
 
-// Read by the handler: only what is safe there (fixed buffers, their lengths as sig_atomic_t).
-// Each is changed only while the signals are held, so the handler never sees one half-written.
-struct TTexto {
+// Read by the handler: only what is safe there (texts in fixed buffers, their lengths as
+// sig_atomic_t). Each is changed only while the signals are held, so the handler never sees one
+// half-written.
+struct TTextoFixo {
     char bytes[PATH_MAX + 256];
     volatile std::sig_atomic_t tamanho = 0;
 
@@ -32,7 +33,7 @@ struct TTexto {
         tamanho = static_cast<std::sig_atomic_t>(n);
     }
 };
-TTexto fechamento_, temporario_, aviso_;
+TTextoFixo fechamento_, temporario_, aviso_;
 volatile std::sig_atomic_t pastaDoTemporario_ = -1;
 volatile std::sig_atomic_t progresso_ = 0;
 

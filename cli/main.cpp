@@ -20,6 +20,7 @@
 
 #include "Argumentos.h"
 #include "ArquivoInteiro.h"
+#include "BibliotecaDoLaboratorio.h"
 #include "CarregadorDoGrafico.h"
 #include "ConflitosDeSaida.h"
 #include "DadosDoGrafico.h"
@@ -34,6 +35,8 @@
 #include "Progresso.h"
 #include "Random.h"
 #include "Sessao.h"
+#include "VistaEmCsv.h"
+#include "VistaEmTabela.h"
 #include "Vistas.h"
 
 namespace {
@@ -278,6 +281,19 @@ int Executar(const TPedido& pedido, const std::string& comando, const TPadroesFe
     return Rodar(pedido, comando, *acoes, rastro, destinoDoGrafico.get(), biblioteca ? &*biblioteca : nullptr);
 }
 
+// The laboratory's painter, from the picture's library, where this build has one.
+TCarregarPintor CarregarPintorDoLaboratorio()
+{
+    if (!HaGraficos())
+        return {};
+    return [] {
+        auto biblioteca = std::make_shared<const TBibliotecaDoLaboratorio>();
+        return TPintorDoLaboratorio([biblioteca](const TMarcasDoLaboratorio& marcas, TFormatoDoGrafico formato) {
+            return biblioteca->Desenhar(marcas, formato);
+        });
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -288,7 +304,7 @@ int main(int argc, char** argv)
     InstalarInterrupcao();
     // The laboratory has options of its own, and leaves the program's figures alone.
     if (argc > 1 && std::strcmp(argv[1], "lab") == 0)
-        return ExecutarLaboratorio(std::vector<std::string>(argv + 2, argv + argc));
+        return ExecutarLaboratorio(std::vector<std::string>(argv + 2, argv + argc), CarregarPintorDoLaboratorio());
     TPedido pedido;
     try {
         pedido = LerArgumentos(std::vector<std::string>(argv + 1, argv + argc));

@@ -13,8 +13,8 @@
 long double ChanceDeManter(std::int32_t aumento, long double temperatura);
 
 struct TBuscaNoPercurso {
-    int cenario = 0;
-    int busca = 0;
+    std::uint64_t cenario = 0;
+    std::uint64_t busca = 0;
     std::size_t inicio = 0; // its first trial, counted from 0 across the run
     std::size_t fim = 0;    // one past its last trial
     int sorteadas = 0;      // exchanges that drew an acceptance number
@@ -32,5 +32,5 @@ struct TBuscaNoPercurso {
     // holds several searches shows its last one's.
     std::size_t ordem = 0;
     std::size_t juntas = 1;
-    int cenarioDaPrimeira = 0, primeiraBusca = 0;
+    std::uint64_t cenarioDaPrimeira = 0, primeiraBusca = 0;
 };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "EmbaralharNoites.h"
 #include "FonteAleatoria.h"
 #include "Nomes.h"
 #include "Recozimento.h"
@@ -88,20 +89,6 @@ void Descer(TSolucaoDoLaboratorio& trabalho, std::int64_t tentativas, const TPro
     }
 }
 
-// The problem's nights dealt anew over houses of the same sizes, in a uniformly drawn order.
-void Embaralhar(TSolucaoDoLaboratorio& s, TFonteAleatoria& sortear)
-{
-    std::vector<TNoiteDoLaboratorio> noites;
-    for (const TCasaDoLaboratorio& casa : s.Casas.Itens())
-        noites.insert(noites.end(), casa.Noites.Itens().begin(), casa.Noites.Itens().end());
-    for (std::size_t i = noites.size(); i > 1; --i)
-        std::swap(noites[i - 1], noites[static_cast<std::size_t>(sortear(static_cast<std::int32_t>(i)))]);
-    std::size_t k = 0;
-    for (TCasaDoLaboratorio& casa : s.Casas.Itens())
-        for (TNoiteDoLaboratorio& noite : casa.Noites.Itens())
-            noite = noites[k++];
-}
-
 } // namespace
 
 TResultadoDaCorrida ExecutarCorrida(const TProblema& problema, TTipoDeCorrida tipo, const TEsquema& esquema,
@@ -128,7 +115,7 @@ TResultadoDaCorrida ExecutarCorrida(const TProblema& problema, TTipoDeCorrida ti
     case TTipoDeCorrida::Reinicios:
         for (std::int32_t r = 0; r < kReinicios; ++r) {
             if (r > 0) {
-                Embaralhar(*solucao, sortear);
+                EmbaralharNoites(*solucao, sortear);
                 solucao->Avaliar(problema, esquema.Pesos);
                 acompanhamento.Conhecer(solucao->Custo);
             }

@@ -22,10 +22,10 @@
 enum class TFormatoDoGrafico { Png, Svg };
 
 struct TDadosDoGrafico {
-    std::string comando; // how the run was asked for, for the title
-    int acoes = 0;       // actions run
-    int cenarios = 0;    // scenarios opened
-    int buscas = 0;      // searches run
+    std::string comando;        // how the run was asked for, for the title
+    std::uint64_t acoes = 0;    // actions run
+    std::uint64_t cenarios = 0; // scenarios opened
+    std::uint64_t buscas = 0;   // searches run
     std::optional<std::int32_t> primeiroTotal, ultimoTotal;
     std::int32_t noites = 0;         // the most nights a house has: the heat strip's scale runs to it
     TParametrosDaBusca parametros;   // the searches' settings (trials a level, temperatures)
@@ -35,7 +35,7 @@ struct TDadosDoGrafico {
     void Acrescentar(const TLinhaDeRastro& tentativa) { tentativas.push_back(tentativa, pesos.PesoEstilo); }
     // An action done: a new scenario, or a search in scenario `cenario`; `total` is the cost
     // shown after it, `noitesPorCasa` the most nights a house of the scenario has.
-    void Registrar(int cenario, bool foiBusca, std::int32_t total, std::int32_t noitesPorCasa)
+    void Registrar(std::uint64_t cenario, bool foiBusca, std::int32_t total, std::int32_t noitesPorCasa)
     {
         noites = std::max(noites, noitesPorCasa);
         ++acoes;

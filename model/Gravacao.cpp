@@ -4,12 +4,18 @@
 #include <algorithm>
 #include <stdexcept>
 
+void LerDiferentes(const TSolucao& solucao, std::vector<std::int32_t>& diferentes)
+{
+    const std::int32_t casas = solucao.Casas.Count();
+    diferentes.resize(static_cast<std::size_t>(casas));
+    for (std::int32_t h = 0; h < casas; ++h)
+        diferentes[static_cast<std::size_t>(h)] = solucao.Casas[h].Diferentes;
+}
+
 std::vector<std::int32_t> DiferentesDasCasas(const TSolucao& solucao)
 {
     std::vector<std::int32_t> diferentes;
-    diferentes.reserve(static_cast<std::size_t>(solucao.Casas.Count()));
-    for (std::int32_t h = 0; h < solucao.Casas.Count(); ++h)
-        diferentes.push_back(solucao.Casas[h].Diferentes);
+    LerDiferentes(solucao, diferentes);
     return diferentes;
 }
 
@@ -21,8 +27,9 @@ std::int32_t MaisNoites(const TSolucao& solucao)
     return noites;
 }
 
-TGravacao::TGravacao(TDestinosDaGravacao destinos, const TParametrosDaBusca& parametros)
-    : destinos_(std::move(destinos))
+TGravacao::TGravacao(TDestinosDaGravacao destinos, const TParametrosDaBusca& parametros,
+                     const TInicioDaGravacao& inicio)
+    : destinos_(std::move(destinos)), cenario_(inicio.cenarios), buscasDoProximo_(inicio.buscas)
 {
     if (destinos_.grafico != nullptr)
         destinos_.grafico->parametros = parametros;
@@ -32,8 +39,10 @@ void TGravacao::AbrirCenario(const TSolucao& solucao, const TPesos& pesos)
 {
     // A search that failed on its way left no summary; the new scenario starts afresh.
     buscando_ = false;
+    abriuCenario_ = true;
     ++cenario_;
-    busca_ = 0;
+    busca_ = buscasDoProximo_;
+    buscasDoProximo_ = 0;
     if (destinos_.grafico != nullptr) {
         destinos_.grafico->pesos = pesos;
         destinos_.grafico->Registrar(cenario_, false, solucao.Custo, MaisNoites(solucao));
@@ -42,7 +51,7 @@ void TGravacao::AbrirCenario(const TSolucao& solucao, const TPesos& pesos)
 
 TObservacao TGravacao::ComecarBusca()
 {
-    if (cenario_ == 0)
+    if (!abriuCenario_)
         throw std::logic_error("a search needs a scenario first");
     // A search that failed on its way is not counted: the next one takes its number, and its
     // trials stay where the sinks put them, since they ran.
@@ -55,7 +64,7 @@ TObservacao TGravacao::ComecarBusca()
 void TGravacao::Tentativa(const TTentativa& t, const TSolucao& trabalho)
 {
     ++resumo_.tentativas;
-    resumo_.sorteios += t.sorteios;
+    resumo_.sorteios += static_cast<std::uint64_t>(t.sorteios); // never negative
     if (!t.mantida)
         ++resumo_.desfeitas;
     else if (t.custoNovo == t.custoAnterior)
@@ -67,11 +76,16 @@ void TGravacao::Tentativa(const TTentativa& t, const TSolucao& trabalho)
 
     if (!destinos_.rastro && destinos_.grafico == nullptr)
         return;
-    const TLinhaDeRastro linha{resumo_.cenario, resumo_.busca, t, DiferentesDasCasas(trabalho)};
+    // One row, filled afresh for every trial: its houses' figures go where the last trial's
+    // were, so a trial allocates nothing.
+    linha_.cenario = resumo_.cenario;
+    linha_.busca = resumo_.busca;
+    linha_.tentativa = t;
+    LerDiferentes(trabalho, linha_.diferentes);
     if (destinos_.rastro)
-        destinos_.rastro(linha);
+        destinos_.rastro(linha_);
     if (destinos_.grafico != nullptr)
-        destinos_.grafico->Acrescentar(linha);
+        destinos_.grafico->Acrescentar(linha_);
 }
 
 const TResumoDaBusca& TGravacao::TerminarBusca(const TSolucao& solucao)

@@ -18,20 +18,30 @@
 #include "Recozimento.h"
 #include "UObjetos.h"
 
-// One search in figures.
+// One search in figures. Every count is 64 bits without sign, as are the record's: a run of
+// `yes scenario` passes 2^31 actions in hours, and no run passes 2^64.
 struct TResumoDaBusca {
-    int cenario = 0;
-    int busca = 0;
-    int tentativas = 0;
-    int mantidasIguais = 0;  // exchanges kept at equal cost
-    int mantidasMaiores = 0; // exchanges kept at a higher cost
-    int desfeitas = 0;       // exchanges undone
-    int melhoras = 0;        // new bests
-    std::int64_t sorteios = 0;
+    std::uint64_t cenario = 0;
+    std::uint64_t busca = 0;
+    std::uint64_t tentativas = 0;
+    std::uint64_t mantidasIguais = 0;  // exchanges kept at equal cost
+    std::uint64_t mantidasMaiores = 0; // exchanges kept at a higher cost
+    std::uint64_t desfeitas = 0;       // exchanges undone
+    std::uint64_t melhoras = 0;        // new bests
+    std::uint64_t sorteios = 0;
+};
+
+// Where a record's numbering starts: at nothing for every run. A test starts it near a
+// counter's limit, which no test could reach by running.
+struct TInicioDaGravacao {
+    std::uint64_t cenarios = 0; // scenarios opened before: the next one opened takes the number after
+    std::uint64_t buscas = 0;   // searches ended before in that next scenario
 };
 
 // The houses' Diferentes in house order, as the last evaluation left them.
 std::vector<std::int32_t> DiferentesDasCasas(const TSolucao& solucao);
+// The same into `diferentes`, which keeps its room from one call to the next.
+void LerDiferentes(const TSolucao& solucao, std::vector<std::int32_t>& diferentes);
 // The most nights a house of the solution has: the picture's scale of mismatches runs to it.
 std::int32_t MaisNoites(const TSolucao& solucao);
 
@@ -46,7 +56,8 @@ struct TDestinosDaGravacao {
 class TGravacao {
 public:
     // `parametros` are the settings every search of the run is given.
-    explicit TGravacao(TDestinosDaGravacao destinos, const TParametrosDaBusca& parametros = kBuscaDoBotao);
+    explicit TGravacao(TDestinosDaGravacao destinos, const TParametrosDaBusca& parametros = kBuscaDoBotao,
+                       const TInicioDaGravacao& inicio = {});
 
     // A scenario opened: the solution as shown (evaluated) and the weights it is evaluated with.
     void AbrirCenario(const TSolucao& solucao, const TPesos& pesos);
@@ -56,8 +67,8 @@ public:
     // The search has ended; the solution as shown after it (evaluated). Returns its summary.
     const TResumoDaBusca& TerminarBusca(const TSolucao& solucao);
 
-    int Cenario() const { return cenario_; } // scenarios opened, so the open one's number; 0 before any
-    int Busca() const { return busca_; }     // searches ended in the open scenario
+    std::uint64_t Cenario() const { return cenario_; } // scenarios opened, so the open one's number
+    std::uint64_t Busca() const { return busca_; }     // searches ended in the open scenario
     // The last search's summary; nothing before the first search.
     const std::optional<TResumoDaBusca>& UltimoResumo() const { return ultimoResumo_; }
 
@@ -65,9 +76,12 @@ private:
     void Tentativa(const TTentativa& t, const TSolucao& trabalho);
 
     TDestinosDaGravacao destinos_;
-    int cenario_ = 0;
-    int busca_ = 0;
+    std::uint64_t cenario_ = 0;
+    std::uint64_t busca_ = 0;
+    std::uint64_t buscasDoProximo_ = 0; // where the next scenario's searches start counting
+    bool abriuCenario_ = false;
     bool buscando_ = false;
     TResumoDaBusca resumo_;
+    TLinhaDeRastro linha_; // the trial the sinks are shown, its room kept from trial to trial
     std::optional<TResumoDaBusca> ultimoResumo_;
 };

@@ -9,8 +9,8 @@
 #include "Recozimento.h"
 
 struct TLinhaDeRastro {
-    int cenario = 0; // from 1
-    int busca = 0;   // from 1 within its scenario
+    std::uint64_t cenario = 0; // from 1
+    std::uint64_t busca = 0;   // from 1 within its scenario
     TTentativa tentativa;
     std::vector<std::int32_t> diferentes;
 };

@@ -148,10 +148,10 @@ template <class Fonte> void SortearAceitacao(TTentativa& t, Fonte& sortear)
     t.sorteouFracao = true;
     t.r = sortear(100000000);
     ++t.sorteios;
-    t.x = estendido::Dividir(static_cast<long double>(t.r), 100000000.0L);
+    t.x = estendido::Dividir(estendido::DeInteiro(t.r), 100000000.0L);
     t.y = estendido::Exp(
-        estendido::Dividir(static_cast<long double>(Subtrair32(t.custoAnterior, t.custoNovo)), t.temperatura));
-    t.mantida = t.x < t.y;
+        estendido::Dividir(estendido::DeInteiro(Subtrair32(t.custoAnterior, t.custoNovo)), t.temperatura));
+    t.mantida = estendido::Menor(t.x, t.y);
 }
 
 // Each night goes back to the house it came from, appended at its end again.

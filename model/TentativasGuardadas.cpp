@@ -71,6 +71,8 @@ void TTentativasGuardadas::push_back(const TLinhaDeRastro& linha, std::int32_t u
          .sinais = static_cast<std::uint8_t>((t.sorteouFracao ? kSorteouFracao : 0) | (t.mantida ? kMantida : 0) |
                                              (t.novoMelhor ? kNovoMelhor : 0))});
     diferentes_.insert(diferentes_.end(), linha.diferentes.begin(), linha.diferentes.end());
+    if (tentativas_.size() > kTentativasNoMaximo)
+        Esquecer(size() - kTentativasNoMaximo);
 }
 
 void TTentativasGuardadas::Resumir(const TLinhaDeRastro& linha, std::int32_t umaDiferenca)
@@ -134,11 +136,17 @@ void TTentativasGuardadas::Resumir(const TLinhaDeRastro& linha, std::int32_t uma
 
 void TTentativasGuardadas::Esquecer(std::size_t ate)
 {
-    // A search starts a level of its own, so the levels let go end exactly where it starts.
-    while (!niveis_.empty() && niveis_.front().inicio < ate)
+    if (ate <= primeira_)
+        return; // let go already, by the bound on trials within a long search
+    // The levels whose every trial comes before `ate` go; one that `ate` cuts keeps its later
+    // trials (a search starts a level of its own, so a whole search's levels end where it does).
+    const auto fimDoPrimeiro = [&] { return niveis_.size() > 1 ? niveis_[1].inicio : size(); };
+    while (!niveis_.empty() && fimDoPrimeiro() <= ate)
         niveis_.pop_front();
     const std::size_t primeiraDiferenca =
-        niveis_.empty() ? primeiraDiferenca_ + diferentes_.size() : niveis_.front().diferentes;
+        niveis_.empty() ? primeiraDiferenca_ + diferentes_.size()
+                        : niveis_.front().diferentes +
+                              (std::max(ate, niveis_.front().inicio) - niveis_.front().inicio) * niveis_.front().casas;
     tentativas_.erase(tentativas_.begin(), tentativas_.begin() + static_cast<std::ptrdiff_t>(ate - primeira_));
     diferentes_.erase(diferentes_.begin(),
                       diferentes_.begin() + static_cast<std::ptrdiff_t>(primeiraDiferenca - primeiraDiferenca_));
@@ -166,6 +174,15 @@ void TTentativasGuardadas::Juntar()
         juntas.push_back(std::move(b));
     }
     buscas_ = std::move(juntas);
+}
+
+std::size_t TTentativasGuardadas::BytesGuardados() const
+{
+    std::size_t bytes = niveis_.size() * sizeof(TNivel) + tentativas_.size() * sizeof(TTentativaGuardada) +
+                        diferentes_.size() * sizeof(std::int32_t) + iniciosGuardados_.size() * sizeof(std::size_t);
+    for (const TBuscaNoPercurso& b : buscas_)
+        bytes += sizeof(b) + b.diferentesAoFim.capacity() * sizeof(std::int32_t);
+    return bytes;
 }
 
 const TTentativasGuardadas::TNivel& TTentativasGuardadas::NivelDe(std::size_t i) const

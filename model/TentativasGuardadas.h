@@ -4,7 +4,10 @@
 // picture shows trial by trial); every search is also summed up as its trials come in, and the
 // summaries are all a longer run's picture needs. Older searches' trials are let go, and once
 // the summaries outgrow what any picture's pixels could show, each two neighbours are joined
-// into one: a run of a million searches holds what a run of a few thousand does.
+// into one: a run of a million searches holds what a run of a few thousand does. Searches of
+// very many trials are bounded too: past a number of kept trials, far above what the last
+// searches of the program's own runs hold, the oldest are let go even within a search, which
+// then stands on its summary for them, as older searches do.
 //
 // Trials keep their place in the run: trial i is the i-th the run made, kept or not. What the
 // trials of one temperature level share (scenario, search, level, temperature, how many houses)
@@ -38,7 +41,7 @@ private:
         std::size_t diferentes = 0; // its first trial's first house in `diferentes_`
         std::size_t casas = 0;
         long double temperatura = 0;
-        int cenario = 0, busca = 0;
+        std::uint64_t cenario = 0, busca = 0;
         std::int32_t nivel = 0;
     };
     // One trial's own figures.
@@ -54,6 +57,9 @@ public:
     // Summaries beyond this are joined two by two: a few times the widest picture's pixels. Even,
     // so that each whole summary finds a partner.
     static constexpr std::size_t kResumosNoMaximo = 4096;
+    // The most trials kept at once, whatever the searches' length: the last searches of the
+    // program's own runs (90 trials each) stay whole well within it.
+    static constexpr std::size_t kTentativasNoMaximo = std::size_t{1} << 16;
 
     std::size_t size() const { return primeira_ + tentativas_.size(); } // every trial the run made
     bool empty() const { return size() == 0; }
@@ -69,6 +75,9 @@ public:
     std::size_t NumeroDeBuscas() const { return buscas_.empty() ? 0 : buscas_.back().ordem + buscas_.back().juntas; }
     std::size_t MaisCasas() const { return maisCasas_; } // the most houses a trial had
     bool CustoMudou() const { return custoMudou_; }      // whether any exchange changed the cost
+    // The bytes the store holds for what it keeps: its levels, trials, houses' figures and
+    // summaries (what the blocks themselves take beyond that is a small part of it).
+    std::size_t BytesGuardados() const;
 
     // A kept trial as it was added: a copy, not a reference into the store. A trial that was let
     // go throws std::out_of_range, as does `at` past the last.
@@ -116,8 +125,8 @@ public:
         bool operator==(const const_iterator& outro) const { return i_ == outro.i_; }
 
         std::size_t Indice() const { return i_; }
-        int Cenario() const { return Nivel().cenario; }
-        int Busca() const { return Nivel().busca; }
+        std::uint64_t Cenario() const { return Nivel().cenario; }
+        std::uint64_t Busca() const { return Nivel().busca; }
         TTentativa Tentativa() const { return dono_->LerTentativa(i_, Nivel()); }
         std::size_t Casas() const { return Nivel().casas; }
         std::int32_t Diferentes(std::size_t casa) const { return dono_->DiferentesNoNivel(i_, Nivel(), casa); }
@@ -134,6 +143,7 @@ public:
     const_iterator Desde(std::size_t i) const;
     const_iterator end() const { return {this, size(), 0}; }
 
+private:
     const TNivel& NivelDe(std::size_t i) const;
     TLinhaDeRastro LinhaNoNivel(std::size_t i, const TNivel& n) const;
     TTentativa LerTentativa(std::size_t i, const TNivel& n) const;
@@ -145,7 +155,8 @@ public:
     void Esquecer(std::size_t ate);
     void Juntar();
 
-    // Places in the run, counted from its start: what was let go is left out of the blocks.
+    // Places in the run, counted from its start: what was let go is left out of the blocks. The
+    // first level kept may have begun before the first trial kept.
     std::size_t primeira_ = 0;          // the first trial in `tentativas_`
     std::size_t primeiraDiferenca_ = 0; // the first figure in `diferentes_`
     std::deque<TNivel> niveis_;

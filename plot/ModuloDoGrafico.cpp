@@ -34,13 +34,16 @@ bool Desenhar(const TDadosDoGrafico* dados, TFormatoDoGrafico formato, std::stri
             QtMessageHandler h;
             ~TRestaurar() { qInstallMessageHandler(h); }
         } restaurar{anterior};
-        std::unique_ptr<QApplication> aplicacao;
+        // The application is made once and kept to the end of the process. Taking it down makes
+        // the font library load its configuration again on the way out, and starved of memory
+        // that library crashes there, after the picture was drawn and before it was written.
         if (QCoreApplication::instance() == nullptr) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             static int argc = 1;
             static char nome[] = "casas-cli";
             static char* argv[] = {nome, nullptr};
-            aplicacao = std::make_unique<QApplication>(argc, argv);
+            static QApplication* const aplicacao = new QApplication(argc, argv);
+            (void)aplicacao;
         }
         const QByteArray desenho = DesenharGrafico(*dados, formato);
         bytes->assign(desenho.constData(), static_cast<std::size_t>(desenho.size()));

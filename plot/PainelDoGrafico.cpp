@@ -1,23 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "PainelDoGrafico.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "LinhaCentrada.h"
 #include "MedidasDoGrafico.h"
 
-namespace {
-
-const QColor kGrade(0xe0, 0xe0, 0xe0);   // gridlines: light, under the data
-const QColor kMoldura(0xb0, 0xb0, 0xb0); // the plot area's frame
-constexpr double kAltoDoTitulo = 28;     // the panel's title, over its plot area
-constexpr double kAltoDosRotulos = 22;   // the trial axis's labels, under it
-
-// The ticks of an axis, in its units, from its anchor in whole steps, inside its range.
 std::vector<double> Marcas(const TEixo& e)
 {
     std::vector<double> marcas;
@@ -33,17 +22,34 @@ std::vector<double> Marcas(const TEixo& e)
     return marcas;
 }
 
-QString Rotulo(const TEixo& e, double valor)
+std::vector<TTextoDoDesenho> RotulosQueCabem(std::vector<TTextoDoDesenho> rotulos, double folga)
 {
-    if (std::strchr(e.formato, 'd') != nullptr)
-        return QString::asprintf(e.formato, static_cast<int>(std::lround(valor)));
-    return QString::asprintf(e.formato, valor);
+    const auto cruzam = [&](std::size_t a, std::size_t b) {
+        TCaixa maior = rotulos[a].caixa;
+        maior.x -= folga;
+        maior.largura += 2 * folga;
+        return maior.Cruza(rotulos[b].caixa);
+    };
+    std::vector<std::size_t> ficam;
+    for (std::size_t i = 0; i < rotulos.size(); ++i)
+        if (ficam.empty() || !cruzam(ficam.back(), i))
+            ficam.push_back(i);
+    // The last end: in place of those it runs into, but never of the first.
+    const std::size_t ultimo = rotulos.size() - 1;
+    if (!ficam.empty() && ficam.back() != ultimo) {
+        while (ficam.size() > 1 && cruzam(ficam.back(), ultimo))
+            ficam.pop_back();
+        if (!cruzam(ficam.back(), ultimo))
+            ficam.push_back(ultimo);
+    }
+    std::vector<TTextoDoDesenho> textos;
+    for (const std::size_t i : ficam)
+        textos.push_back(std::move(rotulos[i]));
+    return textos;
 }
 
-} // namespace
-
-TPainel::TPainel(const QString& titulo, const QRectF& lugar, double plano)
-    : titulo_(titulo), lugar_(lugar), plano_(plano)
+TPainel::TPainel(std::string titulo, const TCaixa& lugar, double plano)
+    : titulo_(std::move(titulo)), lugar_(lugar), plano_(plano)
 {
 }
 
@@ -55,145 +61,164 @@ void TPainel::EixoDeTentativas(const TPercurso& percurso)
     x_.ate = static_cast<double>(std::max<std::size_t>(percurso.tentativas, 1)) / unidade;
     x_.ancora = 0;
     x_.passo = static_cast<double>(percurso.passoDoEixo) / unidade;
-    x_.formato = "%d";
+    x_.rotulo = [](double v) { return Inteiro(std::llround(v)); };
 }
 
-void TPainel::Linha(const QString& nome, const QPen& caneta, QList<QPointF> pontos)
+void TPainel::Linha(std::string nome, const TCaneta& caneta, std::vector<TPonto> pontos)
 {
-    series_.push_back({nome, caneta, caneta.color(), TFormaDaMarca::Circulo, 0, std::move(pontos)});
+    series_.push_back({std::move(nome), caneta, TFormaDaMarca::Circulo, 0, std::move(pontos)});
 }
 
-void TPainel::Pontos(const QString& nome, const QColor& cor, TFormaDaMarca forma, double tamanho, QList<QPointF> pontos)
+void TPainel::Pontos(std::string nome, const TCor& cor, TFormaDaMarca forma, double tamanho, std::vector<TPonto> pontos)
 {
-    series_.push_back({nome, QPen(Qt::NoPen), cor, forma, tamanho, std::move(pontos)});
+    series_.push_back({std::move(nome), {cor, false, 0}, forma, tamanho, std::move(pontos)});
 }
 
-QRectF TPainel::Area() const
+TCaixa TPainel::Area() const
 {
-    const double topo = lugar_.top() + kAltoDoTitulo;
-    const double baixo = std::max(topo + 10, lugar_.bottom() - kAltoDosRotulos);
-    return {QPointF(kEsquerda, topo), QPointF(kEsquerda + plano_, baixo)};
+    const double topo = lugar_.y + kAltoDoTituloDoPainel;
+    const double baixo = std::max(topo + 10, lugar_.Baixo() - (rotulosDeTentativas_ ? kAltoDosRotulosDoPainel : 0));
+    return {kEsquerda, topo, plano_, baixo - topo};
 }
 
-void TPainel::DesenharEixos(QPainter& pintor, const QRectF& area) const
+void TPainel::DisporEixos(TQuadroDoDesenho& quadro, const TCaixa& area) const
 {
-    const QFontMetricsF medidas(Fonte(kTexto));
-    pintor.setFont(Fonte(kTexto));
-    const auto xDe = [&](double v) { return area.left() + (v - x_.de) / (x_.ate - x_.de) * area.width(); };
-    const auto yDe = [&](double v) { return area.bottom() - (v - y_.de) / (y_.ate - y_.de) * area.height(); };
+    const auto xDe = [&](double v) { return area.x + (v - x_.de) / (x_.ate - x_.de) * area.largura; };
+    const auto yDe = [&](double v) { return area.Baixo() - (v - y_.de) / (y_.ate - y_.de) * area.altura; };
     const std::vector<double> marcasX = Marcas(x_), marcasY = Marcas(y_);
-    pintor.setPen(QPen(kGrade, 1));
     for (const double v : marcasX)
-        pintor.drawLine(QPointF(xDe(v), area.top()), QPointF(xDe(v), area.bottom()));
+        quadro.Tracar({{{xDe(v), area.y}, {xDe(v), area.Baixo()}}, cor::kGrade, 1, false, {}});
     for (const double v : marcasY)
-        pintor.drawLine(QPointF(area.left(), yDe(v)), QPointF(area.right(), yDe(v)));
-    pintor.setPen(QPen(kMoldura, 1));
-    pintor.setBrush(Qt::NoBrush);
-    pintor.drawRect(area);
+        quadro.Tracar({{{area.x, yDe(v)}, {area.Direita(), yDe(v)}}, cor::kGrade, 1, false, {}});
+    quadro.Preencher({area, std::nullopt, cor::kMoldura});
 
-    pintor.setPen(kCinzaEscuro);
-    // A label that would run into the last one drawn is left out: a short panel keeps every
-    // other decade, a long run every other search.
-    double livreAte = -1e9;
-    for (const double v : marcasX) {
-        const QString texto = Rotulo(x_, v);
-        const double largura = medidas.horizontalAdvance(texto);
-        const double x = xDe(v);
-        if (x - largura / 2 < livreAte)
-            continue;
-        pintor.drawText(QRectF(x - largura / 2 - 2, area.bottom() + 3, largura + 4, kAltoDosRotulos - 3),
-                        Qt::AlignHCenter | Qt::AlignTop, texto);
-        livreAte = x + largura / 2 + 6;
+    // A label that would run into another is left out (a short panel keeps every other decade, a
+    // long run every other search), but never an end's.
+    const double alto = AlturaDaLinha(kTexto);
+    std::vector<TTextoDoDesenho> rotulosX;
+    for (const double v : rotulosDeTentativas_ ? marcasX : std::vector<double>{}) {
+        if (std::abs(v - std::round(v)) > 1e-9)
+            continue; // between two whole searches: no label of its own
+        const std::string texto = x_.rotulo ? x_.rotulo(v) : "";
+        const double largura = quadro.Largura(texto, kTexto);
+        rotulosX.push_back({texto,
+                            {},
+                            {xDe(v) - largura / 2, area.Baixo() + 3, largura, alto},
+                            kTexto,
+                            false,
+                            TAncora::Meio,
+                            cor::kCinzaEscuro,
+                            false});
     }
-    double livreAcima = 1e9, maisLargo = 0;
+    double maisLargo = 0;
+    std::vector<TTextoDoDesenho> rotulosY;
     for (const double v : marcasY) {
-        maisLargo = std::max(maisLargo, medidas.horizontalAdvance(Rotulo(y_, v)));
-        const double y = yDe(v);
-        if (y + medidas.height() / 2 > livreAcima)
-            continue;
-        pintor.drawText(QRectF(0, y - medidas.height() / 2, area.left() - 6, medidas.height()),
-                        Qt::AlignRight | Qt::AlignVCenter, Rotulo(y_, v));
-        livreAcima = y - medidas.height() / 2;
+        const std::string texto = y_.rotulo ? y_.rotulo(v) : "";
+        const double largura = quadro.Largura(texto, kTexto);
+        maisLargo = std::max(maisLargo, largura);
+        // The top label stays below the panel's title, a little off its gridline if it must.
+        // Without a row of trial labels under it, the bottom label stays clear of the next title.
+        const double topo =
+            std::max(rotulosDeTentativas_ ? yDe(v) - alto / 2 : std::min(yDe(v) - alto / 2, area.Baixo() + 4 - alto),
+                     area.y - 4);
+        rotulosY.push_back({texto,
+                            {},
+                            {area.x - 6 - largura, topo, largura, alto},
+                            kTexto,
+                            false,
+                            TAncora::Fim,
+                            cor::kCinzaEscuro,
+                            false});
     }
-    // The value axis's title, read from the bottom up, left of its labels.
-    pintor.save();
-    pintor.translate(std::max(2.0, area.left() - 6 - maisLargo - 6 - medidas.height()), area.center().y());
-    pintor.rotate(-90);
-    const double comprimento = area.height() + kAltoDosRotulos;
-    pintor.drawText(QRectF(-comprimento / 2, 0, comprimento, medidas.height()), Qt::AlignCenter,
-                    medidas.elidedText(y_.titulo, Qt::ElideRight, comprimento));
-    pintor.restore();
+    for (auto* rotulos : {&rotulosX, &rotulosY})
+        for (TTextoDoDesenho& rotulo : RotulosQueCabem(std::move(*rotulos), rotulos == &rotulosX ? 6 : 0))
+            quadro.Escrever(std::move(rotulo));
+    // The value axis's title, read from the bottom up, left of its labels, along its plot area
+    // (and the trial axis's row under it): where a short panel has no room for it whole, it is
+    // left to the panel's title, which says what the values are.
+    const double esquerda = std::max(2.0, area.x - 6 - maisLargo - 4 - alto);
+    const double comprimento = area.altura + (rotulosDeTentativas_ ? kAltoDosRotulosDoPainel - 2 : 0);
+    if (quadro.Largura(y_.titulo, kTexto) <= comprimento)
+        quadro.Escrever({y_.titulo,
+                         {},
+                         {esquerda, area.y, alto, comprimento},
+                         kTexto,
+                         false,
+                         TAncora::Meio,
+                         cor::kCinzaEscuro,
+                         true});
 }
 
-void TPainel::DesenharSeries(QPainter& pintor, const QRectF& area) const
+void TPainel::DisporSeries(TQuadroDoDesenho& quadro, const TCaixa& area) const
 {
     if (!(x_.ate > x_.de) || !(y_.ate > y_.de))
         return;
-    const double sx = area.width() / (x_.ate - x_.de);
-    const double sy = area.height() / (y_.ate - y_.de);
-    pintor.save();
-    pintor.setClipRect(area); // nothing over the axes or the legend
+    const double sx = area.largura / (x_.ate - x_.de);
+    const double sy = area.altura / (y_.ate - y_.de);
     for (const TSerie& serie : series_) {
-        QList<QPointF> tela;
+        std::vector<TPonto> tela;
         tela.reserve(serie.pontos.size());
-        for (const QPointF& p : serie.pontos)
-            tela << QPointF(area.left() + (p.x() - x_.de) * sx, area.bottom() - (p.y() - y_.de) * sy);
+        for (const TPonto& p : serie.pontos)
+            tela.push_back({area.x + (p.x - x_.de) * sx, area.Baixo() - (p.y - y_.de) * sy});
         if (serie.tamanho == 0)
-            DesenharLinha(pintor, serie.caneta, tela);
+            quadro.Tracar({std::move(tela), serie.caneta.cor, serie.caneta.espessura, serie.caneta.tracejada, area});
         else
-            DesenharMarcas(pintor, serie.forma, serie.tamanho, serie.cor, tela);
+            quadro.Marcar({std::move(tela), serie.caneta.cor, serie.forma, serie.tamanho, area});
     }
-    pintor.restore();
 }
 
-void TPainel::DesenharLegenda(QPainter& pintor) const
+void TPainel::DisporLegenda(TQuadroDoDesenho& quadro) const
 {
     if (series_.empty())
         return;
     const double esquerda = kEsquerda + plano_ + 15;
     const double largura = kDireita - 20;
     // Its entries share the panel's height: on a short panel (a small window) they close up, in a
-    // smaller type where they must, and never run into the next panel.
-    const double topo = lugar_.top() + kAltoDoTitulo + 4;
-    const double linha = std::min(24.0, (lugar_.bottom() - topo) / static_cast<double>(series_.size()));
-    const QFont fonte = Fonte(linha >= kTexto + 4 ? kTexto : kTextoMenor);
-    const QFontMetricsF medidas(fonte);
-    pintor.save();
-    pintor.setClipRect(QRectF(esquerda - 2, lugar_.top(), largura + 4, lugar_.height()));
-    pintor.setFont(fonte);
-    double y = topo;
-    for (const TSerie& serie : series_) {
+    // smaller type, and where even that has no room, stand in two columns, so that they never
+    // run into each other or into the next panel.
+    const double topo = lugar_.y + kAltoDoTituloDoPainel + 4;
+    const double alto = lugar_.Baixo() - topo;
+    const auto n = static_cast<double>(series_.size());
+    const bool duas = alto / n < AlturaDaLinha(kTextoMenor);
+    const double linhas = duas ? std::ceil(n / 2) : n;
+    const double linha = std::min(24.0, alto / linhas);
+    const double tamanho = linha >= kTexto + 4 ? kTexto : kTextoMenor;
+    const double coluna = duas ? largura / 2 : largura;
+    for (std::size_t i = 0; i < series_.size(); ++i) {
+        const TSerie& serie = series_[i];
+        const auto fileira = static_cast<double>(duas ? i % static_cast<std::size_t>(linhas) : i);
+        const double x = esquerda + (duas && static_cast<double>(i) >= linhas ? coluna : 0);
+        const double y = topo + fileira * linha;
         const double meio = y + linha / 2;
-        if (serie.tamanho == 0) {
-            QPen caneta = serie.caneta;
-            caneta.setCapStyle(Qt::FlatCap);
-            pintor.setPen(caneta);
-            pintor.drawLine(QPointF(esquerda, meio), QPointF(esquerda + 25, meio));
-        } else {
-            DesenharMarcas(pintor, serie.forma, std::min(serie.tamanho, 9.0), serie.cor,
-                           {QPointF(esquerda + 12.5, meio)});
-        }
-        pintor.setPen(kCinzaEscuro);
-        pintor.drawText(QRectF(esquerda + 31, y, largura - 31, linha), Qt::AlignLeft | Qt::AlignVCenter,
-                        medidas.elidedText(serie.nome, Qt::ElideRight, largura - 31));
-        y += linha;
+        const double amostra = duas ? 16 : 25;
+        if (serie.tamanho == 0)
+            quadro.Tracar({{{x, meio}, {x + amostra, meio}},
+                           serie.caneta.cor,
+                           serie.caneta.espessura,
+                           serie.caneta.tracejada,
+                           {}});
+        else
+            quadro.Marcar({{{x + amostra / 2, meio}}, serie.caneta.cor, serie.forma, std::min(serie.tamanho, 9.0), {}});
+        const double texto = x + amostra + 5;
+        quadro.Escrever({serie.nome,
+                         {},
+                         {texto, meio - AlturaDaLinha(tamanho) / 2, x + coluna - 4 - texto, AlturaDaLinha(tamanho)},
+                         tamanho,
+                         false,
+                         TAncora::Inicio,
+                         cor::kCinzaEscuro,
+                         false});
     }
-    pintor.restore();
 }
 
-QRectF TPainel::Desenhar(QPainter& pintor) const
+TCaixa TPainel::Dispor(TQuadroDoDesenho& quadro) const
 {
-    const QRectF area = Area();
-    pintor.save();
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setRenderHint(QPainter::TextAntialiasing);
-    pintor.setPen(kCinzaEscuro);
-    pintor.setFont(Fonte(kTitulo, true));
-    DesenharLinhaCentrada(pintor, titulo_, QRectF(area.left(), lugar_.top(), area.width(), kAltoDoTitulo - 4),
-                          lugar_.right(), Qt::AlignBottom);
-    DesenharEixos(pintor, area);
-    DesenharSeries(pintor, area);
-    DesenharLegenda(pintor);
-    pintor.restore();
+    const TCaixa area = Area();
+    EscreverCentrada(quadro, titulo_, {area.x, lugar_.y, area.largura, kAltoDoTituloDoPainel - 4}, lugar_.Direita(),
+                     kTitulo, true, TVertical::Baixo);
+    DisporEixos(quadro, area);
+    DisporSeries(quadro, area);
+    DisporLegenda(quadro);
+    quadro.Painel({titulo_, area, x_.de, x_.ate, y_.de, y_.ate, Marcas(x_), Marcas(y_)});
     return area;
 }

@@ -53,6 +53,20 @@ void FaixaDosValores(TPercurso& p, const TDadosDoGrafico& dados)
             somar(it.Casas(), [&](std::size_t h) { return it.Diferentes(h); });
 }
 
+// What follows from whether each trial shows or each search is summed up: the heat strip's
+// values, the axis's step and unit.
+void Concluir(TPercurso& p, const TDadosDoGrafico& dados)
+{
+    // The searches' own trials a level: the ticks fall on whole levels.
+    const auto nivel = static_cast<std::size_t>(std::max(dados.parametros.Iteracoes, 0));
+    FaixaDosValores(p, dados);
+    // A search's trials: the first's, joined with others or not.
+    const std::size_t porBusca =
+        p.buscas.empty() ? nivel : (p.buscas.front().fim - p.buscas.front().inicio) / p.buscas.front().juntas;
+    p.passoDoEixo = PassoDoEixo(p.tentativas, nivel, porBusca);
+    p.unidadeDoEixo = p.resumido ? std::max<std::size_t>(porBusca, 1) : 1;
+}
+
 } // namespace
 
 std::optional<double> Parte(int parte, int de)
@@ -69,7 +83,7 @@ std::vector<TDegrau> Degraus(const TDadosDoGrafico& dados)
     // Walked in order, reading each trial's own figures only: no copy of its houses' row.
     for (auto it = t.begin(); it != t.end();) {
         TDegrau degrau{it.Indice(), 0, it.Tentativa()};
-        const int busca = it.Busca(), cenario = it.Cenario();
+        const std::uint64_t busca = it.Busca(), cenario = it.Cenario();
         for (++it; it != t.end(); ++it)
             if (it.Tentativa().nivel != degrau.primeira.nivel || it.Busca() != busca || it.Cenario() != cenario)
                 break;
@@ -102,12 +116,7 @@ std::string PotenciaDeDez(int expoente)
     return "10" + expoenteAlto;
 }
 
-long double LimiarSeCustasse(std::int32_t aumento, long double temperatura)
-{
-    return ChanceDeManter(aumento, temperatura);
-}
-
-TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
+TPercurso Percorrer(const TDadosDoGrafico& dados)
 {
     const TTentativasGuardadas& t = dados.tentativas;
     TPercurso p;
@@ -117,18 +126,23 @@ TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel)
     p.casas = t.MaisCasas();
     p.custoMudou = t.CustoMudou();
     p.resumido = p.numeroDeBuscas > kBuscasComCadaTentativa;
-    FaixaDosValores(p, dados);
-    // A search's trials: the first's, joined with others or not.
-    const std::size_t porBusca =
-        p.buscas.empty() ? nivel : (p.buscas.front().fim - p.buscas.front().inicio) / p.buscas.front().juntas;
-    p.passoDoEixo = PassoDoEixo(p.tentativas, nivel, porBusca);
-    p.unidadeDoEixo = p.resumido ? std::max<std::size_t>(porBusca, 1) : 1;
+    Concluir(p, dados);
     return p;
 }
 
-TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel, TPercurso /*anterior*/)
+TPercurso Resumido(const TPercurso& percurso, const TDadosDoGrafico& dados)
 {
-    return Percorrer(dados, nivel);
+    TPercurso p = percurso;
+    if (!p.resumido) {
+        p.resumido = true;
+        Concluir(p, dados);
+    }
+    return p;
+}
+
+TPercurso Percorrer(const TDadosDoGrafico& dados, TPercurso /*anterior*/)
+{
+    return Percorrer(dados);
 }
 
 std::size_t RotularACada(std::size_t buscas, double largura, double rotulo)

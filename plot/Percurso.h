@@ -63,16 +63,16 @@ std::string PotenciaDeDez(int expoente);
 // The share `parte` of `de` (what a summary draws), or nothing when there is none to share.
 std::optional<double> Parte(int parte, int de);
 
-// The threshold e^(-aumento / T) that an exchange costing `aumento` more meets at temperature T.
-long double LimiarSeCustasse(std::int32_t aumento, long double temperatura);
-
-// The run's shape. `nivel` is the number of trials a temperature level has (the tick step's
-// smallest unit). The store has summed each search up as it came in, so this costs the kept
+// The run's shape, its trial axis stepping on whole levels of the search's own trials a level
+// (`parametros.Iteracoes`). The store has summed each search up as it came in, so this costs the kept
 // trials and the summaries, never the whole run: it stays the same at any length of run.
-TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel);
+TPercurso Percorrer(const TDadosDoGrafico& dados);
 // The same shape, for a caller that holds the run's shape when it had fewer trials: the store's
 // summaries make taking it on no cheaper than laying it out again, so `anterior` is not read.
-TPercurso Percorrer(const TDadosDoGrafico& dados, std::size_t nivel, TPercurso anterior);
+TPercurso Percorrer(const TDadosDoGrafico& dados, TPercurso anterior);
+
+// The same shape with each search summed up, as a picture too narrow for every trial shows it.
+TPercurso Resumido(const TPercurso& percurso, const TDadosDoGrafico& dados);
 
 // Which searches get a label in a strip `largura` pixels wide, when a label needs `rotulo`
 // pixels: every one that fits, spread evenly (every k-th).

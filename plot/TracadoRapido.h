@@ -12,6 +12,8 @@
 #include <QPen>
 #include <QPointF>
 
+#include "Desenho.h"
+
 class QPainter;
 
 // Whether the painter draws into pixels, where the fast forms below pay.
@@ -20,8 +22,6 @@ bool PintaEmPixeis(const QPainter& pintor);
 // A polyline through `pontos` (in the painter's coordinates), in `caneta`'s colour, width and
 // dash pattern.
 void DesenharLinha(QPainter& pintor, const QPen& caneta, const QList<QPointF>& pontos);
-
-enum class TFormaDaMarca { Circulo, Triangulo };
 
 // A mark of the given shape and size (across, in pixels) at each point, filled with `cor` and
 // edged with a darker shade.

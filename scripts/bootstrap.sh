@@ -25,6 +25,7 @@ PACKAGES=(
   qt6-base-private-dev                # a window test switches on Qt's accessibility to hear what is announced
   orca speech-dispatcher              # a real screen reader, its speech caught in a file
   emscripten chromium nodejs          # the page: the model in WebAssembly, tested headless
+  firefox-esr                         # the page's key cases in a second browser, over WebDriver BiDi
   bash-completion zsh fish            # casas-cli's completions, loaded by each shell in the tests
 )
 

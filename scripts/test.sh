@@ -48,9 +48,12 @@ stage_format() {
 
 stage_build_and_test() { # preset
   requer_compilacao "$1"
+  requer "$1" python3 "to check that every test carries its room and its kind"
   configure "$1"
   cmake --build --preset "$1" -j "$jobs"
   ctest --preset "$1" -j "$jobs"
+  # Every test carries its room and its kind, which the quick loop and CI's filters go by.
+  python3 tests/support/rotulos.py "build/$1"
 }
 stage_default() { stage_build_and_test default; }
 stage_sanitize() { stage_build_and_test sanitize; }
@@ -89,6 +92,9 @@ stage_options() {
   local rc=0
   "$tree/bin/casas-cli" --plot "$tree/p.png" scenario search 2>/dev/null || rc=$?
   [ "$rc" -eq 2 ] || { echo "FAIL: --plot in a build without pictures: exit $rc, not 2" >&2; exit 1; }
+  rc=0
+  "$tree/bin/casas-cli" lab --seeds 1 --plot "$tree/p.png" >/dev/null 2>&1 || rc=$?
+  [ "$rc" -eq 2 ] || { echo "FAIL: lab --plot in a build without pictures: exit $rc, not 2" >&2; exit 1; }
   echo "ok: the model and the companion alone, with no Qt: casas-cli reads $primeiro and refuses --plot"
   tree=build/options-no-tests
   cmake -S . -B "$tree" -DCASAS_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=OFF >/dev/null

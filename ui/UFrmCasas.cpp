@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <stdexcept>
 
+#include "AberturaDoLaboratorio.h"
 #include "Acessibilidade.h"
 #include "Cenario.h"
 #include "Etapas.h"
@@ -78,6 +79,9 @@ void TFrmCasas::VerABuscaClick()
     if (janelaDaBusca_ == nullptr) {
         janelaDaBusca_ = BuscaOferecida()(buscas_, this);
         connect(janelaDaBusca_, &TVistaDaBusca::BuscaPedida, this, [this] { Tratar([this] { BitBtn1Click(); }); });
+        // The laboratory opens over "Busca", from this scenario's placement, and closes with it.
+        connect(janelaDaBusca_, &TVistaDaBusca::ExperimentarPedido, this,
+                [this] { Tratar([this] { AbrirLaboratorio(janelaDaBusca_, Entrada, Solucao.get()); }); });
         janelaDaBusca_->Posicionar(this, {BitBtn1, Label1}); // the search's button and total stay in view
     } else {
         janelaDaBusca_->Atualizar();
@@ -208,7 +212,7 @@ void TFrmCasas::AnunciarTotal()
     // window's and the table's description) and after each search (announced, whatever holds
     // the focus; the button's description says it again when the focus comes back to it). No
     // visible text changes.
-    const int buscas = gravacao_.Busca();
+    const std::uint64_t buscas = gravacao_.Busca();
     QString total = Texto("Total cost: %1").arg(Solucao->Custo);
     if (buscas > 0)
         total += Texto(", after %1 %2").arg(buscas).arg(Texto(buscas == 1 ? "search" : "searches"));

@@ -27,6 +27,8 @@ public:
 signals:
     // The window asks for the next search, which the results window runs.
     void BuscaPedida();
+    // The window asks for the laboratory, starting from this scenario as it stands.
+    void ExperimentarPedido();
 };
 
 // Makes the window "Busca" of a scenario's searches (`dados`, which outlive it) over `pai`.

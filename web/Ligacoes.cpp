@@ -6,48 +6,43 @@
 //   const s = new Casas.Sessao(0);    // the random source's starting state (0 in the windows)
 //   s.abrirCenario()  -> JSON text    // a click on "Solução Inicial"; ends any open scenario
 //   s.buscar()        -> JSON text    // a click on "Simulate Annealing" in the open scenario
+//   s.abrirCenarioNaJanela(), s.buscarNaJanela() -> text
+//                                     // the same clicks, answered as the page's results window
+//                                     // takes them (VistaDaJanela.h): the total, then a line per
+//                                     // house of its five texts, tab-separated
 //   s.fecharCenario()                 // the results window closed: the scenario ends, no draws
 //   s.grafico()       -> JSON text    // the picture of the open scenario's searches
-//   s.falharNaProximaBusca(texto)     // the next buscar() throws Error(texto), for tests
+//   s.graficoNoTamanho(largura, altura) -> JSON text // the same at the page's size
 //   s.delete()
 //   Casas.memoriaEmUso() -> number  // bytes the module's heap holds now (for memory tests: the
 //                                   // WebAssembly memory itself never shrinks)
 //
 // abrirCenario() and buscar() answer with the object that `casas-cli --format json --stats`
-// writes for the same action, byte for byte ("stats" only after a search). A failure (a search
+// writes for the same action, byte for byte ("stats" null on a scenario's). A failure (a search
 // with no scenario open, say) throws a JavaScript Error whose message is the program's own text.
 //
-// grafico() answers with one object; numbers are JSON numbers (doubles), texts Portuguese:
-//   titulo            "Recozimento simulado: 2 buscas do cenário 1"
-//   descricao         what a screen reader hears of the picture
-//   cenario, buscas, totalDeTentativas, total (the cost shown last, or null), noites (the most
-//                     nights a house has: the top of the houses' scale), casas (houses drawn)
-//   resumido          true past 50 searches: niveis and tentativas are then empty, and each
-//                     search is drawn from resumos, one x step per search
-//   custoMudou        whether any exchange changed the cost (never, with the built-in data)
-//   definicoes        {tentativasPorNivel, custoDeUmaDiferenca, temperaturaInicial,
-//                     temperaturaFinal, alfa}: the search's settings and the cost of one mismatch
-//   paineis           the four panels' texts, top to bottom:
-//                     chance {titulo, eixoY, series: [+50 text, +500 text]},
-//                     temperatura {titulo, eixoY, de, ate (the axis in decades of log10 T),
-//                     marcas: [{expoente, texto ("10⁶")}]}, sorteios {titulo, eixoY, series: [threshold
-//                     (or share kept), kept draw, undone draw]}, casas {titulo, eixoY}
-//   eixoX             {titulo, passo, rotulos: [{x, texto}]}: x counts trials from 0 across the
-//                     scenario (searches from 0 when resumido); only the labels listed stand
-//   niveis            [{busca, nivel, inicio, fim, temperatura, chanceMais1, chanceMais10}]: each
-//                     level's trials [inicio, fim), its T, and the chance of keeping an exchange
-//                     that costs one more mismatch (+50) and ten more (+500)
-//   tentativas        [{busca, nivel, temperatura, sorteio, limiar, mantida, diferentes}]: each
-//                     trial's draw r/10^8 and threshold (null when no draw was made: the cost
-//                     fell), kept or undone, and each house's mismatching nights after it
-//   resumos           [{busca, x0, x1, inicio, fim, sorteadas, mantidas, parteMantida,
-//                     parteAbaixoMais1, parteAbaixoMais10 (the share of draws below the
-//                     threshold an exchange costing +50, or +500, would have met at its level;
-//                     null without a draw), maiorTemperatura, menorTemperatura, chanceMais1NoInicio,
-//                     chanceMais10NoInicio, chanceMais1NoFim, chanceMais10NoFim,
-//                     diferentesAoFim}]: one per search, always present, while the searches
-//                     fit the axis's 910 units; past that one per unit, spanning the searches
-//                     x0 to x1 (counted from 0) with the last one's figures
+// grafico() answers with the picture of the open scenario's searches laid out at a saved
+// picture's size (1280 by 960), graficoNoTamanho(largura, altura) at the size given in CSS pixels
+// (at least 480 by 300, at most 10000 by 10000, or an Error): {titulo, descricao, cenario, buscas,
+// largura, altura, paineis, marcas}, the very marks the windows paint, described in
+// web/GraficoJson.h. Its texts are Portuguese.
+//
+// "Busca" keeps, in the session, what it shows and the trial its reader picked (VistaDaBusca.h),
+// as the windows' "Busca" does; the page only passes the pointer and the keys on:
+//   s.graficoDaBusca(largura, altura) -> JSON text // what "Busca" shows (the whole run, or the one
+//                                     // search zoomed into), laid out at that size: the picture
+//                                     // as above, with its name and the zoom's notice
+//                                     // (BuscaComoJson in GraficoJson.h)
+//   s.leituraDaBusca()                -> JSON text // the readout {tentativa, x, texto, mudou}
+//   s.escolherTentativaEm(x)          -> JSON text // the trial under x (CSS pixels, in the picture
+//                                     // last laid out), picked, and the readout
+//   s.moverNaBusca(passo)             -> JSON text // "seguinte", "anterior", "primeira", "ultima"
+//                                     // (Right, Left, Home, End), and the readout
+//   s.ampliarBusca(), s.reduzirBusca(), s.duploCliqueNaBusca(x) -> text
+//                                     // zoom into the picked trial's search (at x, for a double
+//                                     // click, which zooms back out when zoomed), back to the whole
+//                                     // run: what to say of it, or "" where nothing changed
+// Each search, and each scenario opened or closed, shows the whole run again.
 //
 // The laboratory's comparison, Casas.compararLaboratorio(...), is bound in LigacoesDoLaboratorio.cpp.
 #include <emscripten/bind.h>
@@ -56,36 +51,130 @@
 #include <malloc.h>
 
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "ErroNoJavaScript.h"
+#include "GraficoJson.h"
+#include "LeituraDaTentativa.h"
 #include "SessaoDaPagina.h"
+#include "VistaDaBusca.h"
+#include "VistaDaJanela.h"
 
 namespace {
 
 class TSessaoLigada {
 public:
-    explicit TSessaoLigada(std::uint32_t estado) : sessao_(estado) {}
+    explicit TSessaoLigada(std::uint32_t estado) : sessao_(estado, ExecutorDoModulo()) {}
     std::string AbrirCenario()
     {
-        return Tratando([&] { return sessao_.AbrirCenario(); });
+        return Tratando([&] { return Acao(true, [&] { return sessao_.AbrirCenario(); }); });
     }
     std::string Buscar()
     {
-        return Tratando([&] { return sessao_.Buscar(); });
+        return Tratando([&] { return Acao(false, [&] { return sessao_.Buscar(); }); });
+    }
+    std::string AbrirCenarioNaJanela()
+    {
+        return Tratando([&] { return Acao(true, [&] { return ComoTextoDaJanela(sessao_.AbrirCenarioNaJanela()); }); });
+    }
+    std::string BuscarNaJanela()
+    {
+        return Tratando([&] { return Acao(false, [&] { return ComoTextoDaJanela(sessao_.BuscarNaJanela()); }); });
     }
     void FecharCenario()
     {
-        Tratando([&] { sessao_.FecharCenario(); });
+        Tratando([&] { Acao(true, [&] { sessao_.FecharCenario(); }); });
     }
     std::string Grafico() const
     {
         return Tratando([&] { return sessao_.Grafico(); });
     }
-    void FalharNaProximaBusca(const std::string& texto) { sessao_.FalharNaProximaBusca(texto); }
+    std::string GraficoNoTamanho(double largura, double altura) const
+    {
+        return Tratando([&] { return sessao_.Grafico(largura, altura); });
+    }
+
+    std::string GraficoDaBusca(double largura, double altura)
+    {
+        return Tratando([&] {
+            std::string json = BuscaComoJson(vista_, {largura, altura});
+            medidas_ = {largura, altura};
+            return json;
+        });
+    }
+    std::string LeituraDaBusca() const
+    {
+        return Tratando([&] { return LeituraComoJson(vista_, medidas_, false); });
+    }
+    std::string EscolherTentativaEm(double x)
+    {
+        return Tratando([&] {
+            const std::optional<std::size_t> t = TentativaEm(x, vista_.Tentativas(), medidas_);
+            return LeituraComoJson(vista_, medidas_, t && vista_.Selecionar(*t));
+        });
+    }
+    std::string MoverNaBusca(const std::string& passo)
+    {
+        return Tratando([&] { return LeituraComoJson(vista_, medidas_, vista_.Mover(Passo(passo))); });
+    }
+    std::string AmpliarBusca()
+    {
+        return Tratando([&] { return vista_.Ampliar() ? vista_.Ampliacao(TIdioma::Portugues) : std::string(); });
+    }
+    std::string ReduzirBusca()
+    {
+        return Tratando([&] {
+            return vista_.Reduzir() ? Dizer(TIdioma::Portugues, frase::leitura::kCorridaInteira) : std::string();
+        });
+    }
+    // As the windows take a double click: into the search of the trial under x, or, when zoomed
+    // or off the trials, back out.
+    std::string DuploCliqueNaBusca(double x)
+    {
+        if (const auto t = TentativaEm(x, vista_.Tentativas(), medidas_); t && !vista_.Ampliado()) {
+            vista_.Selecionar(*t);
+            return AmpliarBusca();
+        }
+        return ReduzirBusca();
+    }
 
 private:
+    // An action on the session, after which, however it ends, "Busca" shows the whole run again: a
+    // scenario opened or closed (`novoCenario`) its own, with nothing picked.
+    template <class F> auto Acao(bool novoCenario, F&& acao) -> decltype(acao())
+    {
+        struct TDepois {
+            TSessaoLigada& s;
+            bool novo;
+            ~TDepois()
+            {
+                if (novo)
+                    s.vista_ = TVistaDaBusca{};
+                s.vista_.Definir(&s.sessao_.Dados());
+            }
+        } depois{*this, novoCenario};
+        return acao();
+    }
+    static TVistaDaBusca::TPasso Passo(const std::string& passo)
+    {
+        using P = TVistaDaBusca::TPasso;
+        if (passo == "seguinte")
+            return P::Seguinte;
+        if (passo == "anterior")
+            return P::Anterior;
+        if (passo == "primeira")
+            return P::Primeira;
+        if (passo == "ultima")
+            return P::Ultima;
+        throw std::invalid_argument("No step along the trials is called '" + passo +
+                                    "': seguinte, anterior, primeira or ultima");
+    }
+
     TSessaoDaPagina sessao_;
+    TVistaDaBusca vista_;
+    TMedidasDoGrafico medidas_; // of the picture of "Busca" last laid out
 };
 
 // The bytes handed out by the module's allocator and not yet given back.
@@ -103,7 +192,16 @@ EMSCRIPTEN_BINDINGS(casas)
         .constructor<std::uint32_t>()
         .function("abrirCenario", &TSessaoLigada::AbrirCenario)
         .function("buscar", &TSessaoLigada::Buscar)
+        .function("abrirCenarioNaJanela", &TSessaoLigada::AbrirCenarioNaJanela)
+        .function("buscarNaJanela", &TSessaoLigada::BuscarNaJanela)
         .function("fecharCenario", &TSessaoLigada::FecharCenario)
         .function("grafico", &TSessaoLigada::Grafico)
-        .function("falharNaProximaBusca", &TSessaoLigada::FalharNaProximaBusca);
+        .function("graficoNoTamanho", &TSessaoLigada::GraficoNoTamanho)
+        .function("graficoDaBusca", &TSessaoLigada::GraficoDaBusca)
+        .function("leituraDaBusca", &TSessaoLigada::LeituraDaBusca)
+        .function("escolherTentativaEm", &TSessaoLigada::EscolherTentativaEm)
+        .function("moverNaBusca", &TSessaoLigada::MoverNaBusca)
+        .function("ampliarBusca", &TSessaoLigada::AmpliarBusca)
+        .function("reduzirBusca", &TSessaoLigada::ReduzirBusca)
+        .function("duploCliqueNaBusca", &TSessaoLigada::DuploCliqueNaBusca);
 }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "SessaoDaPagina.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "GraficoJson.h"
 #include "Random.h"
-#include "Vistas.h"
+#include "VistaEmJson.h"
 
 namespace {
 // The picture shows one scenario: a new one starts from the run's settings alone.
@@ -18,28 +17,33 @@ void Recomecar(TDadosDoGrafico& dados)
 }
 } // namespace
 
-TSessaoDaPagina::TSessaoDaPagina(std::uint32_t estado) : sessao_(TDestinosDaGravacao{.grafico = &dados_})
+TSessaoDaPagina::TSessaoDaPagina(std::uint32_t estado, TExecutorDasAcoes& executor)
+    : sessao_(TDestinosDaGravacao{.grafico = &dados_}), executor_(executor)
 {
     // One source serves the whole page, as the program's serves all its windows.
     RandomState = estado;
 }
 
-std::string TSessaoDaPagina::AbrirCenario()
+TFoto TSessaoDaPagina::AbrirCenarioNaJanela()
 {
     Recomecar(dados_);
-    const TFoto foto = sessao_.Executar(TAcao::Cenario);
-    return ComoJson(foto, nullptr);
+    return executor_.Executar(sessao_, TAcao::Cenario);
+}
+
+TFoto TSessaoDaPagina::BuscarNaJanela()
+{
+    return executor_.Executar(sessao_, TAcao::Busca);
+}
+
+std::string TSessaoDaPagina::AbrirCenario()
+{
+    return ComoJson(AbrirCenarioNaJanela(), nullptr, true);
 }
 
 std::string TSessaoDaPagina::Buscar()
 {
-    if (falha_) {
-        const std::string texto = *falha_;
-        falha_.reset();
-        throw std::runtime_error(texto);
-    }
-    const TFoto foto = sessao_.Executar(TAcao::Busca);
-    return ComoJson(foto, &*sessao_.UltimoResumo());
+    const TFoto foto = BuscarNaJanela();
+    return ComoJson(foto, &*sessao_.UltimoResumo(), true);
 }
 
 void TSessaoDaPagina::FecharCenario()
@@ -51,4 +55,9 @@ void TSessaoDaPagina::FecharCenario()
 std::string TSessaoDaPagina::Grafico() const
 {
     return GraficoComoJson(dados_);
+}
+
+std::string TSessaoDaPagina::Grafico(double largura, double altura) const
+{
+    return GraficoComoJson(dados_, {largura, altura});
 }

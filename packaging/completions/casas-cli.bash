@@ -27,11 +27,15 @@ _casas_cli_lab()
         --houses | --nights | --artists | --styles | --instance-seed | --seeds | --threads)
             return
             ;;
+        --plot)
+            _filedir '@(png|svg)'
+            return
+            ;;
     esac
     # The laboratory reads "--option value" only.
     $split && return
     COMPREPLY=($(compgen -W '--instance --houses --nights --artists --styles --instance-seed --rule
-                              --schedule --run --seeds --threads --format --help' -- "$cur"))
+                              --schedule --run --seeds --threads --format --plot --help' -- "$cur"))
 }
 
 _casas_cli()

@@ -49,4 +49,5 @@ complete -c casas-cli $lab -l run -x -a 'recozimento descida reinicios' -d 'The 
 complete -c casas-cli $lab -l seeds -x -d 'Runs of seeds 0 to N-1 for each row'
 complete -c casas-cli $lab -l threads -x -d 'Runs at once'
 complete -c casas-cli $lab -l format -x -a 'table csv json' -d 'How the comparison is written'
+complete -c casas-cli $lab -l plot -x -a '(__casas_cli_imagens)' -d 'Draw the comparison into a PNG or SVG picture'
 complete -c casas-cli $lab -l help -d 'Show the laboratory\'s help and exit'

@@ -62,6 +62,25 @@ unchanged() { cmp -s "$tmp/$1" "$tmp/$1.orig"; }
 # No temporary file (hidden, beside its target) left in the folder.
 no_leftovers() { [ -z "$(find "${2:-$tmp}" -maxdepth 1 -name '.*' ! -name . | head -n1)" ]; }
 # Waits, up to a minute, for a command to succeed.
+# A font configuration like the machine's whose cache is kept in FOLDER, not in the machine's
+# cache, for runs that may see the font files fail to open: the companion CLI builds that cache once
+# with nothing held back, and fresh_font_cache puts that copy back before each such run, so that
+# no run reads what a starved one before it wrote.
+sem_cache_do_sistema() { # FOLDER CLI
+  cat >"$1/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <cachedir>$1/fontconfig</cachedir>
+</fontconfig>
+EOF
+  FONTCONFIG_FILE="$1/fonts.conf" "$2" --format none --plot "$1/fontes.png" scenario search >/dev/null 2>&1
+  rm -f "$1/fontes.png"
+  cp -a "$1/fontconfig" "$1/fontconfig.inteira" 2>/dev/null || mkdir -p "$1/fontconfig.inteira"
+}
+fresh_font_cache() { rm -rf "$tmp/fontconfig" && cp -a "$tmp/fontconfig.inteira" "$tmp/fontconfig"; }
 wait_for() { local end=$((SECONDS + 60)); until eval "$1"; do [ "$SECONDS" -lt "$end" ] || return 1; sleep 0.05; done; }
 export cli
 
@@ -70,7 +89,7 @@ run scenario search scenario
 [ "$rc" -eq 0 ] || fail "scenario search scenario: exit $rc"
 grep -q "^scenario 1, after scenario: total $primeiro\$" "$tmp/out" || fail "first scenario is not $primeiro"
 grep -q "^scenario 2, after scenario: total $apos_busca\$" "$tmp/out" || fail "second scenario after a search is not $apos_busca"
-grep -q '^Casa 1  N. da casa: 1  9 ' "$tmp/out" || fail "house row of the first scenario"
+grep -Eq "^$(linha_da_tabela kTabelaDoPrimeiroCenario 1 ' +')\$" "$tmp/out" || fail "house row of the first scenario"
 [ "$rc" -eq 0 ] && ok "table figures"
 
 run --format json scenario scenario
@@ -82,9 +101,30 @@ assert [h["diferentes"] for h in views[1]["houses"]] == [11, 12, 11, 12, 10, 10]
 PY
 ok "json parses, with the published figures"
 
+# Every object of a run has the same keys, in both JSON formats: with --stats, "stats" on each
+# (null on a scenario's); without it, on none.
+for format in json jsonl; do
+  for stats in --stats ""; do
+    # shellcheck disable=SC2086 # no word when no --stats
+    run --format "$format" $stats scenario search scenario
+    /usr/bin/python3 - "$tmp/out" "$format" "$stats" <<'PY' || fail "--format $format $stats: keys"
+import json, sys
+text = open(sys.argv[1]).read()
+views = json.loads(text) if sys.argv[2] == "json" else [json.loads(l) for l in text.splitlines()]
+keys = ["step", "action", "scenario", "search", "total", "houses"] + (["stats"] if sys.argv[3] else [])
+assert [list(v) for v in views] == [keys] * 3, views
+assert all(list(h) == ["casa", "nome", "diferentes", "noites", "objetivo"] for v in views for h in v["houses"])
+if sys.argv[3]:
+    assert [v["stats"] is None for v in views] == [True, False, True], views
+    assert views[1]["stats"]["trials"] == 90, views
+PY
+  done
+done
+ok "every JSON object of a run has the same keys"
+
 run --format csv --stats scenario search
 [ "$(wc -l <"$tmp/out")" -eq 13 ] || fail "csv: header and 12 rows expected"
-grep -q "^2,search,1,1,$primeiro,Casa 0,N. da casa: 0,12,12,600,90,90,0,0,0,$(figura kSorteiosDaBusca)\$" "$tmp/out" || fail "csv search row with stats"
+grep -q "^2,search,1,1,$primeiro,$(linha_da_tabela kTabelaDoPrimeiroCenario 0 ,),90,90,0,0,0,$(figura kSorteiosDaBusca)\$" "$tmp/out" || fail "csv search row with stats"
 ok "csv with stats"
 
 run --trace "$tmp/trace.csv" scenario search search
@@ -640,8 +680,13 @@ rm -f "$lib" && cp "$real" "$lib"
 # own to check and report: a sanitized build starved of descriptors fails inside it instead.)
 local limit limits=(4 5 6 7 8)
 [ "$sanitizado" -eq 0 ] || limits=()
+# The font library starved of descriptors cannot open the font files, and would record the folders
+# as holding none in the machine's own font cache (written as root), for every program after it:
+# it keeps its cache in the test's folder instead.
+sem_cache_do_sistema "$tmp" "$tmp/inst/bin/casas-cli"
 for limit in "${limits[@]}"; do
-  (ulimit -n "$limit" && "$tmp/inst/bin/casas-cli" --format none --plot "$tmp/few.png" scenario search) >"$tmp/out" 2>"$tmp/err"
+  fresh_font_cache
+  (ulimit -n "$limit" && FONTCONFIG_FILE="$tmp/fonts.conf" "$tmp/inst/bin/casas-cli" --format none --plot "$tmp/few.png" scenario search) >"$tmp/out" 2>"$tmp/err"
   rc=$?
   # 127: too few for the system to start the program at all, before any of its code.
   [ "$rc" -eq 0 ] || [ "$rc" -eq 127 ] || grep -q '^casas-cli: ' "$tmp/err" || fail "ulimit -n $limit: exit $rc without a word"
@@ -743,8 +788,13 @@ grupo_starved() {
 [ "$sanitizado" -eq 0 ] || { ok "a sanitized build is not starved"; return; }
 (echo scenario; yes search | head -n 3000) >"$tmp/many.txt"
 local limit starved=0
+# The font library starved of memory fails to read the font files, and would record the folders as
+# holding none in the machine's own font cache (written as root), for every program after it: it
+# keeps its cache in the test's folder instead.
+sem_cache_do_sistema "$tmp" "$cli"
 for limit in 70000 80000 90000 100000 120000 160000; do
-  (ulimit -v "$limit" && "$cli" --format json --plot "$tmp/p.png" --actions "$tmp/many.txt") >"$tmp/out" 2>"$tmp/err"
+  fresh_font_cache
+  (ulimit -v "$limit" && FONTCONFIG_FILE="$tmp/fonts.conf" "$cli" --format json --plot "$tmp/p.png" --actions "$tmp/many.txt") >"$tmp/out" 2>"$tmp/err"
   rc=$?
   grep -q "out of memory\|bad_alloc" "$tmp/err" && starved=$((starved + 1))
   # The font library writes its own complaints while it starves, before the picture's end is said:

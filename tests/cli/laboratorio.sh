@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # "casas-cli lab" as a teacher scripts it: the same bytes on any number of threads, outputs that
 # parse, and a bad rule, schedule or size refused with one message and exit 2.
-# Usage: laboratorio.sh path/to/casas-cli
+# Usage: laboratorio.sh path/to/casas-cli with-plot|without-plot
 set -u
 cli=$1
+graficos=${2:-with-plot}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 falhas=0
@@ -72,10 +73,51 @@ the comparison would make |--seeds 100 --schedule alfa=0.999,iteracoes=1000
 option '--rule' needs a value|--rule
 unknown option '--cooling'|--cooling 3
 unexpected argument 'search'|search
+--plot: cannot tell the picture's format from 'lab.gif' (name a .png or .svg file)|--plot lab.gif
+option '--plot' needs a value|--plot
 CASOS
 
+# The comparison's picture: the same bytes on any number of threads, in both formats, a whole
+# picture of its own size; a file that cannot be written is refused before anything runs.
+if [ "$graficos" = without-plot ]; then
+  "$cli" lab --seeds 1 --plot "$tmp/lab.png" >"$tmp/out" 2>"$tmp/err"
+  [ $? -eq 2 ] || fail "--plot in a build without pictures: not exit 2"
+  grep -qF "casas-cli lab: --plot: this build of casas-cli draws no pictures" "$tmp/err" ||
+    fail "--plot in a build without pictures: said '$(cat "$tmp/err")'"
+  [ -e "$tmp/lab.png" ] && fail "--plot in a build without pictures: wrote the picture"
+else
+  for formato in png svg; do
+    for linhas in 1 3; do
+      "$cli" lab "${comparacao[@]}" --threads "$linhas" --plot "$tmp/lab.$linhas.$formato" >"$tmp/out" 2>"$tmp/err" ||
+        fail "--plot $formato on $linhas threads: exit $?: $(cat "$tmp/err")"
+      cmp -s "$tmp/out" "$tmp/table.1" || fail "--plot $formato: the table changed"
+    done
+    cmp -s "$tmp/lab.1.$formato" "$tmp/lab.3.$formato" || fail "--plot $formato: 1 and 3 threads differ"
+  done
+  /usr/bin/python3 - "$tmp/lab.1.png" "$tmp/lab.1.svg" <<'PY' || fail "the pictures are not whole"
+import struct, sys, xml.etree.ElementTree as ET
+png = open(sys.argv[1], "rb").read()
+assert png[:8] == b"\x89PNG\r\n\x1a\n" and png.endswith(b"IEND\xaeB`\x82")
+largura, altura = struct.unpack(">II", png[16:24])
+assert largura == 800 and altura >= 560, (largura, altura)
+svg = ET.parse(sys.argv[2]).getroot()
+textos = "".join(svg.itertext())
+for palavra in ("Comparison of the runs", "recozimento", "descida", "reinicios", "optimum", "Share of the trials"):
+    assert palavra in textos, palavra
+PY
+  ln -s /dev/stdout "$tmp/saida.svg"
+  "$cli" lab --seeds 2 --plot "$tmp/saida.svg" >"$tmp/out" 2>"$tmp/err"
+  [ $? -eq 2 ] || fail "--plot into the standard output: not exit 2"
+  grep -qF "is the standard output, where the comparison goes" "$tmp/err" || fail "--plot into the standard output: said '$(cat "$tmp/err")'"
+  [ -s "$tmp/out" ] && fail "--plot into the standard output: wrote to it"
+  "$cli" lab --seeds 2 --plot "$tmp/nenhuma/lab.png" >"$tmp/out" 2>"$tmp/err"
+  [ $? -eq 1 ] || fail "--plot into a missing folder: not exit 1"
+  [ -s "$tmp/out" ] && fail "--plot into a missing folder: the comparison ran"
+  grep -qF "cannot write '$tmp/nenhuma/lab.png'" "$tmp/err" || fail "--plot into a missing folder: said '$(cat "$tmp/err")'"
+fi
+
 "$cli" lab --help >"$tmp/out" || fail "--help: exit $?"
-for opcao in --instance --houses --rule --schedule --run --seeds --threads --format; do
+for opcao in --instance --houses --rule --schedule --run --seeds --threads --format --plot; do
   grep -q -- "$opcao" "$tmp/out" || fail "--help does not name $opcao"
 done
 "$cli" --help | grep -q 'casas-cli lab' || fail "the companion's --help does not point to the laboratory"

@@ -44,6 +44,13 @@ long double Operando(int faixa)
     return (Proximo() & 1) != 0 ? -v : v;
 }
 
+// mantissa * 2^expoente, exact on both builds for a mantissa of 64 bits or fewer.
+long double Valor(std::uint64_t mantissa, int expoente, bool negativo = false)
+{
+    const long double v = std::ldexp(static_cast<long double>(mantissa), expoente);
+    return negativo ? -v : v;
+}
+
 } // namespace
 
 int main()
@@ -57,6 +64,46 @@ int main()
         Escrever(estendido::Multiplicar(a, b));
         Escrever(estendido::Dividir(a, b));
         Escrever(estendido::Exp(std::fabs(x) < 11000 ? x : x / 4));
+        std::printf("\n");
+    }
+
+    // Where the arithmetic takes its other branches: a dividend's mantissa just below, equal to
+    // or just above the divisor's; subnormal operands; quotients that are exact; exponentials
+    // next to where they overflow and underflow, and of arguments too small to move them. Every
+    // operand is made from whole numbers, so that it is the same value on both builds.
+    for (int i = 0; i < 3000; ++i) {
+        const std::uint64_t m = Proximo() | (std::uint64_t{1} << 63);
+        const int e = static_cast<int>(Proximo() % 200) - 100 - 63;
+        const std::uint64_t passo = Proximo() % 5;
+        const std::uint64_t subnormal = Proximo() >> (Proximo() % 64);
+        long double a = Valor(m, e, (Proximo() & 1) != 0), b = 0;
+        switch (i % 5) {
+        case 0: // the same mantissa but for a few units in the last place, either way
+            b = Valor(i % 2 == 0 ? m - passo : (m + passo < m ? m : m + passo), e + static_cast<int>(passo) - 2);
+            break;
+        case 1: // a subnormal, any mantissa
+            b = Valor(subnormal, -16445);
+            break;
+        case 2: // a quotient that is exact: a small mantissa, times a small odd number
+            a = Valor(m >> 20, e);
+            b = Valor((m >> 20) * (2 * (Proximo() % 1000) + 1), e + 7);
+            break;
+        case 3: // the same mantissa exactly
+            b = Valor(m, e + static_cast<int>(Proximo() % 200) - 100);
+            break;
+        default: // a normal far from 1 beside a subnormal
+            a = Valor(m, static_cast<int>(Proximo() % 32000) - 16000);
+            b = Valor(subnormal, -16445, true);
+            break;
+        }
+        const auto milesimos = static_cast<std::int64_t>(Proximo() % 2049) - 1024; // within 1 of the limit
+        const long double x = i % 3 == 0 ? Valor(m, -63 - 60 - static_cast<int>(Proximo() % 16000), (i & 1) != 0)
+                                         : Valor(static_cast<std::uint64_t>(11400 * 1024 + milesimos), -10, i % 3 == 2);
+        std::printf("edge %d", i);
+        Escrever(estendido::Multiplicar(a, b));
+        Escrever(estendido::Dividir(a, b));
+        Escrever(estendido::Dividir(b, a));
+        Escrever(estendido::Exp(x));
         std::printf("\n");
     }
 

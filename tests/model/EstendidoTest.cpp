@@ -115,6 +115,68 @@ TEST(EstendidoTest, SoftwareMultiplicationAndDivisionGiveTheHardwaresBits)
     EXPECT_EQ(falhas, 0);
 }
 
+// Division takes one way for a dividend's mantissa below the divisor's and another for one at or
+// above it, and estimates each quotient digit from the divisor's top half: mantissas that differ
+// in their last bits only, or share their top half, or are equal, and subnormal operands of any
+// mantissa, against the hardware.
+TEST(EstendidoTest, SoftwareDivisionNextToEqualMantissasGivesTheHardwaresBits)
+{
+    if constexpr (!kLongDoubleE80)
+        GTEST_SKIP() << "long double here is not the 64-bit-mantissa type";
+    std::mt19937_64 g(32);
+    int falhas = 0;
+    for (int i = 0; i < 20000 && falhas < 10; ++i) {
+        const std::uint64_t m = g() | (std::uint64_t{1} << 63);
+        const std::uint64_t perto = g() % 4 == 0 ? m : m ^ (g() >> (i % 3 == 0 ? 60 : 32)); // the top bit kept
+        const int e = static_cast<int>(g() % 64) - 32 - 63;
+        const long double pares[][2] = {
+            {Valor(m, e), Valor(perto | (std::uint64_t{1} << 63), e)},
+            {Valor(g() >> (g() % 64), -16445), Valor(m, e)},
+            {Valor(m, static_cast<int>(g() % 32000) - 16000), Valor(g() >> (g() % 64), -16445, true)},
+        };
+        for (const auto& [a, b] : pares)
+            for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
+                const auto d = MesmosBits(estendido::DividirEmSoftware(x, y), x / y);
+                EXPECT_TRUE(d) << "dividing " << static_cast<double>(x) << " by " << static_cast<double>(y);
+                falhas += d ? 0 : 1;
+            }
+    }
+    EXPECT_EQ(falhas, 0);
+}
+
+// A whole number made and two values compared from their bits give what the type's own
+// conversion and comparison give, on either build (where long double is wider, those are the
+// compiler's exact software): the ends of the range, zeros of either sign, subnormals and
+// infinities, and values that differ in their last bit.
+TEST(EstendidoTest, SoftwareConversionAndComparisonGiveTheTypesOwn)
+{
+    std::mt19937_64 g(6);
+    std::vector<std::int32_t> inteiros{0,
+                                       1,
+                                       -1,
+                                       2,
+                                       100000000,
+                                       99999999,
+                                       std::numeric_limits<std::int32_t>::max(),
+                                       std::numeric_limits<std::int32_t>::min(),
+                                       std::numeric_limits<std::int32_t>::min() + 1};
+    for (int i = 0; i < 2000; ++i)
+        inteiros.push_back(static_cast<std::int32_t>(g() >> (32 + g() % 32)) * ((g() & 1) != 0 ? -1 : 1));
+    for (const std::int32_t n : inteiros)
+        EXPECT_TRUE(MesmosBits(estendido::DeInteiroEmSoftware(n), static_cast<long double>(n))) << n;
+
+    std::vector<long double> valores = OperandosDeBorda();
+    for (int i = 0; i < 300; ++i) {
+        const long double v = OperandoAleatorio(g);
+        valores.insert(valores.end(), {v, std::nextafter(v, kInf), std::nextafter(v, -kInf), -v});
+    }
+    int falhas = 0;
+    for (const long double a : valores)
+        for (const long double b : valores)
+            falhas += estendido::MenorEmSoftware(a, b) == (a < b) ? 0 : 1;
+    EXPECT_EQ(falhas, 0);
+}
+
 // The results that decide rounding: ties go to the even mantissa, a carry moves to the next
 // power of two, results round into and out of the subnormals. Computed by hand, so they hold on
 // every build.

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Numeros = std::vector<std::pair<int, int>>; // (scenario, search) of each line or summary
+using Numeros = std::vector<std::pair<std::uint64_t, std::uint64_t>>; // (scenario, search) of each line or summary
 
 // A run as a front end makes it, every sink taken: scenario, two searches, scenario, a search.
 class GravacaoTest : public ::testing::Test {
@@ -157,6 +157,38 @@ TEST_F(GravacaoTest, OutOfOrderCallsAreRefused)
     EXPECT_THROW(gravacao.TerminarBusca(*cenario->Solucao), std::logic_error) << "that search has ended";
     EXPECT_EQ(resumos.size(), 1u);
     EXPECT_EQ(grafico.buscas, 1);
+}
+
+// A record whose numbering starts just below 2^32 (as a very long run's would stand) numbers on
+// past it in every sink, and still refuses a search before its first scenario.
+TEST(Gravacao, NumbersPastTwoTo32InEverySink)
+{
+    constexpr std::uint64_t kAntes = (std::uint64_t{1} << 32) - 1;
+    FonteReiniciada fonte;
+    TDadosDoGrafico grafico;
+    std::vector<TLinhaDeRastro> rastro;
+    std::vector<TResumoDaBusca> resumos;
+    TGravacao gravacao({.rastro = [&](const TLinhaDeRastro& l) { rastro.push_back(l); },
+                        .estatisticas = [&](const TResumoDaBusca& r) { resumos.push_back(r); },
+                        .grafico = &grafico},
+                       kBuscaDoBotao, {.cenarios = kAntes, .buscas = kAntes});
+    EXPECT_THROW(gravacao.ComecarBusca(), std::logic_error) << "no scenario opened yet";
+    TCenario cenario;
+    cenario.Solucao->Avaliar(*cenario.Entrada, cenario.Pesos);
+    gravacao.AbrirCenario(*cenario.Solucao, cenario.Pesos);
+    EXPECT_EQ(gravacao.Cenario(), kAntes + 1);
+    EXPECT_EQ(gravacao.Busca(), kAntes);
+    cenario.Buscar(gravacao.ComecarBusca());
+    gravacao.TerminarBusca(*cenario.Solucao);
+    EXPECT_EQ(gravacao.Busca(), kAntes + 1);
+    ASSERT_EQ(resumos.size(), 1u);
+    EXPECT_EQ((std::pair{resumos[0].cenario, resumos[0].busca}), (std::pair{kAntes + 1, kAntes + 1}));
+    EXPECT_EQ(NumerosDe(rastro), (Numeros{{kAntes + 1, kAntes + 1}}));
+    EXPECT_EQ(grafico.cenarios, kAntes + 1);
+    // The next scenario's searches count from nothing, as every scenario's do.
+    gravacao.AbrirCenario(*cenario.Solucao, cenario.Pesos);
+    EXPECT_EQ(gravacao.Cenario(), kAntes + 2);
+    EXPECT_EQ(gravacao.Busca(), 0u);
 }
 
 // The picture reads the settings and weights from its data, so they must be the run's own.

@@ -79,7 +79,7 @@ TEST_F(SolucaoTest, TableRowsOfTheFirstPlacement)
     ASSERT_EQ(linhas.size(), kTabelaDoPrimeiroCenario.size());
     for (std::size_t casa = 0; casa < linhas.size(); ++casa)
         EXPECT_EQ(linhas[casa].Colunas(), kTabelaDoPrimeiroCenario[casa]) << "house " << casa;
-    EXPECT_EQ(kCabecalhoDaTabela.diferentes, "N\xc2\xb0 de artista com estilo diferente da casa");
+    EXPECT_EQ(kCabecalhoDaTabela.Colunas(), kCabecalhoDosResultados[0]);
 }
 
 TEST_F(SolucaoTest, CreateCopiesOnlyTheNames)

@@ -66,7 +66,10 @@ std::vector<TLinhaDeRastro> Linhas()
     std::vector<TLinhaDeRastro> linhas;
     for (std::size_t i = 0; i < casos.size(); ++i) {
         const Caso& c = casos[i];
-        TLinhaDeRastro l{.cenario = c.cenario, .busca = c.busca, .tentativa = {}, .diferentes = c.diferentes};
+        TLinhaDeRastro l{.cenario = static_cast<std::uint64_t>(c.cenario),
+                         .busca = static_cast<std::uint64_t>(c.busca),
+                         .tentativa = {},
+                         .diferentes = c.diferentes};
         const auto n = static_cast<std::int32_t>(i);
         TTentativa& t = l.tentativa;
         t.nivel = c.nivel;
@@ -75,8 +78,8 @@ std::vector<TLinhaDeRastro> Linhas()
         t.b = -n - 1;
         t.nA = 1000 + n;
         t.nB = 2000 + n;
-        t.custoAnterior = 3250 + n;
-        t.custoNovo = 3300 - n;
+        t.custoAnterior = 5000 + n;
+        t.custoNovo = 5050 - n;
         t.r = 99999999 - n;
         t.melhorCusto = 3000 + n;
         t.sorteios = 2 + n;
@@ -135,7 +138,10 @@ namespace {
 // draw and the houses' figures vary with both, so that a trial read back wrong shows.
 TLinhaDeRastro TentativaDaBusca(int busca, std::int32_t k, std::int32_t porBusca)
 {
-    TLinhaDeRastro l{.cenario = 1, .busca = busca, .tentativa = {}, .diferentes = {busca % 7, k, 12 - k}};
+    TLinhaDeRastro l{.cenario = 1,
+                     .busca = static_cast<std::uint64_t>(busca),
+                     .tentativa = {},
+                     .diferentes = {busca % 7, k, 12 - k}};
     TTentativa& t = l.tentativa;
     t.nivel = k / 3 + 1;
     t.temperatura = 1000.0L / (1 << (k / 3));
@@ -146,7 +152,7 @@ TLinhaDeRastro TentativaDaBusca(int busca, std::int32_t k, std::int32_t porBusca
     t.x = static_cast<long double>(t.r) / 100000000.0L;
     t.y = 1;
     t.mantida = t.x < 0.5L;
-    t.custoAnterior = t.custoNovo = 3250;
+    t.custoAnterior = t.custoNovo = 5000;
     t.sorteios = busca * porBusca + k; // tells each trial of the run apart
     return l;
 }
@@ -218,6 +224,72 @@ TEST_P(TentativasGuardadasLimitadas, HoldTheLastSearchesAndABoundedSummary)
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, TentativasGuardadasLimitadas, testing::Values(1, 50, 51, 4096, 4097, 100000));
+
+namespace {
+
+// Trial `i` of one search of ten trials a level, six houses: written into `l`, so that ten
+// million of them make no ten million rows.
+void TentativaLonga(std::size_t i, TLinhaDeRastro& l)
+{
+    const auto n = static_cast<std::int32_t>(i % 1000003);
+    l.cenario = l.busca = 1;
+    l.tentativa.nivel = static_cast<std::int32_t>(i / 10) + 1;
+    l.tentativa.temperatura = 1e7L / l.tentativa.nivel;
+    l.tentativa.sorteouFracao = i % 3 != 0;
+    l.tentativa.r = n;
+    l.tentativa.x = static_cast<long double>(n) / 1000003.0L;
+    l.tentativa.mantida = l.tentativa.x < 0.5L;
+    l.tentativa.sorteios = n;
+    l.diferentes.assign({n % 13, 12, n % 7, 10, 9, n % 5});
+}
+
+} // namespace
+
+// One search of ten million trials holds no more room than one of a few times the bound on kept
+// trials: only the last ones are kept, read back as added, and the search's summary still counts
+// every trial.
+TEST(TentativasGuardadas, OneSearchOfTenMillionTrialsStaysInABoundedRoom)
+{
+    constexpr std::size_t kTentativas = 10'000'000;
+    constexpr std::size_t kLimite = TTentativasGuardadas::kTentativasNoMaximo;
+    TTentativasGuardadas g;
+    TLinhaDeRastro l;
+    std::size_t bytesAoLimite = 0, maisBytes = 0;
+    int sorteadas = 0;
+    for (std::size_t i = 0; i < kTentativas; ++i) {
+        TentativaLonga(i, l);
+        sorteadas += l.tentativa.sorteouFracao ? 1 : 0;
+        g.push_back(l, 50);
+        if ((i + 1) % kLimite == 0) {
+            if (i + 1 == 2 * kLimite)
+                bytesAoLimite = g.BytesGuardados();
+            maisBytes = std::max(maisBytes, g.BytesGuardados());
+        }
+    }
+    ASSERT_EQ(g.size(), kTentativas) << "trials keep their place in the run";
+    EXPECT_EQ(g.size() - g.Primeira(), kLimite) << "only the last trials are kept";
+    // Past the bound the room stays what it was (a level cut at the front is one record more).
+    EXPECT_GT(bytesAoLimite, kLimite * 6 * sizeof(std::int32_t));
+    EXPECT_LE(maisBytes, bytesAoLimite + bytesAoLimite / 100);
+
+    TLinhaDeRastro dada;
+    for (const std::size_t i : {g.Primeira(), g.Primeira() + 1, g.Primeira() + 9, kTentativas - 1}) {
+        TentativaLonga(i, dada);
+        ASSERT_NO_FATAL_FAILURE(EsperarIgual(g[i], dada, i));
+    }
+    EXPECT_THROW(g[g.Primeira() - 1], std::out_of_range);
+    std::size_t andadas = 0;
+    for (auto it = g.begin(); it != g.end(); ++it, ++andadas) // the walk follows the cut level
+        ASSERT_EQ(it.Tentativa().nivel, static_cast<std::int32_t>(it.Indice() / 10) + 1) << "trial " << it.Indice();
+    EXPECT_EQ(andadas, kLimite);
+
+    ASSERT_EQ(g.Buscas().size(), 1u);
+    const TBuscaNoPercurso& busca = g.Buscas().front();
+    EXPECT_EQ(busca.fim - busca.inicio, kTentativas);
+    EXPECT_EQ(busca.sorteadas, sorteadas);
+    EXPECT_EQ(busca.niveis, static_cast<std::int32_t>(kTentativas / 10));
+    EXPECT_EQ(busca.diferentesAoFim, dada.diferentes);
+}
 
 // Each search's summary counts what its trials say: draws, kept ones, the draws below what an
 // exchange costing one more mismatch (or ten more) would have met at their level, its

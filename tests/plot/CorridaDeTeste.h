@@ -32,12 +32,13 @@ inline TDadosDoGrafico CorridaDeTeste(int buscas, const std::function<void(std::
         for (int i = 0; i < kTentativasPorBusca; ++i) {
             TLinhaDeRastro linha;
             linha.cenario = 1;
-            linha.busca = b;
+            linha.busca = static_cast<std::uint64_t>(b);
             linha.tentativa.nivel = i / kTentativasPorNivel + 1;
             linha.tentativa.temperatura = TemperaturaDeTeste(b, linha.tentativa.nivel);
             linha.tentativa.sorteouFracao = true;
             linha.tentativa.mantida = true;
             linha.tentativa.x = 0.5L;
+            linha.tentativa.custoAnterior = linha.tentativa.custoNovo = linha.tentativa.melhorCusto = 3300;
             linha.tentativa.y = 1;
             linha.diferentes = {9, 6, 7, 7, 9, 9};
             if (mudar)

@@ -3,9 +3,11 @@
 // tick falls and which cell a pixel column shows are what a reader of the picture reads.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <vector>
 
+#include "Catalogo.h"
 #include "Percurso.h"
 
 namespace {
@@ -16,10 +18,11 @@ constexpr std::size_t kPorBusca = 90; // nine levels
 TDadosDoGrafico Buscas(std::size_t buscas)
 {
     TDadosDoGrafico dados;
+    dados.parametros.Iteracoes = static_cast<int>(kNivel);
     for (std::size_t i = 0; i < buscas * kPorBusca; ++i) {
         TLinhaDeRastro linha;
         linha.cenario = 1;
-        linha.busca = static_cast<int>(i / kPorBusca + 1);
+        linha.busca = static_cast<std::uint64_t>(i / kPorBusca + 1);
         linha.tentativa.nivel = static_cast<std::int32_t>(i % kPorBusca / kNivel + 1);
         linha.diferentes = {12, 9, 10, 10, 12, 12};
         dados.Acrescentar(linha);
@@ -46,7 +49,7 @@ class PassoDoEixoTest : public testing::TestWithParam<TPassoEsperado> {};
 TEST_P(PassoDoEixoTest, TakesTheFinestRoundStepOfAtMostTwelveTicks)
 {
     const TPassoEsperado e = GetParam();
-    const TPercurso p = Percorrer(Buscas(e.buscas), kNivel);
+    const TPercurso p = Percorrer(Buscas(e.buscas));
     EXPECT_EQ(p.passoDoEixo, e.passo);
     EXPECT_LE(p.tentativas / p.passoDoEixo, 12u);
 }
@@ -106,3 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
                     TFaixaEsperada{"UnevenColumns", {1, 2, 3, 4, 5, 6, 7}, 3, {{0, 2, 2}, {2, 4, 4}, {4, 7, 7}}},
                     TFaixaEsperada{"ACellAPixel", {5, 5, 6}, 3, {{0, 2, 5}, {2, 3, 6}}}),
     [](const testing::TestParamInfo<TFaixaEsperada>& i) { return std::string(i.param.nome); });
+
+// Numbers as each language writes them: a decimal comma in Portuguese, a minus sign (U+2212)
+// rather than a hyphen, no sign on a value that rounds to zero, and even the most negative whole
+// number written out.
+TEST(Catalogo, NumbersAreWrittenAsTheLanguageWritesThem)
+{
+    EXPECT_EQ(Decimal(TIdioma::Portugues, 0.25, 2), "0,25");
+    EXPECT_EQ(Decimal(TIdioma::Ingles, 0.25, 2), "0.25");
+    EXPECT_EQ(Decimal(TIdioma::Portugues, -1.5, 1), "−1,5");
+    EXPECT_EQ(Decimal(TIdioma::Ingles, -0.001, 2), "0.00");
+    EXPECT_EQ(Inteiro(-60), "−60");
+    EXPECT_EQ(Inteiro(std::numeric_limits<long long>::min()), "−9223372036854775808");
+    EXPECT_EQ(Dizer(TIdioma::Portugues, {"%2 de %1, %3", "%2 of %1, %3"}, {"a", "%1"}), "%1 de a, %3");
+    EXPECT_EQ(Contar(TIdioma::Ingles, 1, frase::kBusca, frase::kBuscas), "1 search");
+    EXPECT_EQ(Contar(TIdioma::Portugues, 2, frase::kBusca, frase::kBuscas), "2 buscas");
+}

@@ -23,11 +23,12 @@ constexpr std::size_t kPorBusca = 90; // nine levels
 TDadosDoGrafico Corrida(std::size_t buscas, const std::function<void(std::size_t, TLinhaDeRastro&)>& mudar = {})
 {
     TDadosDoGrafico dados;
+    dados.parametros.Iteracoes = static_cast<int>(kNivel);
     for (std::size_t b = 1; b <= buscas; ++b)
         for (std::size_t t = 0; t < kPorBusca; ++t) {
             TLinhaDeRastro linha;
             linha.cenario = 1;
-            linha.busca = static_cast<int>(b);
+            linha.busca = static_cast<std::uint64_t>(b);
             linha.tentativa.nivel = static_cast<std::int32_t>(t / kNivel + 1);
             linha.tentativa.temperatura = 1e7L * std::pow(0.0975L, static_cast<long double>(t / kNivel));
             linha.tentativa.sorteouFracao = true;
@@ -46,12 +47,12 @@ TDadosDoGrafico Corrida(std::size_t buscas, const std::function<void(std::size_t
 // searches: one of its units is a whole search.
 TEST(Percurso, SumsEachSearchUpFromTheFiftyFirst)
 {
-    const TPercurso cinquenta = Percorrer(Corrida(50), kNivel);
+    const TPercurso cinquenta = Percorrer(Corrida(50));
     EXPECT_FALSE(cinquenta.resumido);
     EXPECT_EQ(cinquenta.unidadeDoEixo, 1u);
     EXPECT_EQ(cinquenta.buscas.size(), 50u);
 
-    const TPercurso cinquentaEUma = Percorrer(Corrida(51), kNivel);
+    const TPercurso cinquentaEUma = Percorrer(Corrida(51));
     EXPECT_TRUE(cinquentaEUma.resumido);
     EXPECT_EQ(cinquentaEUma.unidadeDoEixo, kPorBusca);
     EXPECT_EQ(cinquentaEUma.tentativas, 51 * kPorBusca);
@@ -61,10 +62,10 @@ TEST(Percurso, SumsEachSearchUpFromTheFiftyFirst)
 // A line between each two searches while every trial shows; none once they are summed up.
 TEST(Percurso, DrawsABoundaryPerSearchOnlyWhileEveryTrialShows)
 {
-    EXPECT_EQ(FronteirasDasBuscas(Percorrer(Corrida(3), kNivel)), (std::vector<std::size_t>{90, 180}));
-    EXPECT_EQ(FronteirasDasBuscas(Percorrer(Corrida(1), kNivel)), std::vector<std::size_t>{});
-    EXPECT_TRUE(FronteirasDasBuscas(Percorrer(Corrida(51), kNivel)).empty());
-    EXPECT_TRUE(FronteirasDasBuscas(Percorrer(Corrida(300), kNivel)).empty());
+    EXPECT_EQ(FronteirasDasBuscas(Percorrer(Corrida(3))), (std::vector<std::size_t>{90, 180}));
+    EXPECT_EQ(FronteirasDasBuscas(Percorrer(Corrida(1))), std::vector<std::size_t>{});
+    EXPECT_TRUE(FronteirasDasBuscas(Percorrer(Corrida(51))).empty());
+    EXPECT_TRUE(FronteirasDasBuscas(Percorrer(Corrida(300))).empty());
 }
 
 struct TEspacamento {
@@ -119,7 +120,7 @@ TEST(RotularACada, TakesTheSmallestStepThatFits)
 TEST(Percurso, LabelsSitOnGridlinesOnceSummedUp)
 {
     for (const std::size_t buscas : {std::size_t{51}, std::size_t{113}, std::size_t{500}, std::size_t{1000}}) {
-        const TPercurso p = Percorrer(Corrida(buscas), kNivel);
+        const TPercurso p = Percorrer(Corrida(buscas));
         const double largura = 910, rotulo = 80;
         const std::vector<std::size_t> rotuladas = BuscasRotuladas(p, largura, rotulo);
         ASSERT_FALSE(rotuladas.empty());
@@ -129,7 +130,7 @@ TEST(Percurso, LabelsSitOnGridlinesOnceSummedUp)
         EXPECT_LE(static_cast<double>(rotuladas.size()) * rotulo, largura) << buscas;
     }
     // While every trial shows, every k-th search.
-    const TPercurso tres = Percorrer(Corrida(3), kNivel);
+    const TPercurso tres = Percorrer(Corrida(3));
     EXPECT_EQ(BuscasRotuladas(tres, 910, 80), (std::vector<std::size_t>{0, 1, 2}));
 }
 
@@ -166,7 +167,7 @@ TEST(TrechosDaFaixa, MergesRunsAndNeverExceedsAPixelColumnEach)
 // or not: over every trial while each shows, over the searches' ends once summed up.
 TEST(Percurso, KnowsTheHeatStripsRangeAndTheTotal)
 {
-    TPercurso p = Percorrer(Corrida(2), kNivel);
+    TPercurso p = Percorrer(Corrida(2));
     EXPECT_EQ(std::pair(p.menorDiferenca, p.maiorDiferenca), std::pair(9, 12));
     EXPECT_EQ(std::pair(p.menorTotal, p.maiorTotal), std::pair(std::int64_t{65}, std::int64_t{65}));
 
@@ -174,18 +175,16 @@ TEST(Percurso, KnowsTheHeatStripsRangeAndTheTotal)
         if (i == 100)
             l.diferentes = {3, 9, 10, 10, 12, 12};
     };
-    p = Percorrer(Corrida(2, meioDaBusca), kNivel);
+    p = Percorrer(Corrida(2, meioDaBusca));
     EXPECT_EQ(std::pair(p.menorDiferenca, p.maiorDiferenca), std::pair(3, 12));
     EXPECT_EQ(std::pair(p.menorTotal, p.maiorTotal), std::pair(std::int64_t{56}, std::int64_t{65}));
 
     // Summed up, only the searches' ends show: a trial in the middle does not widen the scale.
-    p = Percorrer(Corrida(51,
-                          [&](std::size_t i, TLinhaDeRastro& l) {
-                              meioDaBusca(i, l);
-                              if (i == 51 * kPorBusca - 1)
-                                  l.diferentes = {12, 9, 10, 10, 12, 13};
-                          }),
-                  kNivel);
+    p = Percorrer(Corrida(51, [&](std::size_t i, TLinhaDeRastro& l) {
+        meioDaBusca(i, l);
+        if (i == 51 * kPorBusca - 1)
+            l.diferentes = {12, 9, 10, 10, 12, 13};
+    }));
     EXPECT_EQ(std::pair(p.menorDiferenca, p.maiorDiferenca), std::pair(9, 13));
     EXPECT_EQ(std::pair(p.menorTotal, p.maiorTotal), std::pair(std::int64_t{65}, std::int64_t{66}));
 }
@@ -214,16 +213,20 @@ TEST(Percurso, CountsTheDrawsBelowEachWhatIfThresholdAtTheirLevel)
         {2, 1, metade, true, 0.1L},    // a search of its own
     };
     TDadosDoGrafico dados;
+    dados.parametros.Iteracoes = static_cast<int>(kNivel);
     dados.pesos.PesoEstilo = 50;
     for (const Sorteio& s : sorteios) {
-        TLinhaDeRastro l{.cenario = 1, .busca = s.busca, .tentativa = {}, .diferentes = {12, 9, 10, 10, 12, 12}};
+        TLinhaDeRastro l{.cenario = 1,
+                         .busca = static_cast<std::uint64_t>(s.busca),
+                         .tentativa = {},
+                         .diferentes = {12, 9, 10, 10, 12, 12}};
         l.tentativa.nivel = s.nivel;
         l.tentativa.temperatura = s.temperatura;
         l.tentativa.sorteouFracao = s.sorteou;
         l.tentativa.x = s.x;
         dados.Acrescentar(l);
     }
-    const TPercurso p = Percorrer(dados, kNivel);
+    const TPercurso p = Percorrer(dados);
     ASSERT_EQ(p.buscas.size(), 2u);
     EXPECT_EQ(p.buscas[0].sorteadas, 6);
     EXPECT_EQ(std::pair(p.buscas[0].abaixoDeUma, p.buscas[0].abaixoDeDez), std::pair(4, 2));
@@ -292,8 +295,8 @@ TEST_P(PercorrerDeNovoTest, EqualsTheWalkFromTheStart)
 {
     const auto [antes, depois] = GetParam();
     const TDadosDoGrafico corrida = CorridaVariada(depois);
-    const TPercurso inteiro = Percorrer(corrida, kNivel);
-    EsperarIguais(Percorrer(corrida, kNivel, Percorrer(CorridaVariada(antes), kNivel)), inteiro);
+    const TPercurso inteiro = Percorrer(corrida);
+    EsperarIguais(Percorrer(corrida, Percorrer(CorridaVariada(antes))), inteiro);
 }
 
 INSTANTIATE_TEST_SUITE_P(Percurso, PercorrerDeNovoTest,
@@ -347,7 +350,7 @@ TEST(Percurso, WritesPowersOfTenWithRaisedExponents)
 // runs from 10^7 down to about 0.08, so 10^-2 to 10^8; a run of no search keeps 10^0 to 10^2.
 TEST(Percurso, LaysTheTemperatureAxisOverEveryTemperatureInEvenDecades)
 {
-    const TEixoDaTemperatura botao = EixoDaTemperatura(Percorrer(Corrida(3), kNivel));
+    const TEixoDaTemperatura botao = EixoDaTemperatura(Percorrer(Corrida(3)));
     EXPECT_EQ(std::make_pair(botao.de, botao.ate), std::make_pair(-2, 8));
     const TEixoDaTemperatura vazio = EixoDaTemperatura(TPercurso{});
     EXPECT_EQ(std::make_pair(vazio.de, vazio.ate), std::make_pair(0, 2));

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "CorridaDeTeste.h"
 #include "Grafico.h"
@@ -29,6 +30,26 @@ QStringList Textos(const QByteArray& svg)
             textos << leitor.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
     EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
     return textos;
+}
+
+// The exponent of a power of ten written as the picture writes it ("10⁶", "10⁻²"), if it is one.
+std::optional<int> Expoente(const QString& texto)
+{
+    static const QString altos = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    if (!texto.startsWith(QStringLiteral("10")) || texto.size() < 3)
+        return std::nullopt;
+    int valor = 0, sinal = 1;
+    for (const QChar c : texto.mid(2)) {
+        if (c == QChar(0x207b)) {
+            sinal = -1;
+            continue;
+        }
+        const qsizetype d = altos.indexOf(c);
+        if (d < 0)
+            return std::nullopt;
+        valor = valor * 10 + static_cast<int>(d);
+    }
+    return sinal * valor;
 }
 
 } // namespace
@@ -49,14 +70,15 @@ TEST_P(FimDosEixosTest, EveryAxisIsLabelledAtItsEnd)
     // The chances and the shares of draws: two panels from "0.00" to "1.00".
     EXPECT_EQ(textos.count("0.00"), 2) << textos.join('|').toStdString();
     EXPECT_EQ(textos.count("1.00"), textos.count("0.00")) << textos.join('|').toStdString();
-    // The three charts' trial axes and the one under the heat strip, each from 0 to its end.
-    EXPECT_EQ(textos.count("0"), 4) << textos.join('|').toStdString();
+    // The four charts' trial axes (the cost's, the chances', the temperature's, the draws') and
+    // the one under the heat strip, each from 0 to its end.
+    EXPECT_EQ(textos.count("0"), 5) << textos.join('|').toStdString();
     EXPECT_EQ(textos.count(e.ultimo), textos.count("0")) << textos.join('|').toStdString();
     // The temperature's labels, powers of ten, reach the hottest level.
     int maisAlta = -100;
     for (const QString& t : textos)
-        if (t.startsWith("10^"))
-            maisAlta = std::max(maisAlta, t.mid(3).toInt());
+        if (const std::optional<int> expoente = Expoente(t))
+            maisAlta = std::max(maisAlta, *expoente);
     EXPECT_GE(maisAlta, std::log10(static_cast<double>(TemperaturaDeTeste(e.buscas, 1))))
         << textos.join('|').toStdString();
     // The heat strip: each house's row named, each count from the fewest to the most in its
@@ -93,15 +115,15 @@ TEST(Grafico, ValueLabelsNeverOverlapOnASmallPicture)
         QPainter pintor(&svg);
         DesenharGrafico(pintor, CorridaDeTeste(3), TMedidasDoGrafico{640, 400});
     }
-    // A value axis's labels: a share or chance ("0.25"), or a power of ten ("10^2").
-    static const QRegularExpression rotuloDeValor(QStringLiteral("^(\\d\\.\\d\\d|10\\^-?\\d+)$"));
+    // A value axis's labels: a share or chance ("0.25"), or a power of ten ("10²").
+    static const QRegularExpression rotuloDeValor(QStringLiteral("^\\d\\.\\d\\d$"));
     std::vector<double> alturas;
     QXmlStreamReader leitor(bytes);
     while (!leitor.atEnd())
         if (leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == QLatin1String("text")) {
             const double y = leitor.attributes().value("y").toDouble();
-            if (rotuloDeValor.match(leitor.readElementText(QXmlStreamReader::IncludeChildElements).trimmed())
-                    .hasMatch())
+            const QString texto = leitor.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            if (rotuloDeValor.match(texto).hasMatch() || Expoente(texto))
                 alturas.push_back(y);
         }
     ASSERT_GE(alturas.size(), 3u) << "each value axis keeps a label";

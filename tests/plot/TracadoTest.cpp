@@ -5,7 +5,6 @@
 // panel's plot area on the shared pixels whatever its value axis, and a title too long for its
 // band drawn whole across the picture.
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +15,7 @@
 #include "LinhaCentrada.h"
 #include "MedidasDoGrafico.h"
 #include "PainelDoGrafico.h"
+#include "QuadroDoDesenho.h"
 #include "TracadoRapido.h"
 
 namespace {
@@ -116,57 +116,53 @@ TEST(TracadoTest, AnSvgKeepsDashesAndMarksAsShapes)
 TEST(TracadoTest, EveryPanelsPlotAreaIsOnTheSharedPixelsWhateverItsValueAxis)
 {
     const TMedidasDoGrafico m;
-    const QRectF lugar(0, 100, m.largura, 200);
+    const TCaixa lugar{0, 100, m.largura, 200};
     TPercurso percurso;
     percurso.tentativas = 270;
     percurso.passoDoEixo = 30;
-    std::vector<QRectF> areas;
-    for (const TEixo& eixo : {TEixo{0, 1, 0, 0.25, "%.2f", "chance"}, TEixo{-2, 8, -2, 2, "10^%d", "T"},
-                              TEixo{0, 100000, 0, 25000, "%d", "a long title on a wide axis"}}) {
-        TPainel painel(QStringLiteral("a panel"), lugar, m.Plano());
+    const auto numero = [](double v) { return std::to_string(v); };
+    std::vector<TCaixa> areas;
+    for (const TEixo& eixo : {TEixo{0, 1, 0, 0.25, numero, "chance"}, TEixo{-2, 8, -2, 2, numero, "T"},
+                              TEixo{0, 100000, 0, 25000, numero, "a long title on a wide axis"}}) {
+        TPainel painel("a panel", lugar, m.Plano());
         painel.EixoDeTentativas(percurso);
         painel.EixoVertical(eixo);
-        painel.Linha(QStringLiteral("a line"), QPen(Qt::black, 2), {QPointF(0, eixo.de), QPointF(270, eixo.ate)});
-        QImage imagem(static_cast<int>(m.largura), 400, QImage::Format_RGB32);
-        imagem.fill(Qt::white);
-        QPainter pintor(&imagem);
-        areas.push_back(painel.Desenhar(pintor));
+        painel.Linha("a line", {cor::kPreto}, {{0, eixo.de}, {270, eixo.ate}});
+        TDesenho desenho;
+        TQuadroDoDesenho quadro(desenho, TIdioma::Ingles, MedidaDeTabela);
+        areas.push_back(painel.Dispor(quadro));
     }
-    for (const QRectF& area : areas) {
-        EXPECT_DOUBLE_EQ(area.left(), kEsquerda);
-        EXPECT_DOUBLE_EQ(area.right(), kEsquerda + m.Plano());
-        EXPECT_GT(area.top(), lugar.top());
-        EXPECT_LT(area.bottom(), lugar.bottom());
+    for (const TCaixa& area : areas) {
+        EXPECT_DOUBLE_EQ(area.x, kEsquerda);
+        EXPECT_DOUBLE_EQ(area.Direita(), kEsquerda + m.Plano());
+        EXPECT_GT(area.y, lugar.y);
+        EXPECT_LT(area.Baixo(), lugar.Baixo());
     }
 }
 
 TEST(TracadoTest, ATitleTooLongForItsBandSpreadsOverThePictureRatherThanBeingCut)
 {
-    // Ink in the columns left of the band, inside it and right of it.
-    const auto colunas = [](const QImage& imagem) {
-        std::vector<bool> tinta(static_cast<std::size_t>(imagem.width()), false);
-        for (int x = 0; x < imagem.width(); ++x)
-            for (int y = 0; y < imagem.height(); ++y)
-                tinta[static_cast<std::size_t>(x)] = tinta[static_cast<std::size_t>(x)] || Tinta(imagem, x, y);
-        return tinta;
-    };
-    const QRectF faixa(150, 0, 100, 20);
-    const QString titulo = QStringLiteral("Each house's mismatching nights after each trial");
-    QImage larga(400, 20, QImage::Format_RGB32);
-    larga.fill(Qt::white);
-    {
-        QPainter pintor(&larga);
-        pintor.setFont(Fonte(kTexto));
-        ASSERT_GT(QFontMetricsF(pintor.font()).horizontalAdvance(titulo), faixa.width() + 60);
-        DesenharLinhaCentrada(pintor, titulo, faixa, larga.width(), Qt::AlignTop);
-    }
-    const std::vector<bool> tinta = colunas(larga);
-    const auto primeira = std::find(tinta.begin(), tinta.end(), true) - tinta.begin();
-    const auto ultima = tinta.rend() - std::find(tinta.rbegin(), tinta.rend(), true) - 1;
-    EXPECT_LT(primeira, 150);
-    EXPECT_GT(ultima, 250);
-    EXPECT_GT(primeira, 0) << "drawn from the picture's very edge: cut at the start";
-    EXPECT_LT(ultima, larga.width() - 1) << "drawn to the picture's very edge: cut at the end";
+    const TCaixa faixa{150, 0, 100, 20};
+    const std::string titulo = "Each house's mismatching nights after each trial";
+    TDesenho desenho;
+    TQuadroDoDesenho quadro(desenho, TIdioma::Ingles, MedidaDeTabela);
+    ASSERT_GT(quadro.Largura(titulo, kTexto), faixa.largura + 60);
+    EscreverCentrada(quadro, titulo, faixa, 400, kTexto, false, TVertical::Cima);
+    ASSERT_EQ(desenho.marcas.size(), 1u);
+    const auto& texto = std::get<TTextoDoDesenho>(desenho.marcas[0]);
+    EXPECT_EQ(texto.texto, titulo) << "cut";
+    EXPECT_LT(texto.caixa.x, 150);
+    EXPECT_GT(texto.caixa.Direita(), 250);
+    EXPECT_GT(texto.caixa.x, 0) << "laid from the picture's very edge";
+    EXPECT_LT(texto.caixa.Direita(), 400) << "laid to the picture's very edge";
+    // Narrower than the text, the picture gets it shortened, the whole kept beside it.
+    TDesenho estreito;
+    TQuadroDoDesenho outro(estreito, TIdioma::Ingles, MedidaDeTabela);
+    EscreverCentrada(outro, titulo, faixa, 200, kTexto, false, TVertical::Cima);
+    const auto& curto = std::get<TTextoDoDesenho>(estreito.marcas[0]);
+    EXPECT_TRUE(curto.texto.ends_with("…")) << curto.texto;
+    EXPECT_EQ(curto.inteiro, titulo);
+    EXPECT_LE(MedidaDeTabela(curto.texto, kTexto, false), curto.caixa.largura);
 }
 
 int main(int argc, char** argv)

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The values a panel's lines show, read back from the panel drawn as SVG: each line's points,
-// taken from pixels to the axes' units through the plot area the panel reports, against the
+// The values a panel's lines show, read back from the panel laid out: each line's points, taken
+// from pixels to the axes' units through the plot area the panel reports, against the
 // figures worked out here from the run's own trials.
-#include <QBuffer>
-#include <QPainter>
-#include <QSvgGenerator>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,6 +9,7 @@
 #include "CorridaDeTeste.h"
 #include "MedidasDoGrafico.h"
 #include "Paineis.h"
+#include "QuadroDoDesenho.h"
 
 namespace {
 
@@ -26,85 +23,48 @@ TDadosDoGrafico Corrida(int buscas)
     });
 }
 
-// A line as drawn: its colour, whether dashed, its points in the picture's pixels.
+// A data line as laid out: its colour, whether dashed, its points in the axes' units.
 struct TLinhaLida {
-    QString cor;
+    TCor cor;
     bool tracejada = false;
-    QList<QPointF> pontos;
+    std::vector<TPonto> pontos;
 };
 
-// Every polyline of the SVG, its stroke read from itself or the nearest group that sets one.
-std::vector<TLinhaLida> Linhas(const QByteArray& svg)
-{
-    std::vector<TLinhaLida> linhas;
-    std::vector<std::pair<QString, bool>> tracos{{QString(), false}};
-    QXmlStreamReader leitor(svg);
-    while (!leitor.atEnd()) {
-        const auto tipo = leitor.readNext();
-        if (tipo == QXmlStreamReader::EndElement && leitor.name() == QLatin1String("g"))
-            tracos.pop_back();
-        if (tipo != QXmlStreamReader::StartElement)
-            continue;
-        const auto atributos = leitor.attributes();
-        auto traco = tracos.back();
-        if (atributos.hasAttribute("stroke"))
-            traco = {atributos.value("stroke").toString(), atributos.hasAttribute("stroke-dasharray")};
-        if (leitor.name() == QLatin1String("g")) {
-            tracos.push_back(traco);
-        } else if (leitor.name() == QLatin1String("polyline")) {
-            TLinhaLida linha{traco.first, traco.second, {}};
-            for (const QString& par : atributos.value("points").toString().split(' ', Qt::SkipEmptyParts)) {
-                const QStringList xy = par.split(',');
-                linha.pontos << QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
-            }
-            linhas.push_back(linha);
-        }
-    }
-    EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
-    return linhas;
-}
-
-// A panel of the picture's width drawn alone, as SVG: its lines inside the plot area, in the
-// axes' units (x in the trial axis's unit, y from 0 to 1).
 struct TPainelLido {
     std::vector<TLinhaLida> linhas;
 };
 
-template <class Montar> TPainelLido Desenhar(const TPercurso& percurso, Montar montar)
+// A panel of the picture's width laid out alone: its data lines (those kept inside the plot
+// area; the legend's samples are not), taken from pixels back to the axes' units through the
+// plot area and ranges the layout reports.
+template <class Montar> TPainelLido Desenhar(const TPercurso&, Montar montar)
 {
     const TMedidasDoGrafico m;
-    TPainel painel(QStringLiteral("panel"), QRectF(0, 0, m.largura, 400), m.Plano());
+    TPainel painel("panel", {0, 0, m.largura, 400}, m.Plano());
     montar(painel);
-    QByteArray bytes;
-    QBuffer destino(&bytes);
-    destino.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&destino);
-    svg.setSize(QSize(static_cast<int>(m.largura), 400));
-    QPainter pintor(&svg);
-    const QRectF area = painel.Desenhar(pintor);
-    pintor.end();
-    const double unidades = static_cast<double>(percurso.tentativas) / static_cast<double>(percurso.unidadeDoEixo);
+    TDesenho desenho;
+    TQuadroDoDesenho quadro(desenho, TIdioma::Ingles, MedidaDeTabela);
+    const TCaixa area = painel.Dispor(quadro);
+    const TPainelDisposto& p = desenho.paineis.back();
     TPainelLido lido;
-    for (TLinhaLida linha : Linhas(bytes)) {
-        // The legend's samples lie right of the plot area: they are no data.
-        const bool dentro = std::all_of(linha.pontos.begin(), linha.pontos.end(), [&](const QPointF& p) {
-            return p.x() >= area.left() - 0.5 && p.x() <= area.right() + 0.5;
-        });
-        if (!dentro)
+    for (const TMarca& marca : desenho.marcas) {
+        const auto* linha = std::get_if<TLinhaDoDesenho>(&marca);
+        if (linha == nullptr || !linha->recorte)
             continue;
-        for (QPointF& p : linha.pontos)
-            p = QPointF((p.x() - area.left()) / area.width() * unidades, (area.bottom() - p.y()) / area.height());
-        lido.linhas.push_back(linha);
+        TLinhaLida lida{linha->cor, linha->tracejada, {}};
+        for (const TPonto& q : linha->pontos)
+            lida.pontos.push_back({p.xDe + (q.x - area.x) / area.largura * (p.xAte - p.xDe),
+                                   p.yDe + (area.Baixo() - q.y) / area.altura * (p.yAte - p.yDe)});
+        lido.linhas.push_back(lida);
     }
     return lido;
 }
 
 // The line of the given colour and stroke.
-const TLinhaLida* Linha(const TPainelLido& painel, const QColor& cor, bool tracejada)
+const TLinhaLida* Linha(const TPainelLido& painel, const TCor& cor, bool tracejada)
 {
     for (const TLinhaLida& l : painel.linhas)
-        if (l.cor == cor.name() && l.tracejada == tracejada)
+        if (l.cor == cor && l.tracejada == tracejada)
             return &l;
     return nullptr;
 }
@@ -112,15 +72,15 @@ const TLinhaLida* Linha(const TPainelLido& painel, const QColor& cor, bool trace
 // Where a stepped line stands at x: the height of its flat piece over x.
 double ValorEm(const TLinhaLida& linha, double x)
 {
-    for (qsizetype i = 1; i < linha.pontos.size(); ++i) {
-        const QPointF a = linha.pontos[i - 1], b = linha.pontos[i];
-        if (a.y() == b.y() && std::min(a.x(), b.x()) <= x && x <= std::max(a.x(), b.x()))
-            return a.y();
+    for (std::size_t i = 1; i < linha.pontos.size(); ++i) {
+        const TPonto a = linha.pontos[i - 1], b = linha.pontos[i];
+        if (std::abs(a.y - b.y) < 1e-9 && std::min(a.x, b.x) <= x && x <= std::max(a.x, b.x))
+            return a.y;
     }
     return NAN;
 }
 
-constexpr double kPrecisao = 1e-4; // what the SVG's pixel coordinates keep of a value
+constexpr double kPrecisao = 1e-9; // the layout's pixels, taken back
 
 } // namespace
 
@@ -130,11 +90,12 @@ TEST(ValoresDosPaineis, SummedUpChancesAreEachSearchsFirstAndLastLevels)
 {
     constexpr int kBuscas = 53;
     const TDadosDoGrafico dados = Corrida(kBuscas);
-    const TPercurso percurso = Percorrer(dados, kTentativasPorNivel);
+    const TPercurso percurso = Percorrer(dados);
     ASSERT_TRUE(percurso.resumido);
-    const TPainelLido painel = Desenhar(percurso, [&](TPainel& p) { PainelDasChances(p, dados, percurso); });
-    const TLinhaLida* inicio = Linha(painel, kAzul, false);
-    const TLinhaLida* fim = Linha(painel, kVermelhao, true);
+    const TPainelLido painel =
+        Desenhar(percurso, [&](TPainel& p) { PainelDasChances(p, dados, percurso, TIdioma::Ingles); });
+    const TLinhaLida* inicio = Linha(painel, cor::kAzul, false);
+    const TLinhaLida* fim = Linha(painel, cor::kAzul, true);
     ASSERT_TRUE(inicio != nullptr && fim != nullptr) << painel.linhas.size() << " lines";
     for (int b = 1; b <= kBuscas; ++b) {
         SCOPED_TRACE(b);
@@ -150,10 +111,11 @@ TEST(ValoresDosPaineis, SummedUpChancesAreEachSearchsFirstAndLastLevels)
 TEST(ValoresDosPaineis, ChancesStepLevelByLevel)
 {
     const TDadosDoGrafico dados = Corrida(2);
-    const TPercurso percurso = Percorrer(dados, kTentativasPorNivel);
-    const TPainelLido painel = Desenhar(percurso, [&](TPainel& p) { PainelDasChances(p, dados, percurso); });
-    const TLinhaLida* mais1 = Linha(painel, kAzul, false);
-    const TLinhaLida* mais10 = Linha(painel, kVermelhao, true);
+    const TPercurso percurso = Percorrer(dados);
+    const TPainelLido painel =
+        Desenhar(percurso, [&](TPainel& p) { PainelDasChances(p, dados, percurso, TIdioma::Ingles); });
+    const TLinhaLida* mais1 = Linha(painel, cor::kAzul, false);
+    const TLinhaLida* mais10 = Linha(painel, cor::kVermelhao, true);
     ASSERT_TRUE(mais1 != nullptr && mais10 != nullptr) << painel.linhas.size() << " lines";
     for (int b = 1; b <= 2; ++b)
         for (int nivel = 1; nivel <= kNiveisPorBusca; ++nivel) {
@@ -173,12 +135,13 @@ TEST(ValoresDosPaineis, SummedUpSharesAreCountedOverEachSearchsDraws)
 {
     constexpr int kBuscas = 52;
     const TDadosDoGrafico dados = Corrida(kBuscas);
-    const TPercurso percurso = Percorrer(dados, kTentativasPorNivel);
+    const TPercurso percurso = Percorrer(dados);
     ASSERT_TRUE(percurso.resumido);
-    const TPainelLido painel = Desenhar(percurso, [&](TPainel& p) { PainelDaAceitacao(p, dados, percurso); });
-    const TLinhaLida* mantidas = Linha(painel, kCinzaEscuro, false);
-    const TLinhaLida* abaixoDeUma = Linha(painel, kAzul, false);
-    const TLinhaLida* abaixoDeDez = Linha(painel, kVermelhao, true);
+    const TPainelLido painel =
+        Desenhar(percurso, [&](TPainel& p) { PainelDaAceitacao(p, dados, percurso, TIdioma::Ingles); });
+    const TLinhaLida* mantidas = Linha(painel, cor::kCinzaEscuro, false);
+    const TLinhaLida* abaixoDeUma = Linha(painel, cor::kAzul, false);
+    const TLinhaLida* abaixoDeDez = Linha(painel, cor::kVermelhao, true);
     ASSERT_TRUE(mantidas != nullptr && abaixoDeUma != nullptr && abaixoDeDez != nullptr)
         << painel.linhas.size() << " lines";
     // The run keeps the trials of its last searches only: those are counted here.
@@ -188,7 +151,7 @@ TEST(ValoresDosPaineis, SummedUpSharesAreCountedOverEachSearchsDraws)
         int guardadas = 0, sorteadas = 0, kept = 0, uma = 0, dez = 0;
         for (const TLinhaDeRastro& l : dados.tentativas) {
             const TTentativa& t = l.tentativa;
-            if (l.busca != b)
+            if (l.busca != static_cast<std::uint64_t>(b))
                 continue;
             ++guardadas;
             if (!t.sorteouFracao)

@@ -6,7 +6,8 @@ import { readFileSync } from 'node:fs';
 const ficheiro = new URL('./FigurasPublicadas.h', import.meta.url);
 const cabecalho = readFileSync(ficheiro, 'utf8');
 
-// A figure's value, as the C++ header gives it: figura('kTotalDoPrimeiroCenario') is 3250.
+// A figure's value, as the C++ header gives it: figura('kTotalDoPrimeiroCenario') is the first
+// scenario's total.
 export function figura(nome) {
   const achado = cabecalho.match(new RegExp(`^inline constexpr [a-z:0-9_]* ${nome} = (\\d+);`, 'm'));
   if (!achado) throw new Error(`no figure ${nome} in ${ficheiro.pathname}`);

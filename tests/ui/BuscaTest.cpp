@@ -320,7 +320,7 @@ private slots:
             // What the window draws is in its language: its words as text, drawn into an SVG.
             const QByteArray bytes = TextoDesenhado(quadro);
             QVERIFY2(bytes.contains("Recozimento simulado: 3 buscas do cenário 1"), bytes.left(2000).constData());
-            QVERIFY(bytes.contains("Temperatura, a descer nível a nível"));
+            QVERIFY(bytes.contains("Custo após cada tentativa, e o melhor até aí"));
             QVERIFY(!bytes.contains("Simulated annealing"));
         });
     }
@@ -700,8 +700,10 @@ private slots:
             }
             QVERIFY2(!leitor.hasError(), qPrintable(leitor.errorString()));
             QCOMPARE(titulo, QString("Recozimento simulado: 1 busca do cenário 1"));
-            QVERIFY2(descricao.startsWith("2 ações (1 cenário, 1 busca), 90 tentativas; total 3250 após a primeira"),
-                     qPrintable(descricao));
+            QVERIFY2(
+                descricao.startsWith(QString("2 ações (1 cenário, 1 busca), 90 tentativas; total %1 após a primeira")
+                                         .arg(kTotalDoPrimeiroCenario)),
+                qPrintable(descricao));
             QVERIFY(!QFile::exists(pasta.filePath("desenho.png")));
             // Qt's own words in the program's language.
             QVERIFY2(botoes.contains("Guardar") && botoes.contains("Cancelar"), qPrintable(botoes.join('|')));

@@ -15,8 +15,15 @@
 
 namespace {
 
-const QStringList kCabecalho{"CASAS", "NOME", "N° de artista com estilo diferente da casa", "N° de noites",
-                             "Fnc. Objetivo"};
+// The published header, as the window's texts.
+QStringList Cabecalho()
+{
+    QStringList textos;
+    for (const std::string_view titulo : kCabecalhoDosResultados[0])
+        textos << QString::fromUtf8(titulo.data(), static_cast<qsizetype>(titulo.size()));
+    return textos;
+}
+const QStringList kCabecalho = Cabecalho();
 
 QStringList Tabela(const QList<int>& diferentes)
 {

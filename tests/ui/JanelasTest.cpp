@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <cstddef>
+#include <string_view>
 
 #include "Espera.h"
+#include "FigurasPublicadas.h"
 #include "FonteArmazenada.h"
 #include "GeometriaExterna.h"
 #include "Janelas.h"
@@ -251,7 +254,7 @@ private slots:
 
     void labelSizesItselfToItsText()
     {
-        FrmCasas->DefinirLegenda("3250");
+        FrmCasas->DefinirLegenda(QString::number(kTotalDoPrimeiroCenario));
         const QSize curta = FrmCasas->Label1->size();
         FrmCasas->DefinirLegenda("-2147483648");
         QVERIFY(FrmCasas->Label1->width() > curta.width());
@@ -280,11 +283,11 @@ private slots:
     void gridHeadersFitTheirColumns()
     {
         TStringGrid* grade = FrmCasas->StrgGCasas;
-        const QStringList cabecalho{"CASAS", "NOME", "N° de artista com estilo diferente da casa", "N° de noites",
-                                    "Fnc. Objetivo"};
         for (int c = 0; c < 5; ++c) {
-            const int texto = grade->horizontalHeader()->fontMetrics().horizontalAdvance(cabecalho[c]);
-            QVERIFY2(texto < grade->ColWidths(c), qPrintable(cabecalho[c]));
+            const std::string_view titulo = kCabecalhoDosResultados[0][static_cast<std::size_t>(c)];
+            const QString cabecalho = QString::fromUtf8(titulo.data(), static_cast<qsizetype>(titulo.size()));
+            const int texto = grade->horizontalHeader()->fontMetrics().horizontalAdvance(cabecalho);
+            QVERIFY2(texto < grade->ColWidths(c), qPrintable(cabecalho));
         }
     }
 };

@@ -27,4 +27,9 @@ while [ "$SECONDS" -lt "$end" ]; do
 done
 [ -S "$XDG_RUNTIME_DIR/casas-wayland" ] || { cat "$tmp/weston.log" >&2; echo "FAIL: weston did not start" >&2; exit 1; }
 
+# Under AddressSanitizer, allocations are traced with the full unwinder. Mesa's EGL, which Qt's
+# Wayland platform sets up for its window decorations, keeps an allocation made inside a software
+# driver that it unloads before the leak check; only a full trace reaches the frames in Mesa's own
+# library that tests/lsan.supp names (a fast one stops in the unloaded driver).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 WAYLAND_DISPLAY=casas-wayland QT_QPA_PLATFORM=wayland "$@"

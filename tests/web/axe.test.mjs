@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import test from 'node:test';
-import { comPagina, LIMITE } from './navegador.mjs';
+import { comPagina, LIMITE, moduloQueFalha } from './navegador.mjs';
 
 const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -22,7 +22,7 @@ async function violacoes(pagina, servidor) {
   return resultado.violacoes.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
 }
 
-test('no violation on the main window, the results window, its menu, the picture and the message', async () => {
+test('no violation on the main window, the results window, its menus, minimised, the picture and the message', async () => {
   await comPagina(
     async ({ pagina, servidor }) => {
       assert.deepEqual(await violacoes(pagina, servidor), [], 'the main window');
@@ -39,16 +39,25 @@ test('no violation on the main window, the results window, its menu, the picture
       await pagina.keyboard.press('Escape');
       await pagina.waitForSelector('#Busca-menu[hidden]', { state: 'attached', timeout: LIMITE });
 
+      await pagina.keyboard.press('Alt+-');
+      await pagina.waitForSelector('#FrmCasas-menu-itens:not([hidden])', { timeout: LIMITE });
+      assert.deepEqual(await violacoes(pagina, servidor), [], "the window's menu");
+      await pagina.keyboard.press('Escape');
+      await pagina.click('#FrmCasas-minimizar');
+      assert.deepEqual(await violacoes(pagina, servidor), [], 'the results window minimised');
+      await pagina.click('#FrmCasas-minimizar');
+      await pagina.focus('#StrgGCasas');
+
       await pagina.keyboard.press('Control+b');
       await pagina.waitForSelector('#Busca[open] svg', { timeout: LIMITE });
       assert.deepEqual(await violacoes(pagina, servidor), [], 'the picture of the searches');
       await pagina.click('#Busca-fechar');
 
-      await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('falha de teste'));
+      await pagina.evaluate(() => globalThis.falharNaProximaBusca('falha de teste'));
       await pagina.click('#BitBtn1');
       await pagina.waitForSelector('#Mensagem[open]', { timeout: LIMITE });
       assert.deepEqual(await violacoes(pagina, servidor), [], 'the failure message');
     },
-    { extras: { '/axe.min.js': axe } }
+    { extras: { ...moduloQueFalha(), '/axe.min.js': axe } }
   );
 });

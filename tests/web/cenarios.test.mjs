@@ -6,9 +6,9 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { figura, tabela } from '../support/figuras.mjs';
-import { comPagina, frmCasasAberta, lerFrmCasas, LIMITE } from './navegador.mjs';
+import { comPagina, frmCasasAberta, lerFrmCasas, LIMITE, moduloQueFalha } from './navegador.mjs';
 
-const cabecalho = ['CASAS', 'NOME', 'N° de artista com estilo diferente da casa', 'N° de noites', 'Fnc. Objetivo'];
+const [cabecalho] = tabela('kCabecalhoDosResultados');
 // The published figures, as the page shows them: texts.
 const primeiro = String(figura('kTotalDoPrimeiroCenario'));
 const segundoSemBusca = String(figura('kTotalDoSegundoCenario'));
@@ -86,7 +86,7 @@ for (const { nome, buscas, segundo } of [
 test('a failure in a handler is shown in a message box, and the page goes on', async () => {
   await comPagina(async ({ pagina }) => {
     await pagina.click('#Button1');
-    await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('List index out of bounds (7)'));
+    await pagina.evaluate(() => globalThis.falharNaProximaBusca('List index out of bounds (7)'));
     await pagina.click('#BitBtn1');
     await pagina.waitForSelector('#Mensagem[open]', { timeout: LIMITE });
     assert.equal(await pagina.textContent('#Mensagem-texto'), 'List index out of bounds (7)');
@@ -103,7 +103,7 @@ test('a failure in a handler is shown in a message box, and the page goes on', a
     await pagina.click('#FrmCasas-fechar');
     await pagina.click('#Button1');
     assert.equal((await lerFrmCasas(pagina)).total, segundoAposBusca);
-  });
+  }, { extras: moduloQueFalha() });
 });
 
 // Where each window stands: its stored place and size where the page has room for it, moved just

@@ -1,51 +1,43 @@
 // SPDX-License-Identifier: MIT
 // A long random run of clicks on the page, each view read from its DOM, against the native
 // casas-cli replaying the same clicks: the same table and total after every one of them.
-// Closing the results window and opening the next scenario is the companion's one "scenario".
+// Closing the results window and opening the next scenario is the companion's one "scenario"; a
+// close alone is no action of the companion's.
 
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
 import test from 'node:test';
+import { acoesAleatorias, casasCliNativo, vistasDoCli } from '../../tools/web/casas.mjs';
 import { comoAJanela, comPagina, lerFrmCasas } from './navegador.mjs';
 
-const casasCli = process.env.CASAS_CLI_NATIVO;
+const { cli: casasCli, porQue } = casasCliNativo();
 const ACOES = 400;
 
-// A small generator of its own, so a failing run can be replayed from its seed.
-function acoesAoAcaso(semente, quantas) {
-  let estado = semente >>> 0;
-  const proximo = () => {
-    estado = (Math.imul(estado, 1664525) + 1013904223) >>> 0;
-    return estado / 2 ** 32;
-  };
-  const acoes = ['scenario'];
-  while (acoes.length < quantas) acoes.push(proximo() < 0.35 ? 'scenario' : 'search');
-  return acoes;
-}
-
-test(`${ACOES} random clicks read the same in the page as in casas-cli`, { skip: !casasCli || !existsSync(casasCli) ? `the native casas-cli is not built (CASAS_CLI_NATIVO=${casasCli ?? ''})` : false }, async () => {
+// The run comes from a seeded generator, so a failing run can be replayed from its seed.
+test(`${ACOES} random clicks read the same in the page as in casas-cli`, { skip: casasCli ? false : porQue }, async () => {
   const semente = Number(process.env.CASAS_SEMENTE ?? 20);
-  const acoes = acoesAoAcaso(semente, ACOES);
-  const vistas = JSON.parse(execFileSync(casasCli, ['--format', 'json', '--', ...acoes], { maxBuffer: 64 << 20 }).toString());
-  assert.equal(vistas.length, ACOES);
+  const acoes = acoesAleatorias(ACOES, semente);
+  const cliques = acoes.filter((a) => a !== 'close');
+  const vistas = JSON.parse(vistasDoCli(casasCli, acoes));
+  assert.equal(vistas.length, cliques.length);
   assert.ok(new Set(vistas.map((v) => v.total)).size > 1, 'a run whose totals never change tells nothing');
 
   await comPagina(async ({ pagina }) => {
+    let vista = 0;
     for (const [passo, acao] of acoes.entries()) {
       await pagina.evaluate((a) => {
         const janela = document.getElementById('FrmCasas');
-        if (a === 'scenario') {
-          if (janela.open) document.getElementById('FrmCasas-fechar').click();
-          document.getElementById('Button1').click();
-        } else {
-          document.getElementById('BitBtn1').click();
-        }
+        if (a === 'search') document.getElementById('BitBtn1').click();
+        else if (janela.open) document.getElementById('FrmCasas-fechar').click();
+        if (a === 'scenario') document.getElementById('Button1').click();
       }, acao);
+      if (acao === 'close') {
+        assert.equal(await pagina.evaluate(() => document.getElementById('FrmCasas').open), false, `step ${passo + 1} closes`);
+        continue;
+      }
       const lida = await lerFrmCasas(pagina);
       assert.deepEqual(
         { total: lida.total, linhas: lida.linhas },
-        comoAJanela(vistas[passo]),
+        comoAJanela(vistas[vista++]),
         `step ${passo + 1} (${acao}) of the run with seed ${semente}`
       );
     }

@@ -33,6 +33,7 @@ const ficheirosEmFalta = [
   { ficheiro: 'mensagem.js', frase: /^Um ficheiro do programa \(principal\.js\) não foi carregado: / },
   { ficheiro: 'desenho.js', frase: /^Um ficheiro do programa \(principal\.js\) não foi carregado: / },
   { ficheiro: 'foco.js', frase: /^Um ficheiro do programa \(principal\.js\) não foi carregado: / },
+  { ficheiro: 'molduras.js', frase: /^Um ficheiro do programa \(principal\.js\) não foi carregado: / },
 ];
 
 for (const { ficheiro, frase } of ficheirosEmFalta) {

@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { figura } from '../support/figuras.mjs';
-import { comPagina, esperarFoco, LIMITE } from './navegador.mjs';
+import { comPagina, esperarFoco, LIMITE, moduloQueFalha } from './navegador.mjs';
 
 // The focused element and whether it is ringed, as a person sees it.
 async function foco(pagina) {
@@ -71,8 +71,12 @@ test('the menu closed by Esc or Tab gives the focus back to the table', async ()
   });
 });
 
+// Each opening starts from a click on a cell, so the browser's own ring is off: it rings a focus
+// the page moves only when the last one came from a key, and gives the focus back unringed after
+// a click. A control that opens the message by a key, and one that opens it by a click, closed by
+// a key or a click.
 const aberturasDaMensagem = [
-  { nome: 'Return on "Simulate Annealing"', abrir: (p) => p.keyboard.press('Enter') },
+  { nome: 'Tab to "Simulate Annealing" and Return', abrir: async (p) => { await p.keyboard.press('Tab'); await esperarFoco(p, 'BitBtn1'); await p.keyboard.press('Enter'); } },
   { nome: 'a click on "Simulate Annealing"', abrir: (p) => p.click('#BitBtn1') },
 ];
 const fechosDaMensagem = [
@@ -81,30 +85,46 @@ const fechosDaMensagem = [
   { nome: 'a click on OK', fechar: (p) => p.click('#Mensagem-ok') },
 ];
 
-test('every way out of the message box gives the focus back to the control that failed', async () => {
+test('every way out of the message box gives the focus back to the control that failed, ringed', async () => {
   await comPagina(async ({ pagina }) => {
     await abrirFrmCasas(pagina);
     for (const abertura of aberturasDaMensagem)
       for (const fecho of fechosDaMensagem) {
-        await pagina.focus('#BitBtn1');
-        await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('List index out of bounds (7)'));
+        const caso = `${abertura.nome}, then ${fecho.nome}`;
+        await pagina.click('#StrgGCasas', { position: { x: 150, y: 40 } });
+        await esperarFoco(pagina, 'StrgGCasas');
+        await pagina.evaluate(() => globalThis.falharNaProximaBusca('List index out of bounds (7)'));
         await abertura.abrir(pagina);
         await esperarFoco(pagina, 'Mensagem-ok');
+        assert.deepEqual(await foco(pagina), { id: 'Mensagem-ok', anel: 'solid' }, `${caso}: OK`);
         await fecho.fechar(pagina);
         await pagina.waitForSelector('#Mensagem:not([open])', { state: 'attached', timeout: LIMITE });
-        await esperarFoco(pagina, 'BitBtn1');
-        assert.deepEqual(await foco(pagina), { id: 'BitBtn1', anel: 'solid' }, `${abertura.nome}, then ${fecho.nome}`);
+        await esperarFoco(pagina, 'BitBtn1').catch(async () => assert.fail(`${caso}: the focus is on ${(await foco(pagina)).id}`));
+        assert.deepEqual(await foco(pagina), { id: 'BitBtn1', anel: 'solid' }, caso);
       }
-  });
+  }, { extras: moduloQueFalha() });
 });
 
-test('the focus is ringed from the start, and when a click opens the results window', async () => {
+// The browser rings a focus the page moves itself only while the last focus came from a key. A
+// press on the page's link while the model loads, let go beside it, takes the focus by the
+// pointer: "Solução Inicial" is ringed all the same once the page has put the focus on it.
+test('the focus is ringed from the start, however the page was touched while it loaded, and when a click opens the results window', async () => {
+  const preparar = async (pagina) => {
+    await pagina.route('**/casas.wasm', async (rota) => {
+      const ligacao = await pagina.waitForSelector('#Laboratorio-ligacao a', { timeout: LIMITE });
+      const caixa = await ligacao.boundingBox();
+      await pagina.mouse.move(caixa.x + caixa.width / 2, caixa.y + caixa.height / 2);
+      await pagina.mouse.down();
+      await pagina.mouse.move(caixa.x - 200, caixa.y - 200, { steps: 2 });
+      await pagina.mouse.up();
+      await rota.continue();
+    });
+  };
   await comPagina(async ({ pagina }) => {
-    // No key pressed yet: the page put the focus on the button itself.
     await esperarFocoComAnel(pagina, 'Button1');
     await pagina.click('#Button1');
     await esperarFocoComAnel(pagina, 'StrgGCasas');
-  });
+  }, { preparar });
 });
 
 // Every element a screen reader would take as a live region, as the page stands.
@@ -127,7 +147,7 @@ test('a window that opens says its name and first figure once; the message is no
     assert.equal(await anuncio(), 'Busca. Ainda sem busca neste cenário.');
     assert.deepEqual(await regioesVivas(pagina), ['anuncio']);
 
-    await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('List index out of bounds (7)'));
+    await pagina.evaluate(() => globalThis.falharNaProximaBusca('List index out of bounds (7)'));
     await pagina.click('#BitBtn1');
     await pagina.waitForSelector('#Mensagem[open]', { timeout: LIMITE });
     const caixa = await pagina.$eval('#Mensagem', (m) => ({
@@ -138,7 +158,7 @@ test('a window that opens says its name and first figure once; the message is no
     }));
     assert.deepEqual(caixa, { nome: 'casas', descricao: 'List index out of bounds (7)', titulos: 0, vivas: 0 });
     assert.doesNotMatch(await anuncio(), /List index/);
-  });
+  }, { extras: moduloQueFalha() });
 });
 
 // Each English text and the language its element says it is in; the rest of the page is
@@ -146,7 +166,7 @@ test('a window that opens says its name and first figure once; the message is no
 test('every English text is marked English, and the page Portuguese', async () => {
   await comPagina(async ({ pagina }) => {
     await abrirFrmCasas(pagina);
-    await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('List index out of bounds (7)'));
+    await pagina.evaluate(() => globalThis.falharNaProximaBusca('List index out of bounds (7)'));
     await pagina.click('#BitBtn1');
     await pagina.waitForSelector('#Mensagem[open]', { timeout: LIMITE });
     const idioma = (seletor) => pagina.$eval(seletor, (e) => e.closest('[lang]').lang);
@@ -155,5 +175,5 @@ test('every English text is marked English, and the page Portuguese', async () =
       ['#Button1', 'pt'], ['#StrgGCasas th', 'pt'], ['#Busca-titulo', 'pt'], ['#Estado', 'pt'],
     ])
       assert.equal(await idioma(seletor), esperado, seletor);
-  });
+  }, { extras: moduloQueFalha() });
 });

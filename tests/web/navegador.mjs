@@ -1,69 +1,30 @@
 // SPDX-License-Identifier: MIT
-// What every page test shares: the site served from a local server the test starts, Debian's
-// Chromium started headless by the test with a fresh profile, the page opened and ready, and
-// the figures read from the page's own DOM. Every wait is a poll with a minute's limit.
+// What every page test shares: the page opened and ready (tools/web/pagina.mjs, which the
+// benchmarks use too), and the figures read from the page's own DOM. Every wait is a poll with a
+// minute's limit.
 
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { chromium } from './playwright.mjs';
-import { servirPasta } from './servidor.mjs';
+import { LIMITE } from '../../tools/web/pagina.mjs';
 
-export const LIMITE = 60000;
+export { comPagina, LIMITE, pastaDoSite } from '../../tools/web/pagina.mjs';
 
-export function pastaDoSite() {
-  const pasta = process.env.CASAS_SITE;
-  if (!pasta) throw new Error('CASAS_SITE names no folder: the site built by the web preset (build/web/site)');
-  return pasta;
-}
+// The screens the page is tested on: a phone by touch, small and large windows, and a page
+// zoomed to 200 %.
+export const ECRAS = [
+  { nome: 'a phone, 375 x 667, by touch', viewport: { width: 375, height: 667 }, hasTouch: true, isMobile: true },
+  { nome: '800 x 600', viewport: { width: 800, height: 600 } },
+  { nome: '1024 x 768', viewport: { width: 1024, height: 768 } },
+  { nome: '1280 x 800', viewport: { width: 1280, height: 800 } },
+  { nome: '1280 x 800 zoomed to 200 %', viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
+];
 
-// Opens the page; `usar` gets { pagina, servidor } and everything is closed after it, whatever
-// it throws.
-// `arranqueFalha` lets a test see a page that fails on its way up; `preparar(pagina, servidor)`
-// runs before the page is opened; `endereco(servidor)` opens another address than the
-// server's; `javaScript: false` opens it with scripts off, and then nothing is awaited.
-export async function comPagina(usar, { extras = {}, arranqueFalha = false, preparar, endereco, javaScript = true, ecra = {} } = {}) {
-  const servidor = await servirPasta(pastaDoSite(), extras);
-  const perfil = await mkdtemp(path.join(tmpdir(), 'casas-chromium-'));
-  let contexto = null;
-  try {
-    contexto = await chromium.launchPersistentContext(perfil, {
-      executablePath: process.env.CASAS_CHROMIUM || '/usr/bin/chromium',
-      headless: true,
-      timeout: LIMITE,
-      args: [
-        '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      ],
-      viewport: { width: 1280, height: 1024 },
-      acceptDownloads: true,
-      javaScriptEnabled: javaScript,
-      ...ecra,
-    });
-    contexto.setDefaultTimeout(LIMITE);
-    const pagina = contexto.pages()[0] ?? (await contexto.newPage());
-    const falhasDaPagina = [];
-    pagina.on('pageerror', (falha) => falhasDaPagina.push(String(falha)));
-    pagina.on('console', (m) => m.type() === 'error' && falhasDaPagina.push(m.text()));
-    if (preparar) await preparar(pagina, servidor);
-    await pagina.goto(endereco ? endereco(servidor) : servidor.endereco, { waitUntil: 'load', timeout: LIMITE });
-    if (!javaScript) {
-      await usar({ pagina, servidor, falhasDaPagina });
-      return;
-    }
-    // Ready, or failed on its way up: a page that cannot start says why at once.
-    await pagina.waitForFunction(() => document.documentElement.dataset.estado, null, { timeout: LIMITE }).catch((falha) => {
-      throw new Error(`the page never became ready: ${falhasDaPagina.join('; ') || falha.message}`);
-    });
-    const estado = await pagina.evaluate(() => document.documentElement.dataset.estado);
-    if (estado !== 'pronto' && !arranqueFalha)
-      throw new Error(`the page failed to start: ${await pagina.textContent('#Falha')}; ${falhasDaPagina.join('; ')}`);
-    await usar({ pagina, servidor, falhasDaPagina });
-  } finally {
-    if (contexto) await contexto.close();
-    await servidor.fechar();
-    await rm(perfil, { recursive: true, force: true });
-  }
+// The tests' own module (in CASAS_MODULO_QUE_FALHA), as `extras` that serve it in place of the
+// site's: the same module, whose next search fails with a test's text after
+// `globalThis.falharNaProximaBusca(texto)` in the page. The site's module has no such switch.
+export function moduloQueFalha() {
+  const pasta = process.env.CASAS_MODULO_QUE_FALHA;
+  if (!pasta) throw new Error('CASAS_MODULO_QUE_FALHA names no folder: the tests\' module built by the web preset');
+  return { '/casas.js': path.join(pasta, 'casas.js'), '/casas.wasm': path.join(pasta, 'casas.wasm') };
 }
 
 // What the results window shows: the total in Label1 and the table's filled rows, cell by cell.

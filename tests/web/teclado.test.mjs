@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { figura } from '../support/figuras.mjs';
-import { comPagina, esperarFoco, frmCasasAberta, LIMITE } from './navegador.mjs';
+import { comPagina, esperarFoco, frmCasasAberta, LIMITE, moduloQueFalha } from './navegador.mjs';
 
 const primeiro = figura('kTotalDoPrimeiroCenario');
 const segundoAposBusca = figura('kTotalAposUmaBusca');
@@ -34,7 +34,7 @@ test('every button is reached with Tab and pressed with Return or Space; only th
     await pagina.keyboard.press('Enter');
     await pagina.waitForSelector('#FrmCasas[open]', { timeout: LIMITE });
     await esperarAnuncio(pagina, `FrmCasas. Custo total: ${primeiro}`);
-    // The stored tab order: the table first, then the button, then the title bar's close button.
+    // The stored tab order: the table first, then the button, then the title bar's buttons.
     await esperarFoco(pagina, 'StrgGCasas');
     await pagina.keyboard.press('Tab');
     await esperarFoco(pagina, 'BitBtn1');
@@ -49,10 +49,13 @@ test('every button is reached with Tab and pressed with Return or Space; only th
     for (let vez = 0; vez < 3; ++vez) await pagina.keyboard.press('Escape');
     assert.equal(await frmCasasAberta(pagina), true);
 
+    // Past the button, the title bar's buttons, each by its name.
     await pagina.keyboard.press('Tab');
-    await pagina.keyboard.press('Tab');
-    await esperarFoco(pagina, 'FrmCasas-fechar');
-    assert.equal(await pagina.$eval('#FrmCasas-fechar', (b) => b.getAttribute('aria-label')), 'Fechar');
+    for (const [id, nome] of [['FrmCasas-menu', 'Menu da janela'], ['FrmCasas-minimizar', 'Minimizar'], ['FrmCasas-maximizar', 'Maximizar'], ['FrmCasas-fechar', 'Fechar']]) {
+      await pagina.keyboard.press('Tab');
+      await esperarFoco(pagina, id);
+      assert.equal(await pagina.$eval(`#${id}`, (b) => b.getAttribute('aria-label')), nome);
+    }
     assert.deepEqual(await anelDoFoco(pagina), { estilo: 'solid', largura: 2 });
     await pagina.keyboard.press('Enter');
     await pagina.waitForSelector('#FrmCasas:not([open])', { state: 'attached', timeout: LIMITE });
@@ -77,12 +80,12 @@ test('the failure message is read and dismissed by keyboard, and the focus goes 
     await esperarFoco(pagina, 'StrgGCasas');
     await pagina.keyboard.press('Tab');
     await esperarFoco(pagina, 'BitBtn1');
-    await pagina.evaluate(() => globalThis.casas.sessao.falharNaProximaBusca('falha de teste'));
+    await pagina.evaluate(() => globalThis.falharNaProximaBusca('falha de teste'));
     await pagina.keyboard.press('Enter');
     await esperarFoco(pagina, 'Mensagem-ok');
     assert.equal(await pagina.textContent('#Mensagem-texto'), 'falha de teste');
     await pagina.keyboard.press('Enter');
     await esperarFoco(pagina, 'BitBtn1');
     assert.equal(await frmCasasAberta(pagina), true);
-  });
+  }, { extras: moduloQueFalha() });
 });

@@ -16,7 +16,7 @@ from figuras import figura, tabela  # noqa: E402
 
 PRIMEIRO = str(figura("kTotalDoPrimeiroCenario"))
 
-EXPECTED_HEADER = ["NOME", "N° de artista com estilo diferente da casa", "N° de noites", "Fnc. Objetivo"]
+EXPECTED_HEADER = tabela("kCabecalhoDosResultados")[0][1:]
 EXPECTED_ROWS = tabela("kTabelaDoPrimeiroCenario")
 failures = []
 

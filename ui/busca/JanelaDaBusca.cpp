@@ -54,12 +54,19 @@ TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : 
     ProximaBusca->setShortcut(QKeySequence(Qt::Key_F5));
     ProximaBusca->setShortcutContext(Qt::WindowShortcut);
     addAction(ProximaBusca);
+    Experimentar = new QAction(Texto("Experiment…"), this);
+    Experimentar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    Experimentar->setShortcutContext(Qt::WindowShortcut);
+    addAction(Experimentar);
+    BotaoExperimentar = new QPushButton(Experimentar->text(), this);
+    BotaoExperimentar->setAutoDefault(false);
     auto* pilha = new QWidget(this);
     vistas_ = new QStackedLayout(pilha);
     vistas_->addWidget(SemBusca);
     vistas_->addWidget(Quadro);
     auto* fundo = new QHBoxLayout;
     fundo->addWidget(Figuras, 1);
+    fundo->addWidget(BotaoExperimentar, 0, Qt::AlignRight | Qt::AlignBottom);
     fundo->addWidget(BotaoGuardar, 0, Qt::AlignRight | Qt::AlignBottom);
     auto* coluna = new QVBoxLayout(this);
     coluna->addWidget(AvisoDeAmpliacao);
@@ -79,6 +86,8 @@ TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : 
     });
     connect(BotaoGuardar, &QPushButton::clicked, this, [this] { Tratar([this] { Guardar(); }); });
     connect(ProximaBusca, &QAction::triggered, this, &TJanelaDaBusca::BuscaPedida);
+    connect(BotaoExperimentar, &QPushButton::clicked, Experimentar, &QAction::trigger);
+    connect(Experimentar, &QAction::triggered, this, &TJanelaDaBusca::ExperimentarPedido);
     resize(960, 760);
     Atualizar();
 }
@@ -94,7 +103,7 @@ void TJanelaDaBusca::Atualizar()
 
 QString TJanelaDaBusca::Ampliacao() const
 {
-    const std::optional<int> busca = Quadro->BuscaAmpliada();
+    const std::optional<std::uint64_t> busca = Quadro->BuscaAmpliada();
     if (!busca)
         return {};
     return Texto("Zoomed into search %1 of %2. Backspace, or another double click, shows the whole run again; so "

@@ -41,6 +41,9 @@ public:
     // F5: the next search, asked of the results window, so that a keyboard user need not leave
     // this window to run one.
     QAction* ProximaBusca;
+    // "Experimentar…" (Ctrl+E, and its button): the laboratory, from this scenario's placement.
+    QAction* Experimentar;
+    QPushButton* BotaoExperimentar;
 
 private:
     // Asks where and as what with Qt's file dialog, then saves.

@@ -36,7 +36,7 @@ void TQuadroDaBusca::Definir(const TDadosDoGrafico* dados)
         emit AmpliacaoMudou();
 }
 
-std::optional<int> TQuadroDaBusca::BuscaAmpliada() const
+std::optional<std::uint64_t> TQuadroDaBusca::BuscaAmpliada() const
 {
     if (!ampliada_ || ampliada_->tentativas.empty())
         return std::nullopt;
@@ -56,12 +56,12 @@ void TQuadroDaBusca::Mudou()
     if (dados_ == nullptr)
         corrida_ = TPercurso{};
     else if (percorridos_ == dados_)
-        corrida_ = Percorrer(*dados_, TentativasPorNivel(*dados_), std::move(corrida_));
+        corrida_ = Percorrer(*dados_, std::move(corrida_));
     else
-        corrida_ = Percorrer(*dados_, TentativasPorNivel(*dados_));
+        corrida_ = Percorrer(*dados_);
     percorridos_ = dados_;
     if (ampliada_ && !percursoAmpliado_)
-        percursoAmpliado_ = Percorrer(*ampliada_, TentativasPorNivel(*ampliada_));
+        percursoAmpliado_ = Percorrer(*ampliada_);
     else if (!ampliada_)
         percursoAmpliado_.reset();
     if (tentativa_ && *tentativa_ >= Percurso().tentativas)

@@ -42,7 +42,7 @@ public:
     void Reduzir();
     bool Ampliado() const { return ampliada_.has_value(); }
     // The search zoomed into, numbered within its scenario.
-    std::optional<int> BuscaAmpliada() const;
+    std::optional<std::uint64_t> BuscaAmpliada() const;
     // The trial under an x of the widget, if any.
     std::optional<std::size_t> TentativaEm(double x) const;
     // The x of a trial's middle.

@@ -8,6 +8,8 @@
 #include "Versao.h"
 
 namespace {
+constexpr std::string_view kOpcaoDoLaboratorio = "--laboratorio";
+
 // Laid out for help2man, which builds the manual page from this text.
 constexpr std::string_view kAjuda =
     "Usage: casas [OPTION]... [QT-OPTION]...\n"
@@ -18,7 +20,13 @@ constexpr std::string_view kAjuda =
     "button \"Simulate Annealing\" runs the search on the placement shown. Every start replays\n"
     "the same random draws, so the figures are the same start after start.\n"
     "\n"
+    "With --laboratorio the program opens its laboratory instead: the window \"Laboratório\",\n"
+    "where a penalty rule makes the search's exchanges change the cost, and a run can be\n"
+    "watched trial by trial against the proven optimum, or compared over many seeds. It has a\n"
+    "random source of its own: the program's figures and draws never move.\n"
+    "\n"
     "Options:\n"
+    "      --laboratorio  open the search's laboratory instead of the main window\n"
     "  -h, --help         show this help and exit\n"
     "  -v, --version      show the version and exit\n"
     "\n"
@@ -33,6 +41,7 @@ constexpr std::string_view kAjuda =
     "\n"
     "Examples:\n"
     "  casas                        start on the desktop you are in\n"
+    "  casas --laboratorio          start in the search's laboratory\n"
     "  xvfb-run -a casas            start on a virtual X display\n"
     "  casas -platform wayland      start on the Wayland compositor\n";
 
@@ -84,10 +93,22 @@ std::optional<int> AtenderOpcoes(int argc, const char* const* argv, std::ostream
         const std::string_view argumento(argv[i]);
         if (argumento == "--")
             break;
-        if (argumento.rfind("--", 0) == 0 && !OpcaoDoQt(argumento)) {
+        if (argumento.rfind("--", 0) == 0 && argumento != kOpcaoDoLaboratorio && !OpcaoDoQt(argumento)) {
             erro << "casas: unknown option '" << argumento << "'; try 'casas --help'\n";
             return 2;
         }
     }
     return std::nullopt;
+}
+
+bool PedeOLaboratorio(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argumento(argv[i]);
+        if (argumento == "--")
+            break;
+        if (argumento == kOpcaoDoLaboratorio)
+            return true;
+    }
+    return false;
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "Acessibilidade.h"
+#include "JanelaDoLaboratorio.h"
 #include "PedidosDeFechamento.h"
 #include "TextosDasJanelas.h"
 #include "UFrmCasas.h"
@@ -33,6 +34,7 @@ TPrograma::~TPrograma()
     if (FrmCasas == frmCasasInicial_.get())
         FrmCasas = nullptr;
     Form1 = nullptr;
+    laboratorio_.reset();
     frmCasasInicial_.reset();
     form1_.reset();
 }
@@ -42,8 +44,20 @@ void TPrograma::Mostrar()
     form1_->show();
 }
 
-int TPrograma::Executar()
+void TPrograma::MostrarLaboratorio()
 {
-    Mostrar();
+    if (!laboratorio_)
+        laboratorio_ = std::make_unique<TJanelaDoLaboratorio>();
+    laboratorio_->show();
+    laboratorio_->raise();
+    laboratorio_->activateWindow();
+}
+
+int TPrograma::Executar(bool laboratorio)
+{
+    if (laboratorio)
+        MostrarLaboratorio();
+    else
+        Mostrar();
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 class QAbstractNativeEventFilter;
 class TForm1;
 class TFrmCasas;
+class TJanelaDoLaboratorio;
 
 class TPrograma {
 public:
@@ -20,11 +21,17 @@ public:
 
     // Shows the main window.
     void Mostrar();
-    // Shows the main window and dispatches events until it is closed; returns the exit code.
-    int Executar();
+    // Opens the window "Laboratório" on its own (the main window stays hidden), or brings it
+    // forward.
+    void MostrarLaboratorio();
+    TJanelaDoLaboratorio* Laboratorio() const { return laboratorio_.get(); }
+    // Shows the main window, or the laboratory, and dispatches events until the last window is
+    // closed; returns the exit code.
+    int Executar(bool laboratorio = false);
 
 private:
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TFrmCasas> frmCasasInicial_;
     std::unique_ptr<QAbstractNativeEventFilter> pedidosDeFechamento_;
+    std::unique_ptr<TJanelaDoLaboratorio> laboratorio_;
 };

@@ -35,6 +35,7 @@ int main(int argc, char** argv)
         return *saida;
     if (argc > 0)
         nomeDoPrograma = argv[0];
+    const bool laboratorio = PedeOLaboratorio(argc, argv);
     if (const std::optional<std::string> problema = ProblemaDeTela(argc, argv)) {
         std::fputs(problema->c_str(), stderr);
         return 1;
@@ -43,5 +44,5 @@ int main(int argc, char** argv)
     TAplicacao aplicacao(argc, argv);
     qInstallMessageHandler(anterior);
     TPrograma programa;
-    return programa.Executar();
+    return programa.Executar(laboratorio);
 }

@@ -1,14 +1,27 @@
 // SPDX-License-Identifier: MIT
 // What the desktop lets a mouse drag: a window by its title bar (not by its buttons), and a
-// table's column by its header's right edge. A window is moved only where the page shows the
-// stored windows as stored; where they are laid out anew over the screen there is nowhere to go.
+// table's column by its header's right edge. A window is moved only where the stylesheet shows
+// it in a place of its own (it says so with --janela-livre: 1); where the windows are laid out
+// anew over the screen, or one is maximised or minimised, there is nowhere to go. A window's
+// place and size are kept in custom properties the stylesheet reads, so that a layout made anew
+// for a smaller screen still wins over them.
 
-const LARGO = matchMedia('(min-width: 1160px) and (min-height: 486px)');
 const BORDA = 5; // how near its right edge a header cell is taken to be grabbed there
 const MINIMA = 8;
 
+export function janelaLivre(janela) {
+  return getComputedStyle(janela).getPropertyValue('--janela-livre').trim() === '1';
+}
+
+// Puts a window at (esquerda, topo), in CSS pixels from the page's top left corner, never past
+// that corner, where its title bar could not be reached again.
+export function porJanela(janela, esquerda, topo) {
+  janela.style.setProperty('--esquerda', `${Math.max(0, esquerda)}px`);
+  janela.style.setProperty('--topo', `${Math.max(0, topo)}px`);
+}
+
 // Follows one drag from a pointerdown: `mover(dx, dy)` with the distance from where it began.
-function arrastar(evento, elemento, mover) {
+export function arrastar(evento, elemento, mover) {
   const x0 = evento.clientX;
   const y0 = evento.clientY;
   elemento.setPointerCapture(evento.pointerId);
@@ -27,14 +40,10 @@ function arrastar(evento, elemento, mover) {
 export function moverPelaBarra(janela) {
   const barra = janela.querySelector(':scope > .barra-de-titulo');
   barra.addEventListener('pointerdown', (evento) => {
-    if (evento.button !== 0 || evento.target.closest('button') || !LARGO.matches) return;
+    if (evento.button !== 0 || evento.target.closest('button') || !janelaLivre(janela)) return;
     const esquerda = janela.offsetLeft;
     const topo = janela.offsetTop;
-    // Never past the page's top left corner, where its title bar could not be reached again.
-    arrastar(evento, barra, (dx, dy) => {
-      janela.style.left = `${Math.max(0, esquerda + dx)}px`;
-      janela.style.top = `${Math.max(0, topo + dy)}px`;
-    });
+    arrastar(evento, barra, (dx, dy) => porJanela(janela, esquerda + dx, topo + dy));
   });
 }
 

@@ -5,9 +5,10 @@
 import { anunciar } from './anuncio.js';
 import { colunasPorArrastar, moverPelaBarra } from './arrastar.js';
 import { focar } from './foco.js';
-import { copiar, escreverLinhas, voltarAoInicio } from './grade.js';
+import { copiar, escreverLinhas, escreverTexto, voltarAoInicio } from './grade.js';
 import { tratar } from './mensagem.js';
 import { abrirMenuDaTabela, ligarMenuDaTabela } from './menu.js';
+import { molduraDimensionavel, voltarAoArmazenado } from './molduras.js';
 import { atualizarBusca, fecharBusca, verABusca } from './janeladabusca.js';
 
 const janela = document.getElementById('FrmCasas');
@@ -19,13 +20,17 @@ const fechar = document.getElementById('FrmCasas-fechar');
 let sessao = null;
 let buscasFeitas = 0;
 
-const colunas = ['casa', 'nome', 'diferentes', 'noites', 'objetivo'];
+// A view as the module answers a click for this window: the total, then a line per house of the
+// table's five texts, tab-separated.
+function lerVista(texto) {
+  const [total, ...linhas] = texto.split('\n');
+  return { total, linhas: linhas.map((linha) => linha.split('\t')) };
+}
 
 // Fills the table and the label from a view of the scenario: one row per house.
 function FormShow(vista) {
-  escreverLinhas(vista.houses.map((casa) => colunas.map((campo) => String(casa[campo]))));
-  const total = String(vista.total);
-  if (Label1.textContent !== total) Label1.textContent = total;
+  escreverLinhas(vista.linhas);
+  escreverTexto(Label1, vista.total);
 }
 
 // A screen reader hears the window's name and its total when it opens, and the total after each
@@ -36,13 +41,16 @@ function anunciarTotal(total) {
   else anunciar(`Custo total: ${total}, após ${buscasFeitas} ${buscasFeitas === 1 ? 'busca' : 'buscas'}`);
 }
 
-export function mostrarFrmCasas(sessaoAberta, vista) {
+// Opens the window on the scenario the session has just opened, from the session's view of it.
+export function mostrarFrmCasas(sessaoAberta, textoDaVista) {
+  const vista = lerVista(textoDaVista);
   sessao = sessaoAberta;
   buscasFeitas = 0;
-  Label1.textContent = 'Label1';
+  escreverTexto(Label1, 'Label1');
   escreverLinhas([]);
   voltarAoInicio();
   anunciar('');
+  voltarAoArmazenado(janela);
   janela.showModal();
   focar(grade);
   FormShow(vista);
@@ -50,7 +58,7 @@ export function mostrarFrmCasas(sessaoAberta, vista) {
 }
 
 function BitBtn1Click() {
-  const vista = JSON.parse(sessao.buscar());
+  const vista = lerVista(sessao.buscarNaJanela());
   buscasFeitas += 1;
   FormShow(vista);
   anunciarTotal(vista.total);
@@ -100,3 +108,4 @@ grade.addEventListener('contextmenu', (evento) => {
 
 for (const id of ['Form1', 'FrmCasas', 'Busca', 'Mensagem']) moverPelaBarra(document.getElementById(id));
 colunasPorArrastar(grade);
+molduraDimensionavel(janela, { controlos: [BitBtn1, Label1] });

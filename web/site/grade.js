@@ -3,7 +3,9 @@
 // column fixed, a current cell the arrow keys, Home and End move (Shift extends a block from it,
 // Ctrl+A takes every scrolling cell and no more), and Ctrl+C or "Copiar" copy the block as
 // tab-separated text: with the headers when it spans whole columns, with the first column when it
-// spans whole rows, and without the empty rows at its end.
+// spans whole rows, and without the empty rows at its end. A drag of the mouse selects a block too.
+
+import { arrastar } from './arrastar.js';
 
 const LINHAS = 500;
 const COLUNAS = 5;
@@ -31,6 +33,7 @@ function construir() {
         celula.id = `StrgGCasas-${coluna}-${linha}`;
         celula.setAttribute('aria-selected', 'false');
       }
+      celula.append(''); // the text node every write of the cell's text goes into
       desta.push(celula);
       tr.append(celula);
     }
@@ -95,6 +98,19 @@ export function copiar() {
   if (!document.execCommand('copy')) navigator.clipboard?.writeText(textoSelecionado());
 }
 
+// Writes an element's text in its one text node, where it has one, rather than putting a new
+// node in the old one's place: the page's stylesheet asks of the results window whether "Busca"
+// is open inside it (:has), and a node put in or taken out anywhere in the window sends the
+// browser over every cell of the table to ask again, several times what the search costs.
+export function escreverTexto(elemento, texto) {
+  const no = elemento.firstChild;
+  if (no && no.nodeType === Node.TEXT_NODE && !no.nextSibling) {
+    if (no.data !== texto) no.data = texto;
+  } else if (elemento.textContent !== texto || !no) {
+    elemento.replaceChildren(document.createTextNode(texto));
+  }
+}
+
 // Writes the rows of a view, each an array of its cells' texts, and empties the rest. Only a
 // cell whose text changes is written: a search that keeps the table lays none of its 500 rows
 // out again.
@@ -105,7 +121,7 @@ export function escreverLinhas(linhas) {
     if (!valores && desta[0].textContent === '') break;
     for (let coluna = 0; coluna < COLUNAS; ++coluna) {
       const novo = valores ? valores[coluna] : '';
-      if (desta[coluna].textContent !== novo) desta[coluna].textContent = novo;
+      escreverTexto(desta[coluna], novo);
     }
     const papel = valores ? 'rowheader' : 'gridcell';
     if (desta[0].getAttribute('role') !== papel) desta[0].setAttribute('role', papel);
@@ -150,9 +166,43 @@ document.addEventListener('copy', (evento) => {
   evento.clipboardData.setData('text/plain', textoSelecionado());
 });
 
-grade.addEventListener('mousedown', (evento) => {
+// The cell a point of the screen falls on, or the nearest scrolling cell inside the table where
+// the point is beyond its edge: a drag past the edge goes on selecting to the edge.
+function celulaEm(x, y) {
+  const caixa = grade.getBoundingClientRect();
+  const fixa = celulas[0][0].getBoundingClientRect();
+  const cabecalhoEm = grade.querySelector('thead th').getBoundingClientRect().bottom;
+  const dentroX = Math.min(Math.max(x, fixa.right + 1), caixa.left + grade.clientLeft + grade.clientWidth - 1);
+  const dentroY = Math.min(Math.max(y, cabecalhoEm + 1), caixa.top + grade.clientTop + grade.clientHeight - 1);
+  const celula = document.elementFromPoint(dentroX, dentroY)?.closest('td');
+  if (!celula || !celula.id || !grade.contains(celula)) return null;
+  const [, coluna, linha] = celula.id.split('-').map(Number);
+  return { coluna, linha, fora: [x - dentroX, y - dentroY] };
+}
+
+// A press on a cell makes it current (Shift: extends the block to it); dragging from it selects the
+// block to where the pointer is, the table scrolling where the pointer goes past its edge. A
+// finger drags a block from a cell already selected (a tap selects one); elsewhere it scrolls the
+// table, as a finger does.
+grade.addEventListener('pointerdown', (evento) => {
   const celula = evento.target.closest('td');
   if (!celula || !celula.id || evento.button !== 0) return;
+  const [, coluna, linha] = celula.id.split('-').map(Number);
+  if (evento.pointerType === 'touch' && celula.getAttribute('aria-selected') !== 'true') return;
+  if (document.activeElement !== grade) grade.focus({ preventScroll: true });
+  irPara(coluna, linha, evento.shiftKey);
+  const [x0, y0] = [evento.clientX, evento.clientY];
+  arrastar(evento, grade, (dx, dy) => {
+    const alvo = celulaEm(x0 + dx, y0 + dy);
+    if (!alvo) return;
+    grade.scrollBy(alvo.fora[0], alvo.fora[1]);
+    if (alvo.coluna !== atual.coluna || alvo.linha !== atual.linha) irPara(alvo.coluna, alvo.linha, true);
+  });
+});
+// A tap takes the cell it falls on, as a press of the mouse does.
+grade.addEventListener('click', (evento) => {
+  const celula = evento.target.closest('td');
+  if (!celula || !celula.id || evento.pointerType !== 'touch') return;
   const [, coluna, linha] = celula.id.split('-').map(Number);
   irPara(coluna, linha, evento.shiftKey);
 });

@@ -4,27 +4,50 @@
 // row per kind of run on a schedule, and offered for download as the companion writes it.
 
 import { descarregar } from './descarregar.js';
+import { iniciarCorridaAoVivo } from './laboratorio-ao-vivo.js';
+import { pintarMarcas } from './laboratorio-pintor.js';
 
 const formulario = document.getElementById('experiencia');
 const botao = document.getElementById('Comparar');
 const estado = document.getElementById('estado');
 const tabela = document.getElementById('resultado');
 const exportar = document.getElementById('ExportarCSV');
+const figuraDaComparacao = document.getElementById('comparacao');
+const graficoDaComparacao = document.getElementById('GraficoDaComparacao');
 
 // The choices in the order the comparison's rows take them; the lists repeat in the address.
 const TAMANHOS = ['casas', 'noites', 'artistas', 'estilos'];
-const UNICAS = ['instancia', ...TAMANHOS, 'sementeDaInstancia', 'regra', 'sementes'];
+const COMUNS = ['instancia', ...TAMANHOS, 'sementeDaInstancia', 'regra'];
+const UNICAS = [...COMUNS, 'sementes'];
 
 function escolhasDoFormulario() {
+  const f = formulario.elements;
+  const escolhas = escolhasDaInstancia();
+  escolhas.esquemas = f.esquemas.value.split('\n').map((l) => l.trim()).filter((l) => l);
+  escolhas.tipos = [...f.tipos].filter((c) => c.checked).map((c) => c.value);
+  escolhas.sementes = f.sementes.value;
+  return escolhas;
+}
+
+// The instance and the rule, which the live run shares with the comparison.
+function escolhasDaInstancia() {
   const f = formulario.elements;
   const escolhas = { instancia: f.instancia.value };
   if (f.instancia.value === 'gerada') for (const nome of TAMANHOS) escolhas[nome] = f[nome].value;
   escolhas.sementeDaInstancia = f.sementeDaInstancia.value;
   escolhas.regra = f.regra.value;
-  escolhas.esquemas = f.esquemas.value.split('\n').map((l) => l.trim()).filter((l) => l);
-  escolhas.tipos = [...f.tipos].filter((c) => c.checked).map((c) => c.value);
-  escolhas.sementes = f.sementes.value;
   return escolhas;
+}
+
+// The address gets `p`'s choices in place of its own under the keys `proprias` (and the shared
+// ones), and keeps the others': the comparison and the live run each keep their part of it.
+function escreverEndereco(p, proprias) {
+  const atual = new URLSearchParams(location.search);
+  const resto = new URLSearchParams();
+  const trocadas = new Set([...proprias, ...COMUNS, ...p.keys()]);
+  for (const [nome, valor] of atual) if (!trocadas.has(nome)) resto.append(nome, valor);
+  for (const [nome, valor] of p) resto.append(nome, valor);
+  history.replaceState(null, '', '?' + resto);
 }
 
 function enderecoDasEscolhas(escolhas) {
@@ -112,7 +135,8 @@ function comparar(escolhas) {
   exportar.disabled = true;
   estado.textContent = 'Comparando…';
   document.documentElement.dataset.estado = 'comparando';
-  trabalhador.postMessage({ escolhas });
+  const largura = Math.max(360, Math.min(1200, Math.floor(tabela.parentElement.clientWidth || 800)));
+  trabalhador.postMessage({ escolhas, largura, altura: 560, tamanho: 12 });
 }
 
 trabalhador.onmessage = ({ data }) => {
@@ -124,6 +148,8 @@ trabalhador.onmessage = ({ data }) => {
   }
   ultimoCsv = data.csv;
   mostrar(data.csv);
+  figuraDaComparacao.hidden = false;
+  pintarMarcas(graficoDaComparacao, data.marcas);
   exportar.disabled = false;
   estado.textContent = 'Comparação pronta.';
   document.documentElement.dataset.estado = 'pronto';
@@ -138,7 +164,7 @@ formulario.addEventListener('submit', (evento) => {
   evento.preventDefault();
   if (comparando) return;
   const escolhas = escolhasDoFormulario();
-  history.replaceState(null, '', '?' + enderecoDasEscolhas(escolhas));
+  escreverEndereco(enderecoDasEscolhas(escolhas), ['esquema', 'tipo']);
   comparar(escolhas);
 });
 formulario.elements.instancia.addEventListener('change', atualizarTamanhos);
@@ -148,10 +174,17 @@ exportar.addEventListener('click', () => {
   descarregar(new Blob([ultimoCsv], { type: 'text/csv' }), 'laboratorio.csv');
 });
 
-// A link to an experiment runs it as it arrives.
-const doEndereco = escolhasDoEndereco(new URLSearchParams(location.search));
+const aoVivo = iniciarCorridaAoVivo({ escolhasDaInstancia, escreverEndereco });
+
+// A link to an experiment runs it as it arrives: the comparison it names, and the live run it
+// names, opened at its trial.
+const parametros = new URLSearchParams(location.search);
+const temCorrida = parametros.has('tipoDaCorrida');
+const temComparacao = ['esquema', 'tipo', 'sementes'].some((nome) => parametros.has(nome)) ||
+  (!temCorrida && [...parametros.keys()].length > 0);
+const doEndereco = escolhasDoEndereco(parametros);
 atualizarTamanhos();
-if (doEndereco) {
-  preencherFormulario(doEndereco);
-  comparar(doEndereco);
-} else document.documentElement.dataset.estado = 'pronto';
+if (doEndereco) preencherFormulario(doEndereco);
+if (temCorrida) aoVivo.abrir(parametros);
+if (temComparacao) comparar(doEndereco);
+else document.documentElement.dataset.estado = 'pronto';

@@ -6,9 +6,11 @@
 import { focar } from './foco.js';
 import { mostrarFrmCasas } from './frmcasas.js';
 import { textoDaFalha, tratar } from './mensagem.js';
+import { molduraDimensionavel } from './molduras.js';
 import { VERSAO } from './versao.js';
 
 const Button1 = document.getElementById('Button1');
+molduraDimensionavel(document.getElementById('Form1'), { controlos: [Button1], pe: [document.getElementById('Versao')] });
 
 class FalhaDeArranque extends Error {
   constructor(frase, pormenor) {
@@ -57,12 +59,12 @@ async function iniciar() {
   verificarNavegador();
   const Casas = await carregarModelo();
   const sessao = new Casas.Sessao(0);
-  // The tests reach the session (for its failure hook) through this one name.
+  // The tests and benchmarks reach the page's session through this one name.
   globalThis.casas = Object.freeze({ sessao });
 
   Button1.addEventListener(
     'click',
-    tratar(() => mostrarFrmCasas(sessao, JSON.parse(sessao.abrirCenario())))
+    tratar(() => mostrarFrmCasas(sessao, sessao.abrirCenarioNaJanela()))
   );
   document.getElementById('Versao').textContent = `Casas ${VERSAO}`;
   guardarParaSemRede();
