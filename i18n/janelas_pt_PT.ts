@@ -11,8 +11,6 @@
     <message><source>search</source><translation>busca</translation></message>
     <message><source>searches</source><translation>buscas</translation></message>
     <message><source>Total cost</source><translation>Custo total</translation></message>
-    <message><source>No search yet in this scenario.</source><translation>Ainda sem busca neste cenário.</translation></message>
-    <message><source>%1 %2 of %3 temperature levels, %4 trials in all. The chance of keeping an exchange that costs one more mismatching night is %5 at the first level and %6 at the last. The total cost was %7 before the first search and is %8 now.</source><translation>%1 %2 de %3 níveis de temperatura, %4 tentativas ao todo. A probabilidade de manter uma troca que custe mais uma noite diferente é %5 no primeiro nível e %6 no último. O custo total era %7 antes da primeira busca e é %8 agora.</translation></message>
     <message><source>Picture of the searches</source><translation>Imagem das buscas</translation></message>
     <message><source>Point at a trial (or use the arrow keys) to see its figures; Enter zooms into its search, F5 runs the next one.</source><translation>Aponte uma tentativa (ou use as setas) para ver os seus números; Enter amplia a sua busca, F5 faz a próxima.</translation></message>
     <message><source>Search %1, level %2, temperature %3, trial %4 of %5: </source><translation>Busca %1, nível %2, temperatura %3, tentativa %4 de %5: </translation></message>

@@ -34,7 +34,9 @@
 #include "BuscaAberta.h"
 #include "Espera.h"
 #include "FigurasPublicadas.h"
+#include "Grafico.h"
 #include "Janelas.h"
+#include "LeituraDaTentativa.h"
 #include "LugarDaBusca.h"
 #include "MainDeTeste.h"
 #include "MedidasDoGrafico.h"
@@ -260,14 +262,26 @@ private slots:
             QCOMPARE(LinhasDeCasas(janela->StrgGCasas), linhas);
             QVERIFY(busca->Quadro->isVisible());
             QCOMPARE(busca->Quadro->Percurso().buscas.size(), std::size_t{1});
-            QVERIFY(busca->accessibleDescription().startsWith("1 busca de 9 níveis de temperatura, 90 tentativas"));
-            QVERIFY(busca->accessibleDescription().contains("é 1.00 no primeiro nível e 0.00 no último"));
+            // The description is the layout's, at the picture's size: what the page says of it.
+            const auto descricaoDoDesenho = [&] {
+                const TDadosDoGrafico& dados = janela->Buscas();
+                return QString::fromStdString(DesenhoDasJanelas(dados, Percorrer(dados),
+                                                                {static_cast<double>(busca->Quadro->width()),
+                                                                 static_cast<double>(busca->Quadro->height())},
+                                                                TIdioma::Portugues)
+                                                  .descricao);
+            };
+            QCOMPARE(busca->accessibleDescription(), descricaoDoDesenho());
+            QVERIFY(!busca->accessibleDescription().isEmpty());
             for (std::size_t n = 2; n <= 3; ++n) {
                 ClicarEm(janela->BitBtn1);
                 QCOMPARE(busca->Quadro->Percurso().buscas.size(), n);
                 QCOMPARE(busca->Quadro->Percurso().tentativas, 90 * n);
-                QVERIFY(busca->accessibleDescription().startsWith(QStringLiteral("%1 buscas de 9").arg(n)));
+                QCOMPARE(busca->accessibleDescription(), descricaoDoDesenho());
             }
+            // Another size lays the picture out again, and the description follows it.
+            busca->Quadro->resize(busca->Quadro->width() + 100, busca->Quadro->height() + 80);
+            QCOMPARE(busca->accessibleDescription(), descricaoDoDesenho());
             QCOMPARE(janela->Buscas().tentativas.size(), std::size_t{270});
         });
     }
@@ -295,9 +309,12 @@ private slots:
             QCOMPARE(busca->Figuras->text(), quadro->Figuras());
             QVERIFY2(busca->Figuras->text().startsWith(QStringLiteral("Busca 2, nível %1, temperatura ").arg(t.nivel)),
                      qPrintable(busca->Figuras->text()));
-            char sorteio[96];
-            std::snprintf(sorteio, sizeof sorteio, "sorteio %.4Lg, limiar 1, mantida.", t.x);
-            QVERIFY2(busca->Figuras->text().endsWith(QString::fromLatin1(sorteio)), qPrintable(busca->Figuras->text()));
+            const QString sorteio = QStringLiteral("sorteio %1, limiar 1, mantida.")
+                                        .arg(QString::fromStdString(AlgarismosDaLeitura(t.x, TIdioma::Portugues)));
+            QVERIFY2(busca->Figuras->text().endsWith(sorteio), qPrintable(busca->Figuras->text()));
+            // The page's readout, word for word.
+            QCOMPARE(busca->Figuras->text(), QString::fromStdString(LeituraDaTentativa(
+                                                 janela->Buscas(), 95, tentativas.size(), TIdioma::Portugues)));
             quadro->setFocus();
             Teclar(quadro, Qt::Key_Right);
             QCOMPARE(quadro->Tentativa(), std::optional<std::size_t>(96));
@@ -312,6 +329,16 @@ private slots:
             QCOMPARE(quadro->Percurso().tentativas, std::size_t{90});
             QCOMPARE(quadro->Mostrados().tentativas.front().busca, 2);
             QVERIFY(!quadro->Tentativa().has_value());
+            // The zoomed search is summed up as the run sums it, with the objective's cost of one
+            // mismatch: its thresholds, and so its panel of draws, are those of the run's summary,
+            // which the page's zoom shows.
+            {
+                const TBuscaNoPercurso& ampliada = quadro->Mostrados().tentativas.Buscas().front();
+                const TBuscaNoPercurso& naCorrida = tentativas.Buscas()[1];
+                QCOMPARE(ampliada.sorteadas, naCorrida.sorteadas);
+                QCOMPARE(ampliada.abaixoDeUma, naCorrida.abaixoDeUma);
+                QCOMPARE(ampliada.abaixoDeDez, naCorrida.abaixoDeDez);
+            }
             Teclar(quadro, Qt::Key_Backspace);
             QVERIFY(!quadro->Ampliado());
             QCOMPARE(quadro->Percurso().tentativas, std::size_t{180});
@@ -333,31 +360,27 @@ private slots:
     {
         QTest::addColumn<QStringList>("acoes");
         QTest::addColumn<QString>("titulo");
-        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<bool>("ampliada");
         const QString uma = "Recozimento simulado: 1 busca do cenário 1";
         const QString duas = "Recozimento simulado: 2 buscas do cenário 1";
         const QString tres = "Recozimento simulado: 3 buscas do cenário 1";
-        const QString ampliadaNa1De2 = "Ampliada na busca 1 de 2. Backspace, ou outro duplo clique, mostra de novo a "
-                                       "corrida inteira; uma nova busca também. 2 buscas de 9";
-        QTest::newRow("search") << QStringList{"busca"} << uma << "1 busca de 9";
-        QTest::newRow("zoom") << QStringList{"busca", "busca", "ampliar"} << uma << ampliadaNa1De2;
-        QTest::newRow("zoom, Backspace") << QStringList{"busca", "busca", "ampliar", "voltar"} << duas
-                                         << "2 buscas de 9";
-        QTest::newRow("zoom, search") << QStringList{"busca", "busca", "ampliar", "busca"} << tres << "3 buscas de 9";
-        QTest::newRow("zoom, Esc, Ctrl+B")
-            << QStringList{"busca", "busca", "ampliar", "esc", "ctrlb"} << duas << "2 buscas de 9";
+        QTest::newRow("search") << QStringList{"busca"} << uma << false;
+        QTest::newRow("zoom") << QStringList{"busca", "busca", "ampliar"} << uma << true;
+        QTest::newRow("zoom, Backspace") << QStringList{"busca", "busca", "ampliar", "voltar"} << duas << false;
+        QTest::newRow("zoom, search") << QStringList{"busca", "busca", "ampliar", "busca"} << tres << false;
+        QTest::newRow("zoom, Esc, Ctrl+B") << QStringList{"busca", "busca", "ampliar", "esc", "ctrlb"} << duas << false;
         QTest::newRow("zoom, Esc, Ctrl+B, search")
-            << QStringList{"busca", "busca", "ampliar", "esc", "ctrlb", "busca"} << tres << "3 buscas de 9";
+            << QStringList{"busca", "busca", "ampliar", "esc", "ctrlb", "busca"} << tres << false;
         QTest::newRow("zoom, Esc, search, Ctrl+B")
-            << QStringList{"busca", "ampliar", "esc", "busca", "ctrlb"} << duas << "2 buscas de 9";
-        QTest::newRow("F5 from Busca") << QStringList{"f5", "f5"} << duas << "2 buscas de 9";
-        QTest::newRow("zoom, F5") << QStringList{"busca", "ampliar", "f5"} << duas << "2 buscas de 9";
+            << QStringList{"busca", "ampliar", "esc", "busca", "ctrlb"} << duas << false;
+        QTest::newRow("F5 from Busca") << QStringList{"f5", "f5"} << duas << false;
+        QTest::newRow("zoom, F5") << QStringList{"busca", "ampliar", "f5"} << duas << false;
     }
     void itFollowsTheRun()
     {
         QFETCH(QStringList, acoes);
         QFETCH(QString, titulo);
-        QFETCH(QString, descricao);
+        QFETCH(bool, ampliada);
         NoCenario([&](TFrmCasas* janela) {
             TJanelaDaBusca* busca = AbrirABusca(janela);
             QVERIFY(busca != nullptr);
@@ -385,11 +408,21 @@ private slots:
             }
             const QByteArray desenho = TextoDesenhado(quadro);
             QVERIFY2(desenho.contains(titulo.toUtf8()), qPrintable(titulo));
-            QVERIFY2(busca->accessibleDescription().startsWith(descricao), qPrintable(busca->accessibleDescription()));
-            const bool ampliada = descricao.startsWith("Ampliada");
             QCOMPARE(quadro->Ampliado(), ampliada);
             QCOMPARE(busca->AvisoDeAmpliacao->isVisible(), ampliada);
-            QCOMPARE(busca->AvisoDeAmpliacao->text(), busca->Ampliacao());
+            // The zoom's notice and the description are the page's: the notice for this search of
+            // the run's, before what the layout of the picture shown says of it.
+            const QString aviso = ampliada ? QString::fromStdString(AvisoDeAmpliacao(
+                                                 *quadro->BuscaAmpliada(), janela->Buscas().buscas, TIdioma::Portugues))
+                                           : QString();
+            QCOMPARE(busca->AvisoDeAmpliacao->text(), aviso);
+            QCOMPARE(busca->Ampliacao(), aviso);
+            const QString descricao = QString::fromStdString(
+                DesenhoDasJanelas(quadro->Mostrados(), Percorrer(quadro->Mostrados()),
+                                  {static_cast<double>(quadro->width()), static_cast<double>(quadro->height())},
+                                  TIdioma::Portugues)
+                    .descricao);
+            QCOMPARE(busca->accessibleDescription(), ampliada ? aviso + QLatin1Char(' ') + descricao : descricao);
             // The searches are the results window's, whichever window asked for them.
             QCOMPARE(janela->Buscas().buscas, static_cast<int>(acoes.count("busca") + acoes.count("f5")));
         });
@@ -410,8 +443,7 @@ private slots:
             Teclar(busca, Qt::Key_End);
             QTRY_COMPARE_WITH_TIMEOUT(Anuncios().size(), qsizetype{1}, kEsperaMs);
             const TTentativa& t = janela->Buscas().tentativas[89].tentativa;
-            char temperatura[32];
-            std::snprintf(temperatura, sizeof temperatura, "%.4Lg", t.temperatura);
+            const QString temperatura = QString::fromStdString(AlgarismosDaLeitura(t.temperatura, TIdioma::Portugues));
             const QString esperado =
                 QStringLiteral(
                     "Busca 1, nível 9, temperatura %1, tentativa 90 de 90: noite %2 da casa %3 trocada com a "

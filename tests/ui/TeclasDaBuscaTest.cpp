@@ -7,6 +7,7 @@
 #include "BuscaAberta.h"
 #include "Espera.h"
 #include "Janelas.h"
+#include "LeituraDaTentativa.h"
 #include "MainDeTeste.h"
 
 class TeclasDaBuscaTest : public QObject {
@@ -61,6 +62,8 @@ private slots:
             const QString figuras = busca->Figuras->text();
             Teclar(quadro, ultima ? Qt::Key_End : Qt::Key_Home);
             QCOMPARE(figuras, busca->Figuras->text());
+            QCOMPARE(figuras, QString::fromStdString(
+                                  LeituraDaTentativa(quadro->Mostrados(), quadro->Tentativa(), n, TIdioma::Portugues)));
             QVERIFY2(figuras.startsWith(
                          QStringLiteral("Busca %1, nível %2,").arg(ultima || ampliada ? 2 : 1).arg(ultima ? 9 : 1)),
                      qPrintable(figuras));

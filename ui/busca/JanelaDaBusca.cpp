@@ -14,10 +14,10 @@
 #include <stdexcept>
 
 #include "Acessibilidade.h"
-#include "DescricaoDaBusca.h"
 #include "DialogosEmPortugues.h"
 #include "Grafico.h"
 #include "ImagemEmPortugues.h"
+#include "LeituraDaTentativa.h"
 #include "LugarDaBusca.h"
 #include "TextosDasJanelas.h"
 #include "TipoDaImagem.h"
@@ -82,8 +82,11 @@ TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : 
     connect(Quadro, &TQuadroDaBusca::AmpliacaoMudou, this, [this] {
         MostrarAmpliacao();
         if (isVisible())
-            Anunciar(this, Quadro->Ampliado() ? Ampliacao() : Texto("The whole run."));
+            Anunciar(this, Quadro->Ampliado()
+                               ? Ampliacao()
+                               : QString::fromStdString(Dizer(Quadro->Idioma(), frase::leitura::kCorridaInteira)));
     });
+    connect(Quadro, &TQuadroDaBusca::DescricaoMudou, this, &TJanelaDaBusca::MostrarAmpliacao);
     connect(BotaoGuardar, &QPushButton::clicked, this, [this] { Tratar([this] { Guardar(); }); });
     connect(ProximaBusca, &QAction::triggered, this, &TJanelaDaBusca::BuscaPedida);
     connect(BotaoExperimentar, &QPushButton::clicked, Experimentar, &QAction::trigger);
@@ -106,10 +109,7 @@ QString TJanelaDaBusca::Ampliacao() const
     const std::optional<std::uint64_t> busca = Quadro->BuscaAmpliada();
     if (!busca)
         return {};
-    return Texto("Zoomed into search %1 of %2. Backspace, or another double click, shows the whole run again; so "
-                 "does a new search.")
-        .arg(*busca)
-        .arg(dados_.buscas);
+    return QString::fromStdString(::AvisoDeAmpliacao(*busca, dados_.buscas, Quadro->Idioma()));
 }
 
 void TJanelaDaBusca::MostrarAmpliacao()
@@ -119,7 +119,7 @@ void TJanelaDaBusca::MostrarAmpliacao()
     const QString ampliacao = Ampliacao();
     AvisoDeAmpliacao->setText(ampliacao);
     AvisoDeAmpliacao->setVisible(!ampliacao.isEmpty());
-    const QString descricao = DescricaoDaBusca(dados_, Quadro->PercursoDaCorrida());
+    const QString descricao = Quadro->Descricao();
     setAccessibleDescription(ampliacao.isEmpty() ? descricao : ampliacao + QLatin1Char(' ') + descricao);
 }
 

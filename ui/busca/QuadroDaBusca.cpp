@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "FigurasDaTentativa.h"
 #include "Grafico.h"
 #include "ImagemEmPortugues.h"
+#include "LeituraDaTentativa.h"
 #include "MedidasDoGrafico.h"
 #include "Paineis.h"
 #include "TextosDasJanelas.h"
@@ -68,8 +68,10 @@ void TQuadroDaBusca::Mudou()
         tentativa_.reset();
     desenho_ = QPixmap();
     tamanhoDoDesenho_ = QSize();
+    disposto_.reset();
     update();
     emit FigurasMudaram(Figuras());
+    emit DescricaoMudou();
 }
 
 double TQuadroDaBusca::XDe(std::size_t tentativa) const
@@ -101,9 +103,34 @@ void TQuadroDaBusca::Selecionar(std::size_t tentativa)
     emit TentativaEscolhida(Figuras());
 }
 
+TIdioma TQuadroDaBusca::Idioma()
+{
+    // Asked of the drawing as it draws: its catalogue installed, it speaks Portuguese.
+    static const TIdioma idioma = [] {
+        const TImagemEmPortugues portugues;
+        return IdiomaDoGrafico();
+    }();
+    return idioma;
+}
+
 QString TQuadroDaBusca::Figuras() const
 {
-    return FigurasDaTentativa(Mostrados(), tentativa_, Percurso().tentativas);
+    return QString::fromStdString(LeituraDaTentativa(Mostrados(), tentativa_, Percurso().tentativas, Idioma()));
+}
+
+const TDesenho& TQuadroDaBusca::Desenho() const
+{
+    if (!disposto_ || tamanhoDisposto_ != size()) {
+        disposto_ = DesenhoDasJanelas(Mostrados(), Percurso(),
+                                      {static_cast<double>(width()), static_cast<double>(height())}, Idioma());
+        tamanhoDisposto_ = size();
+    }
+    return *disposto_;
+}
+
+QString TQuadroDaBusca::Descricao() const
+{
+    return QString::fromStdString(Desenho().descricao);
 }
 
 void TQuadroDaBusca::Ampliar()
@@ -113,9 +140,11 @@ void TQuadroDaBusca::Ampliar()
     const TLinhaDeRastro& escolhida = dados_->tentativas[*tentativa_];
     TDadosDoGrafico busca = *dados_;
     busca.tentativas.clear();
+    // Summed up with the objective's cost of one mismatch, as the run's own store sums them: the
+    // zoomed search's thresholds are the run's.
     for (const TLinhaDeRastro& l : dados_->tentativas)
         if (l.cenario == escolhida.cenario && l.busca == escolhida.busca)
-            busca.tentativas.push_back(l);
+            busca.Acrescentar(l);
     busca.buscas = 1;
     ampliada_ = std::move(busca);
     tentativa_.reset();
@@ -135,8 +164,13 @@ void TQuadroDaBusca::Reduzir()
 
 void TQuadroDaBusca::Desenhar(QPainter& pintor) const
 {
-    const TImagemEmPortugues portugues;
-    DesenharGrafico(pintor, Mostrados(), Percurso(), {static_cast<double>(width()), static_cast<double>(height())});
+    PintarDesenho(pintor, Desenho());
+}
+
+void TQuadroDaBusca::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    emit DescricaoMudou();
 }
 
 void TQuadroDaBusca::paintEvent(QPaintEvent*)

@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <optional>
 
+#include "Catalogo.h"
 #include "DadosDoGrafico.h"
+#include "Desenho.h"
 #include "Percurso.h"
 
 class QPainter;
@@ -35,8 +37,16 @@ public:
     // The trial picked, counted among the shown ones; none until one is.
     std::optional<std::size_t> Tentativa() const { return tentativa_; }
     void Selecionar(std::size_t tentativa);
-    // The picked trial's figures, in words.
+    // The picked trial's figures, in words: the page's readout, in the picture's language.
     QString Figuras() const;
+    // What the picture shows, in words, for a screen reader: the layout's own description, at
+    // the widget's size.
+    QString Descricao() const;
+    // The language the picture speaks (the windows draw it in Portuguese).
+    static TIdioma Idioma();
+    // What is shown laid out at the widget's size, kept until the data or the size change: the
+    // painting and the description share it.
+    const TDesenho& Desenho() const;
     // Zooms into the search of the picked trial, or back to the whole run.
     void Ampliar();
     void Reduzir();
@@ -56,12 +66,15 @@ signals:
     void TentativaEscolhida(const QString& figuras);
     // The picture went from the whole run to one search, or back.
     void AmpliacaoMudou();
+    // What is shown or the widget's size changed: the description may say something else.
+    void DescricaoMudou();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Mudou();
@@ -77,5 +90,7 @@ private:
     // The drawing at the widget's size in the screen's pixels, kept until the data, the size or
     // the screen's scale change.
     QPixmap desenho_;
+    mutable std::optional<TDesenho> disposto_;
+    mutable QSize tamanhoDisposto_;
     QSize tamanhoDoDesenho_;
 };
