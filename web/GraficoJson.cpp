@@ -147,7 +147,7 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados, const TMedidasDoGrafic
     return Grafico(dados, medidas) + "}";
 }
 
-std::string BuscaComoJson(const TVistaDaBusca& vista, const TMedidasDoGrafico& medidas)
+std::string BuscaComoJson(const TNavegacaoDaBusca& vista, const TMedidasDoGrafico& medidas)
 {
     return Grafico(vista.Mostrados(), medidas) +
            ",\"nome\":" + CitarEmJson(Dizer(TIdioma::Portugues, frase::leitura::kNomeDaImagem)) +
@@ -155,7 +155,7 @@ std::string BuscaComoJson(const TVistaDaBusca& vista, const TMedidasDoGrafico& m
            ",\"ampliada\":" + NumeroOuNulo(vista.BuscaAmpliada()) + "}";
 }
 
-std::string LeituraComoJson(const TVistaDaBusca& vista, const TMedidasDoGrafico& medidas, bool mudou)
+std::string LeituraComoJson(const TNavegacaoDaBusca& vista, const TMedidasDoGrafico& medidas, bool mudou)
 {
     const std::optional<std::size_t> t = vista.Tentativa();
     return "{\"tentativa\":" + NumeroOuNulo(t) +

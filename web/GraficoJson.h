@@ -23,7 +23,7 @@
 #include "DadosDoGrafico.h"
 #include "Desenho.h"
 #include "MedidasDoGrafico.h"
-#include "VistaDaBusca.h"
+#include "NavegacaoDaBusca.h"
 
 // The picture laid out as the page gets it, in Portuguese, at `medidas` (by default a saved
 // picture's size).
@@ -38,10 +38,10 @@ std::string GraficoComoJson(const TDadosDoGrafico& dados, const TMedidasDoGrafic
 //   nome                the picture's name for a screen reader
 //   ampliacao, ampliada while zoomed, what the window says of it and the search's number; "" and
 //                       null otherwise
-std::string BuscaComoJson(const TVistaDaBusca& vista, const TMedidasDoGrafico& medidas);
+std::string BuscaComoJson(const TNavegacaoDaBusca& vista, const TMedidasDoGrafico& medidas);
 
 // The readout of the trial picked in `vista`, in a picture laid out at `medidas`:
 //   {tentativa, x, texto, mudou}: the trial (from 0, among the shown ones) and the x of its middle
 //   (both null while none is picked), its figures in words (or how to pick one), and whether the
 //   pick just changed, so that the page says it only then.
-std::string LeituraComoJson(const TVistaDaBusca& vista, const TMedidasDoGrafico& medidas, bool mudou);
+std::string LeituraComoJson(const TNavegacaoDaBusca& vista, const TMedidasDoGrafico& medidas, bool mudou);

@@ -27,7 +27,7 @@
 // largura, altura, paineis, marcas}, the very marks the windows paint, described in
 // web/GraficoJson.h. Its texts are Portuguese.
 //
-// "Busca" keeps, in the session, what it shows and the trial its reader picked (VistaDaBusca.h),
+// "Busca" keeps, in the session, what it shows and the trial its reader picked (NavegacaoDaBusca.h),
 // as the windows' "Busca" does; the page only passes the pointer and the keys on:
 //   s.graficoDaBusca(largura, altura) -> JSON text // what "Busca" shows (the whole run, or the one
 //                                     // search zoomed into), laid out at that size: the picture
@@ -58,8 +58,8 @@
 #include "ErroNoJavaScript.h"
 #include "GraficoJson.h"
 #include "LeituraDaTentativa.h"
+#include "NavegacaoDaBusca.h"
 #include "SessaoDaPagina.h"
-#include "VistaDaBusca.h"
 #include "VistaDaJanela.h"
 
 namespace {
@@ -151,15 +151,15 @@ private:
             ~TDepois()
             {
                 if (novo)
-                    s.vista_ = TVistaDaBusca{};
+                    s.vista_ = TNavegacaoDaBusca{};
                 s.vista_.Definir(&s.sessao_.Dados());
             }
         } depois{*this, novoCenario};
         return acao();
     }
-    static TVistaDaBusca::TPasso Passo(const std::string& passo)
+    static TNavegacaoDaBusca::TPasso Passo(const std::string& passo)
     {
-        using P = TVistaDaBusca::TPasso;
+        using P = TNavegacaoDaBusca::TPasso;
         if (passo == "seguinte")
             return P::Seguinte;
         if (passo == "anterior")
@@ -173,7 +173,7 @@ private:
     }
 
     TSessaoDaPagina sessao_;
-    TVistaDaBusca vista_;
+    TNavegacaoDaBusca vista_;
     TMedidasDoGrafico medidas_; // of the picture of "Busca" last laid out
 };
 

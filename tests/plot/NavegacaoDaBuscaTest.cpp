@@ -16,7 +16,7 @@
 #include "CorridaDeTeste.h"
 #include "Disposicao.h"
 #include "LeituraDaTentativa.h"
-#include "VistaDaBusca.h"
+#include "NavegacaoDaBusca.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST(LeituraDaTentativa, TellsTheTrialsFigures)
 // The x the pointer is at picks the trial the layout drew there, at every size and density, the
 // run summed up or not: every panel's plot area spans the trials (or the searches they make up)
 // over the same pixels, which TentativaEm takes back.
-TEST(VistaDaBusca, ThePointerPicksTheTrialTheLayoutDrewThere)
+TEST(NavegacaoDaBusca, ThePointerPicksTheTrialTheLayoutDrewThere)
 {
     for (const int buscas : {1, 3, 51})
         for (const TMedidasDoGrafico m :
@@ -167,12 +167,12 @@ TEST(VistaDaBusca, ThePointerPicksTheTrialTheLayoutDrewThere)
     EXPECT_EQ(TentativaEm(std::numeric_limits<double>::quiet_NaN(), 90, {}), std::nullopt);
 }
 
-TEST(VistaDaBusca, KeysStepAlongTheTrialsWithinTheShownOnes)
+TEST(NavegacaoDaBusca, KeysStepAlongTheTrialsWithinTheShownOnes)
 {
     const TDadosDoGrafico d = CorridaDeTeste(2);
-    TVistaDaBusca v;
+    TNavegacaoDaBusca v;
     v.Definir(&d);
-    using P = TVistaDaBusca::TPasso;
+    using P = TNavegacaoDaBusca::TPasso;
     // Each step: whether the pick changed, and the trial picked after it.
     for (const auto& [passo, mudou, depois] : std::vector<std::tuple<P, bool, std::size_t>>{
              {P::Anterior, true, 0}, // the first pick, even going left
@@ -187,17 +187,17 @@ TEST(VistaDaBusca, KeysStepAlongTheTrialsWithinTheShownOnes)
         EXPECT_EQ(v.Tentativa(), depois);
     }
     // Right with nothing picked picks the first.
-    TVistaDaBusca outra;
+    TNavegacaoDaBusca outra;
     outra.Definir(&d);
     EXPECT_TRUE(outra.Mover(P::Seguinte));
     EXPECT_EQ(outra.Tentativa(), 0u);
-    EXPECT_FALSE(TVistaDaBusca{}.Mover(P::Ultima)) << "nothing to pick before any search";
+    EXPECT_FALSE(TNavegacaoDaBusca{}.Mover(P::Ultima)) << "nothing to pick before any search";
 }
 
-TEST(VistaDaBusca, ZoomsIntoTheSearchOfThePickedTrialAndBack)
+TEST(NavegacaoDaBusca, ZoomsIntoTheSearchOfThePickedTrialAndBack)
 {
     TDadosDoGrafico d = CorridaDeTeste(3);
-    TVistaDaBusca v;
+    TNavegacaoDaBusca v;
     v.Definir(&d);
     EXPECT_FALSE(v.Ampliar()) << "no trial picked yet";
     ASSERT_TRUE(v.Selecionar(100)); // in search 2
@@ -217,7 +217,7 @@ TEST(VistaDaBusca, ZoomsIntoTheSearchOfThePickedTrialAndBack)
                        naCorrida.abaixoDeUma, naCorrida.abaixoDeDez, naCorrida.niveis, naCorrida.diferentesAoFim,
                        naCorrida.menorTemperatura, naCorrida.maiorTemperatura));
     EXPECT_EQ(v.Tentativa(), std::nullopt) << "a pick in the whole run means nothing in the zoom";
-    ASSERT_TRUE(v.Mover(TVistaDaBusca::TPasso::Ultima));
+    ASSERT_TRUE(v.Mover(TNavegacaoDaBusca::TPasso::Ultima));
     EXPECT_TRUE(v.Leitura(TIdioma::Ingles).starts_with("Search 2, level 9, temperature "))
         << v.Leitura(TIdioma::Ingles);
     EXPECT_NE(v.Leitura(TIdioma::Ingles).find(", trial 90 of 90: "), std::string::npos) << v.Leitura(TIdioma::Ingles);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "VistaDaBusca.h"
+#include "NavegacaoDaBusca.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ double MeioDaTentativa(std::size_t tentativa, std::size_t tentativas, const TMed
     return kEsquerda + m.Plano() * (static_cast<double>(tentativa) + 0.5) / n;
 }
 
-bool TVistaDaBusca::Definir(const TDadosDoGrafico* dados)
+bool TNavegacaoDaBusca::Definir(const TDadosDoGrafico* dados)
 {
     dados_ = dados;
     const bool estavaAmpliado = Ampliado();
@@ -33,13 +33,13 @@ bool TVistaDaBusca::Definir(const TDadosDoGrafico* dados)
     return estavaAmpliado;
 }
 
-const TDadosDoGrafico& TVistaDaBusca::Mostrados() const
+const TDadosDoGrafico& TNavegacaoDaBusca::Mostrados() const
 {
     static const TDadosDoGrafico nenhum;
     return ampliada_ ? *ampliada_ : (dados_ != nullptr ? *dados_ : nenhum);
 }
 
-bool TVistaDaBusca::Selecionar(std::size_t tentativa)
+bool TNavegacaoDaBusca::Selecionar(std::size_t tentativa)
 {
     if (Tentativas() == 0)
         return false;
@@ -50,7 +50,7 @@ bool TVistaDaBusca::Selecionar(std::size_t tentativa)
     return true;
 }
 
-bool TVistaDaBusca::Mover(TPasso passo)
+bool TNavegacaoDaBusca::Mover(TPasso passo)
 {
     const std::size_t n = Tentativas();
     const std::size_t agora = tentativa_.value_or(0);
@@ -67,7 +67,7 @@ bool TVistaDaBusca::Mover(TPasso passo)
     return false;
 }
 
-bool TVistaDaBusca::Ampliar()
+bool TNavegacaoDaBusca::Ampliar()
 {
     if (ampliada_ || !tentativa_ || dados_ == nullptr || !dados_->tentativas.Guardada(*tentativa_))
         return false;
@@ -91,7 +91,7 @@ bool TVistaDaBusca::Ampliar()
     return true;
 }
 
-bool TVistaDaBusca::Reduzir()
+bool TNavegacaoDaBusca::Reduzir()
 {
     if (!ampliada_)
         return false;
@@ -100,19 +100,19 @@ bool TVistaDaBusca::Reduzir()
     return true;
 }
 
-std::optional<std::uint64_t> TVistaDaBusca::BuscaAmpliada() const
+std::optional<std::uint64_t> TNavegacaoDaBusca::BuscaAmpliada() const
 {
     if (!ampliada_ || ampliada_->tentativas.empty())
         return std::nullopt;
     return ampliada_->tentativas.front().busca;
 }
 
-std::string TVistaDaBusca::Leitura(TIdioma idioma) const
+std::string TNavegacaoDaBusca::Leitura(TIdioma idioma) const
 {
     return LeituraDaTentativa(Mostrados(), tentativa_, Tentativas(), idioma);
 }
 
-std::string TVistaDaBusca::Ampliacao(TIdioma idioma) const
+std::string TNavegacaoDaBusca::Ampliacao(TIdioma idioma) const
 {
     const std::optional<std::uint64_t> busca = BuscaAmpliada();
     if (!busca || dados_ == nullptr)

@@ -20,7 +20,7 @@ std::optional<std::size_t> TentativaEm(double x, std::size_t tentativas, const T
 // The x of a trial's middle in that picture.
 double MeioDaTentativa(std::size_t tentativa, std::size_t tentativas, const TMedidasDoGrafico& medidas);
 
-class TVistaDaBusca {
+class TNavegacaoDaBusca {
 public:
     // The keys' steps along the trials: Right, Left, Home, End.
     enum class TPasso { Seguinte, Anterior, Primeira, Ultima };
