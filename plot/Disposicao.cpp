@@ -217,6 +217,16 @@ void EixoDeBaixo(TQuadroDoDesenho& quadro, const TDadosDoGrafico& dados, const T
     EscreverCentrada(quadro, titulo, {kEsquerda, topo + 22, m.Plano(), 18}, m.largura, kTexto, false, TVertical::Cima);
 }
 
+// A panel's legend in words, for a picture too narrow to draw it: its lines, in the order they
+// are drawn.
+std::string Legendas(const TQuadroDoDesenho& quadro, const TPainel& painel)
+{
+    std::string nomes;
+    for (const std::string& nome : painel.Legenda())
+        nomes += (nomes.empty() ? "" : "; ") + nome;
+    return nomes.empty() ? std::string{} : quadro.Dizer({" Linhas do painel: %1.", " The panel's lines: %1."}, {nomes});
+}
+
 // The picture's parts below the title, top to bottom.
 enum class TParte { Custo, Chances, Temperatura, Aceitacao, Faixa };
 constexpr TParte kPartes[] = {TParte::Custo, TParte::Chances, TParte::Temperatura, TParte::Aceitacao, TParte::Faixa};
@@ -328,12 +338,15 @@ std::optional<std::vector<double>> Alturas(const std::vector<TParte>& partes, bo
 TArranjo Arranjar(const TQuadroDoDesenho& quadro, const TDadosDoGrafico& dados, const TPercurso& percurso,
                   const TMedidasDoGrafico& m)
 {
-    const std::vector<std::vector<TParte>> conjuntos{
-        {kPartes, kPartes + 5},
-        {TParte::Custo, TParte::Temperatura, TParte::Aceitacao, TParte::Faixa},
-        {TParte::Custo, TParte::Aceitacao, TParte::Faixa},
-        {TParte::Custo, TParte::Aceitacao},
-        {TParte::Custo}};
+    // A picture too narrow for the legends' column shows the cost alone, its legend in words.
+    const std::vector<std::vector<TParte>> conjuntos =
+        m.SemLegendas()
+            ? std::vector<std::vector<TParte>>{{TParte::Custo}}
+            : std::vector<std::vector<TParte>>{{kPartes, kPartes + 5},
+                                               {TParte::Custo, TParte::Temperatura, TParte::Aceitacao, TParte::Faixa},
+                                               {TParte::Custo, TParte::Aceitacao, TParte::Faixa},
+                                               {TParte::Custo, TParte::Aceitacao},
+                                               {TParte::Custo}};
     const auto resto = [&](bool comResumo) {
         return m.altura - AlturaDoCabecalho(quadro, dados, percurso, m, comResumo) - kFaixaDosRotulos - kEixoDeBaixo;
     };
@@ -388,6 +401,7 @@ TDesenho DisporGrafico(const TDadosDoGrafico& dados, const TPercurso& todas, con
         const double topo = DisporTitulo(quadro, dados, percurso, m, arranjo.comResumo);
         RotularBuscas(quadro, dados, percurso, topo, m);
         double y = topo + kFaixaDosRotulos, fundo = y;
+        std::string legendas;
         for (std::size_t i = 0; i < arranjo.partes.size(); ++i) {
             const TParte parte = arranjo.partes[i];
             const double alto = arranjo.alturas[i];
@@ -400,6 +414,8 @@ TDesenho DisporGrafico(const TDadosDoGrafico& dados, const TPercurso& todas, con
                 TPainel painel(TituloDaParte(quadro, percurso, parte), {0, y, m.largura, alto}, m.Plano());
                 if (!arranjo.rotulosEmCadaPainel)
                     painel.SemRotulosDeTentativas();
+                if (m.SemLegendas())
+                    painel.SemLegenda();
                 switch (parte) {
                 case TParte::Custo:
                     PainelDoCusto(painel, dados, percurso, idioma, m.Plano());
@@ -415,6 +431,8 @@ TDesenho DisporGrafico(const TDadosDoGrafico& dados, const TPercurso& todas, con
                     break;
                 }
                 const TCaixa area = painel.Dispor(quadro);
+                if (m.SemLegendas())
+                    legendas += Legendas(quadro, painel);
                 MarcarBuscas(quadro, percurso, area, m);
                 fundo = area.Baixo();
             }
@@ -428,8 +446,8 @@ TDesenho DisporGrafico(const TDadosDoGrafico& dados, const TPercurso& todas, con
                 fora += (fora.empty() ? "" : "; ") + TituloDaParte(quadro, percurso, parte);
         if (!fora.empty())
             desenho.descricao = quadro.Dizer(
-                {" Sem espaço nesta altura, ficam de fora: %1.", " With no room at this height, left out: %1."},
-                {fora});
+                {" Sem espaço neste tamanho, ficam de fora: %1.", " With no room at this size, left out: %1."}, {fora});
+        desenho.descricao += legendas;
     }
     desenho.descricao = resumo + desenho.descricao;
     // A screen reader hears the summary, what was left out, and whole every text the picture had

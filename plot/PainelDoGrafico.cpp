@@ -167,9 +167,17 @@ void TPainel::DisporSeries(TQuadroDoDesenho& quadro, const TCaixa& area) const
     }
 }
 
+std::vector<std::string> TPainel::Legenda() const
+{
+    std::vector<std::string> nomes;
+    for (const TSerie& serie : series_)
+        nomes.push_back(serie.nome);
+    return nomes;
+}
+
 void TPainel::DisporLegenda(TQuadroDoDesenho& quadro) const
 {
-    if (series_.empty())
+    if (series_.empty() || !comLegenda_)
         return;
     const double esquerda = kEsquerda + plano_ + 15;
     const double largura = kDireita - 20;

@@ -41,6 +41,10 @@ public:
     // Leaves the trial axis's labels to the picture's one axis at its foot: on a short picture,
     // the panels stand closer, their gridlines still on the same trials.
     void SemRotulosDeTentativas() { rotulosDeTentativas_ = false; }
+    // Draws no legend (a narrow picture has no column for it): `Legenda` tells its entries instead.
+    void SemLegenda() { comLegenda_ = false; }
+    // The series' names, in their order, for the picture's description.
+    std::vector<std::string> Legenda() const;
 
     // A line through `pontos` (in the axes' units), named in the legend.
     void Linha(std::string nome, const TCaneta& caneta, std::vector<TPonto> pontos);
@@ -69,6 +73,7 @@ private:
     TEixo x_, y_;
     std::vector<TSerie> series_;
     bool rotulosDeTentativas_ = true;
+    bool comLegenda_ = true;
 };
 
 // Of an axis's labels, in order along it, those that stand: from the first, each that keeps

@@ -10,6 +10,7 @@
 #include "CorridaDeTeste.h"
 #include "Disposicao.h"
 #include "Grafico.h"
+#include "MedidasDoGrafico.h"
 #include "Percurso.h"
 
 namespace {
@@ -19,10 +20,11 @@ struct TTamanho {
     double largura, altura;
 };
 
-// The window's default size, a shorter one, its least (where some panels give way), and the
-// pictures of two common screens.
-constexpr TTamanho kTamanhos[] = {
-    {"default", 662, 560}, {"short", 662, 450}, {"minimum", 480, 260}, {"800x600", 800, 600}, {"1024x768", 1024, 768}};
+// The window's default size, a shorter one, the least with the legends' column (where some
+// panels give way), the least of all (the cost alone, at twice the scale on a small screen), and
+// the pictures of two common screens.
+constexpr TTamanho kTamanhos[] = {{"default", 662, 560}, {"short", 662, 450},   {"legends", 480, 260},
+                                  {"minimum", 360, 150}, {"800x600", 800, 600}, {"1024x768", 1024, 768}};
 constexpr int kDensidades[] = {1, 3, 10, 50, 51, 300};
 
 using TCaso = std::tuple<TTamanho, int>;
@@ -47,7 +49,9 @@ TEST_P(LegibilidadeTest, NoTextOverlapsAnotherOrIsCutWithoutItsWholeText)
         for (const TMarca& marca : d.marcas)
             if (const auto* t = std::get_if<TTextoDoDesenho>(&marca))
                 textos.push_back(t);
-        ASSERT_GT(textos.size(), 20u);
+        // The cost alone, in a picture too narrow for legends, still has its titles, axes and labels.
+        const bool semLegendas = TMedidasDoGrafico{tamanho.largura, tamanho.altura}.SemLegendas();
+        ASSERT_GT(textos.size(), semLegendas ? 10u : 20u);
         for (std::size_t i = 0; i < textos.size(); ++i) {
             const TTextoDoDesenho& t = *textos[i];
             // The box holds the text as measured: a text wider than its box would spill over.
@@ -79,8 +83,10 @@ TEST_P(LegibilidadeTest, ShowsTheCostAndNamesWhatItLeavesOut)
     for (const TIdioma idioma : {TIdioma::Portugues, TIdioma::Ingles}) {
         const TPercurso percurso = Percorrer(dados);
         const TDesenho d = DesenhoDasJanelas(dados, percurso, {tamanho.largura, tamanho.altura}, idioma);
-        // The same run, as wide (so summed up alike) and tall enough for every part.
-        const TDesenho grande = DesenhoDasJanelas(dados, percurso, {tamanho.largura, 2000}, idioma);
+        // The same run, with plot areas as wide (so summed up alike), and wide enough for the
+        // legends' column and tall enough for every part.
+        const double largura = TMedidasDoGrafico{tamanho.largura, tamanho.altura}.Plano() + kEsquerda + kDireita;
+        const TDesenho grande = DesenhoDasJanelas(dados, percurso, {largura, 2000}, idioma);
         ASSERT_EQ(grande.paineis.size(), 5u);
         ASSERT_FALSE(d.paineis.empty());
         EXPECT_TRUE(d.paineis.front().titulo.starts_with(idioma == TIdioma::Portugues ? "Custo" : "Cost"))

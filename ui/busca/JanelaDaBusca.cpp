@@ -18,6 +18,7 @@
 #include "Grafico.h"
 #include "ImagemEmPortugues.h"
 #include "LeituraDaTentativa.h"
+#include "LinhaDaLeitura.h"
 #include "LugarDaBusca.h"
 #include "TextosDasJanelas.h"
 #include "TipoDaImagem.h"
@@ -44,9 +45,9 @@ TJanelaDaBusca::TJanelaDaBusca(const TDadosDoGrafico& dados, QWidget* parent) : 
     AvisoDeAmpliacao = new QLabel(this);
     AvisoDeAmpliacao->setWordWrap(true);
     AvisoDeAmpliacao->hide();
-    // The readout's accessible name is its text, so that a screen reader finds the figures in it.
-    Figuras = new QLabel(this);
-    Figuras->setWordWrap(true);
+    // The readout's accessible name is its text, so that a screen reader finds the figures in it;
+    // one line, shortened on screen where the window is narrow.
+    Figuras = new TLinhaDaLeitura(this);
     Figuras->setAccessibleDescription(Texto("Figures of the trial"));
     BotaoGuardar = new QPushButton(Texto("Save picture…"), this);
     BotaoGuardar->setAutoDefault(false);

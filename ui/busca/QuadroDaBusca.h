@@ -22,9 +22,10 @@ class TQuadroDaBusca : public QWidget {
 public:
     explicit TQuadroDaBusca(QWidget* parent = nullptr);
     QSize sizeHint() const override { return {960, 680}; }
-    // Small enough that the window fits a 640 x 512 screen (1280 x 1024 at twice the scale) and
-    // the room between the results window's button and its total on an 800 x 600 one.
-    QSize minimumSizeHint() const override { return {480, 260}; }
+    // Small enough that the window fits the room between the results window's button and its
+    // total on an 800 x 600 screen at twice the scale (400 x 300): the cost alone, its legend in
+    // the description.
+    QSize minimumSizeHint() const override { return {360, 150}; }
 
     // The run drawn, whole; the data stay the caller's. Called again when the run has grown and
     // when the window opens again.
