@@ -100,6 +100,19 @@ TEST_P(LegibilidadeTest, ShowsTheCostAndNamesWhatItLeavesOut)
         const bool dizFora =
             d.descricao.find(idioma == TIdioma::Portugues ? "ficam de fora" : "left out") != std::string::npos;
         EXPECT_EQ(dizFora, d.paineis.size() < grande.paineis.size()) << d.descricao;
+        // A picture too narrow for the legends' column tells the cost's legend in words: each
+        // entry the wide picture writes right of the cost's plot area.
+        if (!TMedidasDoGrafico{tamanho.largura, tamanho.altura}.SemLegendas())
+            continue;
+        const TCaixa& custo = grande.paineis.front().area;
+        int entradas = 0;
+        for (const TMarca& marca : grande.marcas)
+            if (const auto* t = std::get_if<TTextoDoDesenho>(&marca);
+                t && t->caixa.x > custo.Direita() && t->caixa.y >= custo.y && t->caixa.Baixo() <= custo.Baixo()) {
+                ++entradas;
+                EXPECT_NE(d.descricao.find(t->texto), std::string::npos) << "legend \"" << t->texto << "\" not said";
+            }
+        EXPECT_GE(entradas, 2);
     }
 }
 
