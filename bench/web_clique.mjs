@@ -3,7 +3,8 @@
 // run: in headless Chromium, and in Firefox ESR where it is installed, "Simulate Annealing"
 // clicked as a person's click reaches it (the handler, the table and the total written, the page
 // laid out again), each click's time the median of several runs; beside it, the module's call
-// alone in the same page, which tells what the page adds to the search. casas-cli's search has
+// alone in the same page, which tells what the page adds to the search, and the first click on a
+// scenario, whose table it changes. casas-cli's search has
 // its start-up taken out by a run of one, and is timed before and after the browsers, so a
 // machine whose load moves meanwhile shows it.
 //   node bench/web_clique.mjs build/web/site build/default/bin/casas-cli [clicks]
@@ -46,8 +47,22 @@ function medirNaPagina(n) {
     }));
     modulo.push(rodada(() => sessao.buscarNaJanela()));
   }
+  // The first click on a scenario changes its table, which the clicks after it mostly keep: the
+  // mean over many scenarios (the page's clock may count in tenths of a millisecond).
+  const laidOut = () => void document.getElementById('Label1').offsetHeight;
+  let primeiros = 0;
+  const cenarios = Math.max(20, Math.ceil(n / 10));
+  for (let vez = 0; vez < cenarios; ++vez) {
+    document.getElementById('Button1').click();
+    laidOut();
+    const t0 = performance.now();
+    botao.click();
+    laidOut();
+    primeiros += performance.now() - t0;
+    document.getElementById('FrmCasas-fechar').click();
+  }
   const meio = (v) => v.sort((a, b) => a - b)[2];
-  return { clique: meio(cliques), modulo: meio(modulo) };
+  return { clique: meio(cliques), modulo: meio(modulo), primeiro: primeiros / cenarios, cenarios };
 }
 
 const antes = nativa();
@@ -59,7 +74,9 @@ const depois = nativa();
 const base = (antes + depois) / 2;
 
 console.log(`a search, ${n} clicks: native casas-cli ${base.toFixed(4)} ms (${antes.toFixed(4)} before the browsers, ${depois.toFixed(4)} after)`);
-for (const [nome, { clique, modulo }] of navegadores)
+for (const [nome, { clique, modulo, primeiro, cenarios }] of navegadores) {
   console.log(`  ${nome.padEnd(11)} clicked through the page ${clique.toFixed(4)} ms: ${(clique / base).toFixed(2)}x native (goal: at most 2x); ` +
     `the module's call alone ${modulo.toFixed(4)} ms: ${(modulo / base).toFixed(2)}x`);
+  console.log(`  ${''.padEnd(11)} the first click on a scenario, which changes its table: ${primeiro.toFixed(4)} ms (the mean over ${cenarios})`);
+}
 if (faltaFirefox) console.log(`  Firefox ESR not measured: ${faltaFirefox}`);

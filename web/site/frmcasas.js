@@ -19,6 +19,7 @@ const fechar = document.getElementById('FrmCasas-fechar');
 
 let sessao = null;
 let buscasFeitas = 0;
+let vistaEscrita = { texto: '', total: '' }; // the view the table and the label show, and its total
 
 // A view as the module answers a click for this window: the total, then a line per house of the
 // table's five texts, tab-separated.
@@ -54,14 +55,21 @@ export function mostrarFrmCasas(sessaoAberta, textoDaVista) {
   janela.showModal();
   focar(grade);
   FormShow(vista);
+  vistaEscrita = { texto: textoDaVista, total: vista.total };
   anunciarTotal(vista.total);
 }
 
+// A search that leaves the view as it was, as most do once the search has settled, writes
+// nothing but its announcement.
 function BitBtn1Click() {
-  const vista = lerVista(sessao.buscarNaJanela());
+  const texto = sessao.buscarNaJanela();
   buscasFeitas += 1;
-  FormShow(vista);
-  anunciarTotal(vista.total);
+  if (texto !== vistaEscrita.texto) {
+    const vista = lerVista(texto);
+    FormShow(vista);
+    vistaEscrita = { texto, total: vista.total };
+  }
+  anunciarTotal(vistaEscrita.total);
   atualizarBusca(sessao);
 }
 

@@ -33,7 +33,7 @@ function construir() {
         celula.id = `StrgGCasas-${coluna}-${linha}`;
         celula.setAttribute('aria-selected', 'false');
       }
-      celula.append(''); // the text node every write of the cell's text goes into
+      celula.append(''); // empty until its first text (see escreverCelula)
       desta.push(celula);
       tr.append(celula);
     }
@@ -111,6 +111,22 @@ export function escreverTexto(elemento, texto) {
   }
 }
 
+// A cell's text lies in a box of its own, laid out apart from the table, from its first text on:
+// a text that changes then lays out that box alone, where the table of 500 rows would otherwise
+// be laid out again whole, about twenty times what a search costs. The rows no scenario reaches
+// keep no box, so the window opens as fast as without them.
+function escreverCelula(celula, texto) {
+  const caixa = celula.firstChild;
+  if (caixa.nodeType === Node.ELEMENT_NODE) {
+    escreverTexto(caixa, texto);
+  } else if (texto !== '') {
+    const nova = document.createElement('div');
+    nova.className = 'texto-da-celula';
+    nova.append(texto);
+    celula.replaceChildren(nova);
+  }
+}
+
 // Writes the rows of a view, each an array of its cells' texts, and empties the rest. Only a
 // cell whose text changes is written: a search that keeps the table lays none of its 500 rows
 // out again.
@@ -121,7 +137,7 @@ export function escreverLinhas(linhas) {
     if (!valores && desta[0].textContent === '') break;
     for (let coluna = 0; coluna < COLUNAS; ++coluna) {
       const novo = valores ? valores[coluna] : '';
-      escreverTexto(desta[coluna], novo);
+      escreverCelula(desta[coluna], novo);
     }
     const papel = valores ? 'rowheader' : 'gridcell';
     if (desta[0].getAttribute('role') !== papel) desta[0].setAttribute('role', papel);
