@@ -6,45 +6,9 @@
 #include <string_view>
 
 #include "Json.h"
+#include "ResumoDaLinha.h"
 
 namespace {
-
-// sum / n to two decimals, rounded half away from zero, from integers alone.
-std::string Media(std::int64_t soma, std::int64_t n)
-{
-    const bool negativa = soma < 0;
-    const std::int64_t centesimos = ((negativa ? -soma : soma) * 200 + n) / (2 * n);
-    char texto[48];
-    std::snprintf(texto, sizeof texto, "%s%lld.%02lld", negativa ? "-" : "", static_cast<long long>(centesimos / 100),
-                  static_cast<long long>(centesimos % 100));
-    return texto;
-}
-
-// What a row's runs came to.
-struct TResumo {
-    std::int32_t melhor = 0, pior = 0;
-    std::int64_t soma = 0;
-    std::int64_t noOtimo = 0;
-    std::int64_t pioresMantidas = 0;
-    std::vector<std::int64_t> somaNosMarcos;
-};
-
-TResumo Resumir(const TLinhaDaComparacao& linha)
-{
-    TResumo r;
-    r.melhor = r.pior = linha.corridas.front().MelhorCusto;
-    r.somaNosMarcos.assign(static_cast<std::size_t>(kMarcos), 0);
-    for (const TResultadoDaCorrida& c : linha.corridas) {
-        r.melhor = std::min(r.melhor, c.MelhorCusto);
-        r.pior = std::max(r.pior, c.MelhorCusto);
-        r.soma += c.MelhorCusto;
-        r.noOtimo += c.MelhorCusto == linha.otimo.Custo;
-        r.pioresMantidas += c.PioresMantidas;
-        for (std::size_t k = 0; k < c.Marcos.size(); ++k)
-            r.somaNosMarcos[k] += c.Marcos[k];
-    }
-    return r;
-}
 
 std::string Instancia(const TPedidoDoLaboratorio& p)
 {
@@ -73,21 +37,21 @@ std::string Tabela(const TComparacao& c, const TPedidoDoLaboratorio& p)
                   "best", "mean", "worst", "reached", "of", "worse/run", "schedule");
     s += linha;
     for (const TLinhaDaComparacao& l : c.linhas) {
-        const TResumo r = Resumir(l);
+        const TResumoDaLinha r = Resumir(l);
         const auto n = static_cast<std::int64_t>(l.corridas.size());
         std::snprintf(linha, sizeof linha, "%-12s %10lld %8d %8d %10s %8d %8lld %8lld %10s  %s\n",
                       std::string(NomeDoTipo(l.tipo)).c_str(), static_cast<long long>(l.tentativas), l.otimo.Custo,
-                      r.melhor, Media(r.soma, n).c_str(), r.pior, static_cast<long long>(r.noOtimo),
-                      static_cast<long long>(n), Media(r.pioresMantidas, n).c_str(),
-                      EscreverEsquema(l.esquema).c_str());
+                      r.melhor, MediaComDuasCasas(r.somaDosMelhores, n).c_str(), r.pior,
+                      static_cast<long long>(r.noOtimo), static_cast<long long>(n),
+                      MediaComDuasCasas(r.somaDasPiores, n).c_str(), EscreverEsquema(l.esquema).c_str());
         s += linha;
     }
     s += "\nThe mean best cost after each tenth of the trials shows how fast each row gets there:\n";
     for (const TLinhaDaComparacao& l : c.linhas) {
-        const TResumo r = Resumir(l);
+        const TResumoDaLinha r = Resumir(l);
         s += std::string(NomeDoTipo(l.tipo)) + " " + EscreverEsquema(l.esquema) + ":";
         for (std::int64_t soma : r.somaNosMarcos)
-            s += " " + Media(soma, static_cast<std::int64_t>(l.corridas.size()));
+            s += " " + MediaComDuasCasas(soma, static_cast<std::int64_t>(l.corridas.size()));
         s += "\n";
     }
     return s;
@@ -120,16 +84,21 @@ std::string Json(const TComparacao& c, const TPedidoDoLaboratorio& p)
     j.Chave("artists").Inteiro(d.Artistas).Chave("styles").Inteiro(d.Estilos).Chave("seed").Inteiro(d.Semente);
     j.FecharObjeto().Chave("rule").Cadeia(NomeDaRegra(p.regra)).Chave("rows").AbrirLista();
     for (const TLinhaDaComparacao& l : c.linhas) {
-        const TResumo r = Resumir(l);
+        const TResumoDaLinha r = Resumir(l);
         const auto n = static_cast<std::int64_t>(l.corridas.size());
         j.AbrirObjeto().Chave("run").Cadeia(NomeDoTipo(l.tipo)).Chave("schedule").Cadeia(EscreverEsquema(l.esquema));
         j.Chave("trials").Inteiro(l.tentativas).Chave("optimum").AbrirObjeto();
         j.Chave("cost").Inteiro(l.otimo.Custo).Chave("penalty").Inteiro(l.otimo.Penalidade);
         j.Chave("exact").Logico(l.otimo.Exato).FecharObjeto();
-        j.Chave("best").Inteiro(r.melhor).Chave("mean").Decimal(Media(r.soma, n)).Chave("worst").Inteiro(r.pior);
+        j.Chave("best")
+            .Inteiro(r.melhor)
+            .Chave("mean")
+            .Decimal(MediaComDuasCasas(r.somaDosMelhores, n))
+            .Chave("worst")
+            .Inteiro(r.pior);
         j.Chave("reached").Inteiro(r.noOtimo).Chave("mean_best_by_tenth").AbrirLista();
         for (std::int64_t soma : r.somaNosMarcos)
-            j.Decimal(Media(soma, n));
+            j.Decimal(MediaComDuasCasas(soma, n));
         j.FecharLista().Chave("runs").AbrirLista();
         for (std::size_t k = 0; k < l.corridas.size(); ++k) {
             const TResultadoDaCorrida& x = l.corridas[k];

@@ -4,28 +4,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-TResumoDaLinha Resumir(const TLinhaDaComparacao& linha)
-{
-    TResumoDaLinha r;
-    if (linha.corridas.empty())
-        return r;
-    std::vector<std::int32_t> finais;
-    r.melhor = r.pior = linha.corridas.front().MelhorCusto;
-    for (const TResultadoDaCorrida& c : linha.corridas) {
-        r.melhor = std::min(r.melhor, c.MelhorCusto);
-        r.pior = std::max(r.pior, c.MelhorCusto);
-        r.somaDosMelhores += c.MelhorCusto;
-        r.noOtimo += c.MelhorCusto == linha.otimo.Custo;
-        r.somaDasPiores += c.PioresMantidas;
-        finais.push_back(c.CustoFinal);
-    }
-    std::sort(finais.begin(), finais.end());
-    r.menorFinal = finais.front();
-    r.maiorFinal = finais.back();
-    r.medianaFinal = finais[(finais.size() - 1) / 2]; // the lower middle of an even count
-    return r;
-}
-
 TComparacaoEmFatias::TComparacaoEmFatias(const TProblema& problema, const std::vector<TEsquema>& esquemas,
                                          const std::vector<TTipoDeCorrida>& tipos, std::uint32_t sementes)
     : sementes_(sementes)

@@ -11,20 +11,7 @@
 
 #include "ComparacaoDoLaboratorio.h"
 #include "CorridaEmPassos.h"
-
-// What a row's runs came to: their best costs' least, sum (for the mean) and greatest, how many
-// reached the optimum (or the bound), the worse exchanges kept, and the spread of their final
-// costs.
-struct TResumoDaLinha {
-    std::int32_t melhor = 0, pior = 0;
-    std::int64_t somaDosMelhores = 0;
-    std::int64_t noOtimo = 0;
-    std::int64_t somaDasPiores = 0;
-    std::int32_t menorFinal = 0, medianaFinal = 0, maiorFinal = 0;
-};
-
-// The row's runs ended so far (none: all zeros).
-TResumoDaLinha Resumir(const TLinhaDaComparacao& linha);
+#include "ResumoDaLinha.h"
 
 class TComparacaoEmFatias {
 public:

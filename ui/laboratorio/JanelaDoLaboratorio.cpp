@@ -43,18 +43,6 @@ QString Numero(long double valor)
     return QString::fromLatin1(texto).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// sum / n to two decimals, rounded half away from zero, from integers alone, as the companion
-// writes its means, so the two agree to the last digit.
-QString Media(std::int64_t soma, std::int64_t n)
-{
-    const bool negativa = soma < 0;
-    const std::int64_t centesimos = ((negativa ? -soma : soma) * 200 + n) / (2 * n);
-    return QStringLiteral("%1%2.%3")
-        .arg(negativa ? QStringLiteral("-") : QString())
-        .arg(centesimos / 100)
-        .arg(centesimos % 100, 2, 10, QLatin1Char('0'));
-}
-
 QString Chave(const TEscolhasDoLaboratorio& e, bool doCenario)
 {
     const TDescricaoDaInstancia& d = e.instancia;
@@ -521,11 +509,11 @@ void TJanelaDoLaboratorio::MostrarComparacao()
                                      QString::number(l.otimo.Custo) +
                                          (l.otimo.Exato ? QString() : TextoDoLaboratorio(" (lower bound)")),
                                      ha ? QString::number(r.melhor) : QString(),
-                                     ha ? Media(r.somaDosMelhores, n) : QString(),
+                                     ha ? QString::fromStdString(MediaComDuasCasas(r.somaDosMelhores, n)) : QString(),
                                      ha ? QString::number(r.pior) : QString(),
                                      ha ? QString::number(r.noOtimo) : QString(),
                                      QString::number(n),
-                                     ha ? Media(r.somaDasPiores, n) : QString(),
+                                     ha ? QString::fromStdString(MediaComDuasCasas(r.somaDasPiores, n)) : QString(),
                                      ha ? QString::number(r.menorFinal) : QString(),
                                      ha ? QString::number(r.medianaFinal) : QString(),
                                      ha ? QString::number(r.maiorFinal) : QString()};
